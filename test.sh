@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything and runs the tests: ./test.sh [--sanitize] [ctest options…]
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/prepare.sh
+preset=default folder=build
+if [ "${1:-}" = --sanitize ]; then
+    shift
+    preset=sanitize folder=build-sanitize
+    export LSAN_OPTIONS=suppressions=$PWD/tools/leaks.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1
+fi
+build $preset $folder
+exec ctest --test-dir $folder -j "$(nproc)" --output-on-failure --no-tests=error "$@"
