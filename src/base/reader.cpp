@@ -10,16 +10,27 @@ namespace {
 
 using Kind = Type::Container::Kind;
 
-void RejectUnknownKeys(const Type& type, void* record, const Json::Map& source) {
+const Json* (*lookUpPreset)(std::string_view, std::string_view, const Json&) = nullptr;
+
+/// A key that is no field must name a preset.
+void ReadPresets(Reader& reader, const Type& type, void* record, const Json::Map& source) {
     std::vector<std::string_view> known;
     ForEachField(type, record, [&](const Field& field, void*) { known.push_back(field.key); });
     for (const auto& [key, value] : source) {
         if (std::ranges::find(known, key) != known.end()) continue;
-        value.Fail(fmt::format("{} has no field '{}'; it has: {}", type.record.name, key, fmt::join(known, ", ")));
+        const Json* preset = lookUpPreset ? lookUpPreset(type.record.name, key, value) : nullptr;
+        if (!preset) {
+            value.Fail(fmt::format("{} has no field '{}'; it has: {}", type.record.name, key, fmt::join(known, ", ")));
+        }
+        reader.Read(type, record, *preset);
     }
 }
 
 }  // namespace
+
+void Reader::SetPresets(const Json* (*lookUp)(std::string_view, std::string_view, const Json&)) {
+    lookUpPreset = lookUp;
+}
 
 void Reader::Read(const Type& type, void* value, const Json& source) {
     if (type.leaf.read) {
@@ -50,7 +61,7 @@ void Reader::ReadContainer(const Type::Container& type, void* container, const J
 
 void Reader::ReadRecord(const Type& type, void* record, const Json& source) {
     const Json::Map& members = source.AsMap();
-    if (IsStrict()) RejectUnknownKeys(type, record, members);
+    if (IsStrict()) ReadPresets(*this, type, record, members);
     ForEachField(type, record, [&](const Field& field, void* value) {
         const Json* member = members.Find(field.key);
         if (!member) return;

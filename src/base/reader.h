@@ -25,6 +25,10 @@ public:
         Read(TypeOf<T>(), &value, source);
     }
 
+    /// Lets content name a ready set of a record's fields, as in `style: title`. `lookUp` answers null when the
+    /// record has no presets under `key`. Fields that are given beside a preset hold over it.
+    static void SetPresets(const Json* (*lookUp)(std::string_view record, std::string_view key, const Json& name));
+
 private:
     void ReadContainer(const Type::Container& type, void* container, const Json& source);
     void ReadRecord(const Type& type, void* record, const Json& source);
