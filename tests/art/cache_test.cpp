@@ -1,0 +1,49 @@
+#include "art/cache/cache.h"
+
+#include <gtest/gtest.h>
+
+namespace vq::art {
+namespace {
+
+struct Cache : testing::Test {
+    /// Whether the generator had to run.
+    bool Fetch(int parameter, const Path& where) {
+        std::vector<float> numbers;
+        std::vector<char> letters;
+        bool made = false;
+        const auto make = [&] {
+            numbers = {1.5f, float(parameter)};
+            letters = {'a', 'b', 'c'};
+            made = true;
+        };
+        LoadOrMake("thing", parameter, {numbers, letters}, make, where);
+        EXPECT_EQ(numbers, (std::vector{1.5f, float(parameter)}));
+        EXPECT_EQ(letters, (std::vector{'a', 'b', 'c'}));
+        return made;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Cache, MakesEachThingOnce) {
+    EXPECT_TRUE(Fetch(1, folder.Get()));
+    EXPECT_TRUE(Fetch(2, folder.Get()));
+    EXPECT_FALSE(Fetch(1, folder.Get()));
+    EXPECT_FALSE(Fetch(2, folder.Get()));
+}
+
+TEST_F(Cache, DamageOnlyCostsTime) {
+    Fetch(1, folder.Get());
+    const Path file = *std::filesystem::directory_iterator(folder / "thing");
+    std::string altered = *ReadFile(file);
+    altered[9] ^= 1;
+    for (const std::string& bytes : {altered, altered.substr(0, 12), std::string()}) {
+        ReplaceFile(file, bytes);
+        EXPECT_TRUE(Fetch(1, folder.Get()));
+        EXPECT_FALSE(Fetch(1, folder.Get()));
+    }
+    EXPECT_TRUE(Fetch(1, file)) << "a file is no folder to write into";
+}
+
+}  // namespace
+}  // namespace vq::art
