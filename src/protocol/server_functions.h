@@ -1,0 +1,270 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The names of the server functions. Game and server must spell them alike, misspellings included.
+namespace vq::ServerFunctions {
+
+// Profile
+inline constexpr std::string_view AddExperienceToPlayerMethod = "AddExperienceToPlayer";
+inline constexpr std::string_view UpdateProfileDisplayNameMethod = "UpdateProfileDisplayName";
+inline constexpr std::string_view GetProfileExperienceMethod = "GetProfileExperienceData";
+inline constexpr std::string_view GetProfileDetailMethod = "GetProfileDetail";
+inline constexpr std::string_view GetProfileDetailByDisplayNameMethod = "GetProfileDetailByDisplayName";
+inline constexpr std::string_view GetProfilesDetailsMethod = "GetProfilesDetails";
+inline constexpr std::string_view GetProfilesDataMethod = "GetProfilesData";
+inline constexpr std::string_view UpdateProfileOnlineStateMethod = "UpdateProfileOnlineState";
+inline constexpr std::string_view SetProfilesDataMethod = "SetProfilesData";
+inline constexpr std::string_view SetProfilesMultiplyDataMethod = "SetProfilesMultiplyData";
+inline constexpr std::string_view GetProfileLevelTableMethod = "GetProfileLevelTable";
+inline constexpr std::string_view UpdateProfileImageURLMethod = "UpdateProfileImageURL";
+inline constexpr std::string_view UpdateProfileAvatarIDMethod = "UpdateProfileAvatarID";
+inline constexpr std::string_view PurchaseProfileAvatarMethod = "PurchaseProfileAvatar";
+inline constexpr std::string_view GrantProfileAvatarMethod = "GrantProfileAvatar";
+inline constexpr std::string_view DeleteMasterPlayerAccountMethod = "DeleteMasterPlayerAccount";
+
+// Currency
+inline constexpr std::string_view AddProfileCurrencyMethod = "AddProfileVirtualCurrency";
+inline constexpr std::string_view SubtractProfileCurrencyMethod = "SubtractProfileVirtualCurrency";
+inline constexpr std::string_view GetProfileCurrencyMethod = "GetProfileVirtualCurrency";
+inline constexpr std::string_view GetCurrenciesPackMethod = "GetCurrenciesPack";
+inline constexpr std::string_view GrantCurrencyPackMethod = "GrantCurrencyPack";
+
+// Matchmaking and tournaments
+inline constexpr std::string_view FindMatchMethod = "FindMatch";
+inline constexpr std::string_view CloseRoomVisibilityMethod = "CloseRoomVisibility";
+inline constexpr std::string_view GetTournamentStateMethod = "GetTournamentState";
+inline constexpr std::string_view FindAndJoinTournamentMethod = "FindAndJoinTournament";
+inline constexpr std::string_view LeaveTournamentMethod = "LeaveTournament";
+inline constexpr std::string_view UpdatePlayerTournamentPointMethod = "UpdatePlayerTournamentPoint";
+inline constexpr std::string_view AddPlayerTournamentPointMethod = "AddPlayerTournamentPoint";
+inline constexpr std::string_view FinishTournamentMethod = "FinishTournament";
+inline constexpr std::string_view GetTournamentMethod = "GetTournament";
+inline constexpr std::string_view GetAllTournamentMethod = "GetAllTournament";
+
+// Battle pass
+inline constexpr std::string_view GetProfileBattlePassStatesMethod = "GetPlayerBattlePassStates";
+inline constexpr std::string_view GetBattlePassFullInformationMethod = "GetBattlePassFullInformation";
+inline constexpr std::string_view AddBattlePassExpirienceMethod = "AddBattlePassExpirience";
+inline constexpr std::string_view GetRewardFromBattlePassInstanceMethod = "GetRewardFromBattlePassInstance";
+inline constexpr std::string_view GrantPremiumAccessToBattlePassMethod = "GrantPremiumAccessToBattlePass";
+inline constexpr std::string_view ResetPlayerStateForBattlePassMethod = "ResetPlayerStateForBattlePass";
+inline constexpr std::string_view StartBattlePassInstanceMethod = "StartBattlePassInstance";
+inline constexpr std::string_view StopBattlePassInstanceMethod = "StopBattlePassInstance";
+inline constexpr std::string_view PreTicketPurchaseProccessMethod = "PreTicketPurchaseProccess";
+inline constexpr std::string_view PostTicketPurchaseProccessMethod = "PostTicketPurchaseProccess";
+inline constexpr std::string_view GrantTicketMethod = "GrantTicket";
+inline constexpr std::string_view GetBattlePassTasksMethod = "GetBattlePassTasks";
+inline constexpr std::string_view AddBattlePassTaskPointsMethod = "AddBattlePassTasksPoints";
+inline constexpr std::string_view PickupBattlePassTaskRewardMethod = "PickupBattlePassTaskReward";
+
+// Bans and avatars
+inline constexpr std::string_view BanProfileMethod = "BanProfile";
+inline constexpr std::string_view RevokeBanProfileMethod = "RevokeBanProfile";
+inline constexpr std::string_view RevokeAllBansProfileMethod = "RevokeAllBansProfile";
+inline constexpr std::string_view GetProfileBansMethod = "GetProfileBans";
+inline constexpr std::string_view GetProfileAvatarTableMethod = "GetProfileAvatarTable";
+inline constexpr std::string_view GetProfileAvatarTableWithStatesMethod = "GetProfileAvatarTableWithStates";
+inline constexpr std::string_view GetProfileAvatarIDMethod = "GetProfileAvatarID";
+
+// Login
+inline constexpr std::string_view PostAuthMethod = "GetPostAuthData";
+
+// Items and inventory
+inline constexpr std::string_view FetchItemsMethod = "FetchItems";
+inline constexpr std::string_view GetItemsCategoriesMethod = "GetItemsCategories";
+inline constexpr std::string_view GetFabItemsMethod = "GetFabItems";
+inline constexpr std::string_view GetFabItemByIDMethod = "GetFabItemByID";
+inline constexpr std::string_view PostPurchaseProccessMethod = "PostPurchaseProccess";
+inline constexpr std::string_view GrantItemsToProfileMethod = "GrantItemsToProfile";
+inline constexpr std::string_view ModifyItemUsesMethod = "ModifyItemUses";
+inline constexpr std::string_view ConsumeItemMethod = "ConsumeItemUses";
+inline constexpr std::string_view GetProfileInventoryMethod = "GetProfileInventory";
+inline constexpr std::string_view GetItemByInventoryIDMethod = "GetItemByInventoryID";
+inline constexpr std::string_view SetItemVoidMethod = "SetItemVoid";
+inline constexpr std::string_view GetProfileLootboxesMethod = "GetProfileLootboxes";
+inline constexpr std::string_view GetLootboxesBadgeMethod = "GetLootboxesBadge";
+inline constexpr std::string_view SetItemEquipStateMethod = "SetItemEquipState";
+inline constexpr std::string_view UpdateInventoryItemDataMethod = "UpdateInvertoryItemDataByKey";
+inline constexpr std::string_view RemoveInventoryItemsFromProfileMethod = "RemoveInventoryItemsFromProfile";
+inline constexpr std::string_view UnlockContainerMethod = "UnlockContainer";
+inline constexpr std::string_view UnlockLootboxTimerMethod = "UnlockLootboxTimerContainer";
+
+// Crafting
+inline constexpr std::string_view GetRecipeDependencyStateMethod = "GetRecipeDependencyState";
+inline constexpr std::string_view CraftItemFromRecipeMethod = "CraftItemFromRecipe";
+inline constexpr std::string_view CraftItemWithoutRecipeMethod = "CraftItemWithoutRecipe";
+inline constexpr std::string_view GetItemNextUpgradeStateMethod = "GetItemNextUpgradeState";
+inline constexpr std::string_view UpgradeItemWithNextStateMethod = "UpgradeItemWithNextState";
+
+// Store and special offers
+inline constexpr std::string_view GetAllStoresMethod = "GetAllStores";
+inline constexpr std::string_view GetAllStoreTitlesMethod = "GetAllStoreTitles";
+inline constexpr std::string_view GetStoreByIDMethod = "GetStoreByID";
+inline constexpr std::string_view GetStoreItemByIDMethod = "GetStoreItemByID";
+inline constexpr std::string_view PostStorePurchaseProccessMethod = "PostStorePurchaseProccess";
+inline constexpr std::string_view PreStorePurchaseProccessMethod = "PreStorePurchaseProccess";
+inline constexpr std::string_view RevokeStoreItemLimitationMethod = "RevokeStoreItemLimitation";
+inline constexpr std::string_view StartSpecialOfferMethod = "StartSpecialOffer";
+inline constexpr std::string_view StopSpecialOfferMethod = "StopSpecialOffer";
+inline constexpr std::string_view GetSpecialOffersMethod = "GetSpecialOffers";
+inline constexpr std::string_view GrantSpecialOfferToProfileMethod = "GrantSpecialOfferToProfile";
+
+// Friends
+inline constexpr std::string_view SendFriendRequestMethod = "SendFriendRequest";
+inline constexpr std::string_view GetFriendsListMethod = "GetFriendsList";
+inline constexpr std::string_view GetRequestedFriendsListMethod = "GetRequestedFriendsList";
+inline constexpr std::string_view AcceptFriendRequestMethod = "AcceptFriendRequest";
+inline constexpr std::string_view DeclineFriendRequestMethod = "DeclineFriendRequest";
+inline constexpr std::string_view GetFriendsBadgeMethod = "GetFriendsBadge";
+inline constexpr std::string_view ForceAddFriendMethod = "ForceAddFriend";
+inline constexpr std::string_view RemoveFriendMethod = "RemoveFriend";
+inline constexpr std::string_view CheckFriendshipMethod = "CheckFriendship";
+inline constexpr std::string_view GetSharedFriendsMethod = "GetSharedFriends";
+
+// Leaderboards
+inline constexpr std::string_view GetLeaderboardMethod = "GetLeaderboard";
+inline constexpr std::string_view GetLeaderboardAroundProfileMethod = "GetLeaderboardAroundPlayer";
+inline constexpr std::string_view GetFriendsLeaderboardMethod = "GetFriendsLeaderboard";
+inline constexpr std::string_view UpdateStatisticMethod = "UpdateStatisticPoint";
+inline constexpr std::string_view AddStatisticMethod = "AddStatisticPoint";
+inline constexpr std::string_view ResetProfileStatisticsMethod = "ResetPlayerStatistics";
+inline constexpr std::string_view GetClanLeaderboardMethod = "GetClansLeaderboard";
+inline constexpr std::string_view GetLeaderboardAroundClanMethod = "GetLeaderboardAroundClan";
+inline constexpr std::string_view AddClanStatisticMethod = "AddClanStatisticPoint";
+inline constexpr std::string_view UpdateClanStatisticMethod = "UpdateClanStatisticPoint";
+
+// Achievements
+inline constexpr std::string_view GetProfileAchievementsMethod = "GetProfileAchievements";
+inline constexpr std::string_view AddAchievementPointsMethod = "AddAchievementPoints";
+inline constexpr std::string_view PickupAchievementRewardMethod = "PickupAchievementReward";
+inline constexpr std::string_view ResetAchievementMethod = "ResetAchievement";
+inline constexpr std::string_view GetAchievementsBadgeMethod = "GetAchievementsBadge";
+
+// Profile tasks
+inline constexpr std::string_view GetProfileTasksPoolMethod = "GetProfileTasksPool";
+inline constexpr std::string_view GetTasksForProfileMethod = "GetTasksForProfile";
+inline constexpr std::string_view AddProfileTaskPointsMethod = "AddProfileTaskPoints";
+inline constexpr std::string_view AddProfileMuliplyTaskPointsMethod = "AddProfileMuliplyTaskPoints";
+inline constexpr std::string_view PickupProfileTaskRewardMethod = "PickupProfileTaskReward";
+inline constexpr std::string_view ResetProfileTasksMethod = "ResetProfileTasks";
+inline constexpr std::string_view GetProfileTasksBadgeMethod = "GetProfileTasksBadge";
+
+// Calendars
+inline constexpr std::string_view PickupCalendarRewardMethod = "PickupCalendarReward";
+inline constexpr std::string_view ResetCalendarMethod = "ResetCalendar";
+inline constexpr std::string_view GetCalendarMethod = "GetCalendar";
+inline constexpr std::string_view GetAllCalendarsMethod = "GetAllCalendars";
+inline constexpr std::string_view GetCalendarBadgeMethod = "GetCalendarBadge";
+inline constexpr std::string_view GrantCalendarMethod = "GrantCalendar";
+inline constexpr std::string_view PreCalendarPurchaseProccessMethod = "PreCalendarPurchaseProccess";
+
+// Roulette
+inline constexpr std::string_view GetRouletteTableMethod = "GetRouletteTable";
+inline constexpr std::string_view SpinRouletteMethod = "SpinRoulette";
+
+// Matchmaking queues
+inline constexpr std::string_view GetMatchmakingListMethod = "GetMatchmakingList";
+inline constexpr std::string_view UpdateMatchmakingQueueMethod = "UpdateMatchmakingQueue";
+inline constexpr std::string_view RemoveMatchmakingQueueMethod = "RemoveMatchmakingQueue";
+inline constexpr std::string_view GetMatchmakingQueueMethod = "GetMatchmakingQueue";
+inline constexpr std::string_view GetMatchMethod = "GetMatch";
+
+// Durable tasks
+inline constexpr std::string_view StartDurableTaskMethod = "StartDurableTask";
+inline constexpr std::string_view DurableContextProcessMethod = "DurableContextProcess";
+inline constexpr std::string_view DurabaleTaskEndMethod = "DurabaleTaskEnd";
+
+// Title data
+inline constexpr std::string_view GetAllTitleDataMethod = "GetAllTitleData";
+inline constexpr std::string_view GetTitleDataByKeyMethod = "GetTitleDataByKey";
+
+// Notifications
+inline constexpr std::string_view SendNotificationMethod = "SendNotification";
+inline constexpr std::string_view GetNotificationsMethod = "GetNotifications";
+inline constexpr std::string_view ReadNotificationMethod = "ReadNotification";
+inline constexpr std::string_view GetNotificationBadgeMethod = "GetNotificationBadge";
+inline constexpr std::string_view SendNotificationToProfileMethod = "SendNotificationToProfile";
+inline constexpr std::string_view ClaimNotificationRewardMethod = "ClaimNotificationReward";
+inline constexpr std::string_view RemoveNotificationMethod = "RemoveNotificationReward";
+
+// Chat moderation and messages
+inline constexpr std::string_view GetModeratorsListMethod = "GetModeratorsList";
+inline constexpr std::string_view AddToModeratorListMethod = "AddToModeratorList";
+inline constexpr std::string_view RemoveFromModeratorListMethod = "RemoveFromModeratorList";
+inline constexpr std::string_view ClearDialogBadgeMethod = "ClearDialogBadge";
+inline constexpr std::string_view GetMessagesFromChatMethod = "GetMessagesFromChat";
+inline constexpr std::string_view SendMessageToChatMethod = "SendMessageToChat";
+inline constexpr std::string_view ModifyChatMessageMethod = "ModifyChatMessage";
+inline constexpr std::string_view DeleteChatMessageMethod = "DeleteChatMessage";
+inline constexpr std::string_view BanProfileInChatMethod = "BanProfileInChat";
+inline constexpr std::string_view GetChatStickersPackMethod = "GetChatStickersPack";
+inline constexpr std::string_view ClaimItemFormMessageMethod = "ClaimItemFormMessage";
+inline constexpr std::string_view GetDialogListMethod = "GetDialogList";
+inline constexpr std::string_view GetDialogBadgeMethod = "GetDialogDialogBadge";
+
+// Events
+inline constexpr std::string_view GetEventQueueContainerMethod = "GetEventQueueContainer";
+inline constexpr std::string_view GetQuobEventsMethod = "GetQuobEventsMethod";
+inline constexpr std::string_view GetQuobEventByIDMethod = "GetQuobEventByID";
+inline constexpr std::string_view GetEventBadgeMethod = "GetEventBadge";
+inline constexpr std::string_view StartQuobEventHandlerMethod = "StartQuobEventHandle";
+inline constexpr std::string_view StopQuobEventHandlerMethod = "StopQuobEventHandle";
+inline constexpr std::string_view ExecuteQuobEventHandlerMethod = "ExecuteQuobEventHandle";
+inline constexpr std::string_view RevokeQuobEventHandlerMethod = "RevokeQuobEventHandle";
+inline constexpr std::string_view GetQuobEventsLogListMethod = "GetQuobEventsLogList";
+
+// Clans
+inline constexpr std::string_view CreateClanMethod = "CreateClan";
+inline constexpr std::string_view FindClanMethod = "FindClan";
+inline constexpr std::string_view GetClanEntityMethod = "GetClanEntity";
+inline constexpr std::string_view GetClanOfProfileMethod = "GetClanOfProfile";
+inline constexpr std::string_view InviteToClanMethod = "InviteToClan";
+inline constexpr std::string_view GetProfileInvationsMethod = "GetProfileInvations";
+inline constexpr std::string_view AcceptClanInvationMethod = "AcceptClanInvation";
+inline constexpr std::string_view DeclineClanInvationMethod = "DeclineClanInvation";
+inline constexpr std::string_view JoinToClanMethod = "JoinToClan";
+inline constexpr std::string_view SendClanJoinRequestMethod = "SendClanJoinRequest";
+inline constexpr std::string_view AcceptClanJoinRequestMethod = "AcceptClanJoinRequest";
+inline constexpr std::string_view DeclineClanJoinRequestMethod = "DeclineClanJoinRequest";
+inline constexpr std::string_view GetClanJoinRequestListMethod = "GetClanJoinRequestList";
+inline constexpr std::string_view LeaveClanMethod = "LeaveClan";
+inline constexpr std::string_view GetClanFullInformationMethod = "GetClanFullInformation";
+inline constexpr std::string_view UpdateClanDisplayNameMethod = "UpdateClanDisplayName";
+inline constexpr std::string_view UpdateClanDescriptionMethod = "UpdateClanDescription";
+inline constexpr std::string_view UpdateClanVisibilityMethod = "UpdateClanVisibility";
+inline constexpr std::string_view UpdateClanAvatarMethod = "UpdateClanAvatar";
+inline constexpr std::string_view UpdateClanCustomDataMethod = "UpdateClanCustomData";
+inline constexpr std::string_view GetClanCustomDataMethod = "GetClanCustomData";
+inline constexpr std::string_view GetClanBadgeMethod = "GetClanBadge";
+inline constexpr std::string_view GetClanMembersMethod = "GetClanMembers";
+inline constexpr std::string_view KickClanMemberMethod = "KickClanMember";
+inline constexpr std::string_view ChangeClanMemberRoleMethod = "ChangeClanMemberRole";
+inline constexpr std::string_view DisbandClanMethod = "DisbandClan";
+inline constexpr std::string_view GetClanInventoryMethod = "GetClanInventory";
+inline constexpr std::string_view GrantItemsToClanMethod = "GrantItemsToClan";
+inline constexpr std::string_view GetClanCurrencyMethod = "GetClanVirtualCurrency";
+inline constexpr std::string_view AddClanCurrencyMethod = "AddClanVirtualCurrency";
+inline constexpr std::string_view SubtractClanCurrencyMethod = "SubtractClanVirtualCurrency";
+inline constexpr std::string_view TransferItemFromProfileToClanMethod = "TransferItemFromProfileToClan";
+inline constexpr std::string_view TransferItemFromClanToProfileMethod = "TransferItemFromClanToProfile";
+inline constexpr std::string_view AddExperienceToClanMethod = "AddExperienceToClan";
+inline constexpr std::string_view GetClanExperienceMethod = "GetClanExperience";
+inline constexpr std::string_view GetTasksForClanMethod = "GetTasksForClan";
+inline constexpr std::string_view AddClanTaskPointsMethod = "AddClanTaskPoints";
+inline constexpr std::string_view ResetClanTasksMethod = "ResetClanTasks";
+
+// Service
+inline constexpr std::string_view CheckHealthMethod = "CheckHealth";
+inline constexpr std::string_view ExampleTestMethod = "ExampleTest";
+
+/// Every name above, in that order.
+std::vector<std::string_view> AllMethods();
+
+/// The direct address of a function, for a caller that holds a function key.
+std::string GetFunctionFullURL(std::string_view functionUrl, std::string_view functionName,
+                               std::string_view functionMasterKey);
+
+}  // namespace vq::ServerFunctions

@@ -1,0 +1,39 @@
+#include "server/cloud/accounts/profile_actions.h"
+
+#include "base/log.h"
+#include "server/cloud/accounts/profile_data.h"
+
+namespace vq::server {
+namespace {
+
+void Run(Call& call, const ProfileEvent& action) {
+    switch (action.EventType) {
+        case ProfileEventType::SET_CUSTOM_DATA: {
+            const auto settings = action.GetContent<ProfileSetCustomDataEvent>();
+            return WriteProfileData(call, call.profile, settings.DataKey, settings.DataValue);
+        }
+        case ProfileEventType::EXECUTE_FUNCTION: {
+            const auto settings = action.GetContent<ProfileExecuteFunctionEvent>();
+            return RunFunction(call, settings.FunctionName, settings.RequestRaw);
+        }
+        default: Log::Warning("The server cannot carry out the profile action {}", NameOf(action.EventType));
+    }
+}
+
+}  // namespace
+
+void RunProfileActions(Call& call, std::string_view profile, const ProfileEventContainer& actions) {
+    Call owner = call.For(std::string(profile));
+    for (const ProfileEvent& action : actions.Events) Run(owner, action);
+}
+
+void RunFunction(Call& call, std::string_view name, std::string_view requestJson) {
+    const Features::Function* function = call.features.Find(Endpoint(name).Path());
+    if (!function) throw std::runtime_error(fmt::format("the title names the unknown function '{}'", name));
+    Json value = Json::Parse(requestJson.empty() ? JsonPlugin::EMPTY_JSON : requestJson);
+    value["ProfileID"] = call.profile;
+    if (function->read) value = function->read(call, value);
+    if (function->write) function->write(call, value);
+}
+
+}  // namespace vq::server

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "protocol/profile_events.h"
+#include "server/cloud/call.h"
+
+namespace vq::server {
+
+/// Carries out a list of actions from the title's data for one player, on the server's own authority.
+void RunProfileActions(Call& call, std::string_view profile, const ProfileEventContainer& actions);
+
+/// Runs a server function inside this call, with no test of rights. The body's own `ProfileID` counts for nothing.
+void RunFunction(Call& call, std::string_view name, std::string_view requestJson);
+
+}  // namespace vq::server

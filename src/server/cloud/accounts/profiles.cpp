@@ -1,0 +1,69 @@
+#include "server/cloud/accounts/profiles.h"
+
+#include "server/cloud/feature.h"
+
+namespace vq::server {
+namespace {
+
+[[noreturn]] void RefuseUnknownPlayer() {
+    Refuse(ServiceCode::AccountNotFound, "There is no such player");
+}
+
+void DeleteAccount(Call& call) {
+    Call owner = call.For(call.profile);
+    for (const Features::Hook& hook : call.features.AccountDeletedHooks()) hook(owner);
+    call.db.Execute("DELETE FROM profiles WHERE id = ?", call.profile);
+}
+
+void CheckHealth(Call& call) {
+    call.db.Any("SELECT 1 FROM profiles");
+}
+
+}  // namespace
+
+std::string CreateProfile(Call& call) {
+    Call owner = call.For(NewId());
+    call.db.Execute("INSERT INTO profiles (id, created) VALUES (?, ?)", owner.profile, call.now);
+    for (const Features::Hook& hook : call.features.AccountCreatedHooks()) hook(owner);
+    return owner.profile;
+}
+
+bool ProfileExists(Call& call, std::string_view profile) {
+    return call.db.Any("SELECT 1 FROM profiles WHERE id = ?", profile);
+}
+
+void RequireProfile(Call& call, std::string_view profile) {
+    if (!ProfileExists(call, profile)) RefuseUnknownPlayer();
+}
+
+std::string ProfileNamed(Call& call, std::string_view displayName) {
+    auto profile = call.db.One<std::string>("SELECT id FROM profiles WHERE display_name = ?", displayName);
+    if (!profile) RefuseUnknownPlayer();
+    return *profile;
+}
+
+void SetOperator(Call& call, std::string_view idOrName, bool isOperator) {
+    // A player could take another's id for a name, so the id goes first.
+    const std::string profile = ProfileExists(call, idOrName) ? std::string(idOrName) : ProfileNamed(call, idOrName);
+    call.db.Execute("UPDATE profiles SET is_operator = ? WHERE id = ?", isOperator, profile);
+}
+
+void AddProfiles(Features& features) {
+    features.Migrate("profiles", {R"(
+        CREATE TABLE profiles (
+            id TEXT PRIMARY KEY,
+            created INTEGER NOT NULL,
+            is_operator INTEGER NOT NULL DEFAULT 0,
+            display_name TEXT UNIQUE COLLATE NOCASE,
+            avatar_url TEXT,
+            avatar_id TEXT,
+            experience INTEGER NOT NULL DEFAULT 0,
+            welcomed INTEGER NOT NULL DEFAULT 0,
+            last_seen INTEGER,
+            online_until INTEGER
+        ) WITHOUT ROWID)"});
+    features.Write(ServerFunctions::DeleteMasterPlayerAccountMethod, Right::Owner, DeleteAccount);
+    features.Read(ServerFunctions::CheckHealthMethod, Right::Anyone, CheckHealth);
+}
+
+}  // namespace vq::server

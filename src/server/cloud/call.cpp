@@ -1,0 +1,15 @@
+#include "server/cloud/call.h"
+
+#include "base/crypto.h"
+
+namespace vq::server {
+
+void Call::RequireSelf(std::string_view owner) const {
+    if (!ActsFor(owner)) Refuse(ServiceCode::NotAuthorized, ErrorCode::NOT_ENOUGH_RIGHTS, "That is another player's");
+}
+
+std::string NewId() {
+    return ToHex(RandomBytes(8));
+}
+
+}  // namespace vq::server

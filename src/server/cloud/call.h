@@ -1,0 +1,38 @@
+#pragma once
+
+#include "server/cloud/database.h"
+#include "server/cloud/dice.h"
+#include "server/cloud/features.h"
+#include "server/cloud/refusal.h"
+
+namespace vq::server {
+
+/// All that a server function has to work with. It lasts for one transaction.
+struct Call {
+    Database& db;
+    const Features& features;
+    Dice& dice;
+    const Date now;
+
+    std::string caller;   ///< The ticket's owner. Empty before login, and when the host itself acts.
+    std::string profile;  ///< Whom the call is about: the body's `ProfileID`, or else the caller. It exists.
+    bool isOperator = false;
+
+    /// What a feature loaded or provided at the start.
+    template <class T>
+    const T& Get() const {
+        return features.Get<T>();
+    }
+
+    /// Whether the caller may see and change what is private to `owner`.
+    bool ActsFor(std::string_view owner) const { return isOperator || owner == caller; }
+    void RequireSelf(std::string_view owner) const;
+
+    /// The same transaction, on the server's own authority, about another profile.
+    Call For(std::string other) const { return {db, features, dice, now, caller, std::move(other), true}; }
+};
+
+/// A new id that nobody can guess, for a profile, an item instance or the like: 16 hexadecimal digits.
+std::string NewId();
+
+}  // namespace vq::server

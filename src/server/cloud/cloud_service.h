@@ -1,0 +1,47 @@
+#pragma once
+
+#include "protocol/wire.h"
+#include "server/cloud/call.h"
+#include "server/cloud/readers.h"
+#include "server/cloud/writer.h"
+
+namespace vq::server {
+
+/// The cloud service, whichever way its calls arrive: bytes in, bytes out.
+class CloudService {
+public:
+    static constexpr size_t kMaxBodyBytes = 128 << 10;
+
+    struct Settings {
+        Path dataFolder;
+        Path titleFolder = ContentFolder() / "title";
+        const Clock* clock = &Clock::System();
+        std::optional<uint64_t> seed;  ///< Makes its luck repeatable.
+        /// Adds to the game's features, or replaces what they provided.
+        std::function<void(Features&)> extend;
+    };
+
+    /// Loads the title and brings the database up to date. Throws when either cannot be done.
+    explicit CloudService(const Settings& settings);
+
+    /// Returns once the call is done and durable, and never throws. Any number of threads may call it at once.
+    CloudResponse Handle(const CloudRequest& request);
+
+    /// Runs `work` in one transaction with the host's own authority, and throws what it throws.
+    void Administer(const std::function<void(Call&)>& work);
+
+    const Features& GetFeatures() const { return features_; }
+    Path DatabaseFile() const { return features_.DataFolder() / "cloud.db"; }
+
+private:
+    Json Run(const Features::Function& function, const CloudRequest& request);
+    Call Begin(Database& db) { return {db, features_, dice_, clock_.Now()}; }
+
+    const Features features_;
+    const Clock& clock_;
+    Dice dice_;
+    Writer writer_;
+    Readers readers_;
+};
+
+}  // namespace vq::server

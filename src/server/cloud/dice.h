@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <random>
+
+namespace vq::server {
+
+/// The service's luck, for drops and draws; never for secrets. Safe on any thread.
+class Dice {
+public:
+    explicit Dice(std::optional<uint64_t> seed) : generator_(seed ? *seed : std::random_device()()) {}
+
+    /// Both ends included.
+    int64_t Between(int64_t least, int64_t most) {
+        const std::lock_guard lock(mutex_);
+        return std::uniform_int_distribution(least, most)(generator_);
+    }
+
+    /// From 0 up to, but never, 1.
+    double Fraction() {
+        const std::lock_guard lock(mutex_);
+        return std::uniform_real_distribution()(generator_);
+    }
+
+private:
+    std::mutex mutex_;
+    std::mt19937_64 generator_;
+};
+
+}  // namespace vq::server

@@ -1,0 +1,10 @@
+#pragma once
+
+// What every feature of the service needs.
+
+#include "protocol/constants.h"
+#include "protocol/requests.h"
+#include "protocol/results.h"
+#include "protocol/server_functions.h"
+#include "protocol/service_calls.h"
+#include "server/cloud/call.h"

@@ -1,0 +1,19 @@
+#include "server/cloud/features.h"
+
+namespace vq::server {
+
+void AddAllFeatures(Features& features) {
+    // Each feature's own file defines its function. Tables are made, and hooks run, in this order.
+#define FEATURE(Add)     \
+    void Add(Features&); \
+    Add(features)
+
+    FEATURE(AddProfiles);
+    FEATURE(AddTickets);
+    FEATURE(AddProfileData);
+    FEATURE(AddTitleData);
+
+#undef FEATURE
+}
+
+}  // namespace vq::server

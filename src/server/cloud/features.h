@@ -1,0 +1,142 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <typeindex>
+
+#include "protocol/wire.h"
+#include "server/cloud/database.h"
+
+namespace vq::server {
+
+struct Call;
+
+/// Who may make a call.
+enum class Right {
+    Anyone,    ///< Even without a ticket.
+    Player,    ///< Any player, about any profile. Only a read can have it.
+    Owner,     ///< A player about their own profile, and an operator about any.
+    Operator,  ///< Only an operator, unless the title opens it to players; it then counts as `Owner`.
+};
+
+/// What the service is made of: the functions, tables and title documents that the features add at the start. It
+/// never changes afterwards, so every thread reads it freely.
+///
+/// A function is `Result Name(Call&, const Request&)`. It may return nothing, and may take no request.
+class Features {
+public:
+    using Step = std::function<Json(Call&, const Json&)>;
+    struct Function {
+        Endpoint endpoint;
+        Right right;
+        const Type* request;  ///< Null when it takes none.
+        Step read;
+        Step write;  ///< With a `read` before it, it takes what that returned.
+    };
+    struct Schema {
+        std::string_view name;
+        std::vector<Sql> steps;
+    };
+
+    /// Every YAML file below `titleFolder` is a map from key to document. Throws `InputError`.
+    Features(const Path& titleFolder, Path dataFolder);
+
+    /// Runs beside the writer, on a connection that cannot change anything.
+    template <class Handler>
+    void Read(Endpoint endpoint, Right right, Handler handler) {
+        Add({endpoint, right, RequestOf(handler), Adapt(handler), {}});
+    }
+
+    /// Happens whole or not at all, and is answered once it is durable.
+    template <class Handler>
+    void Write(Endpoint endpoint, Right right, Handler handler) {
+        Add({endpoint, right, RequestOf(handler), {}, Adapt(handler)});
+    }
+
+    /// For slow work, such as hashing a password, that must not hold up other writes. What `prepare` saw may have
+    /// changed by the time that `commit` gets its result.
+    template <class Prepare, class Commit>
+    void ReadThenWrite(Endpoint endpoint, Right right, Prepare prepare, Commit commit) {
+        Add({endpoint, right, RequestOf(prepare), Adapt(prepare), Adapt(commit)});
+    }
+
+    /// A feature's tables. Each step runs once on each database, so steps are appended and never edited. A table of
+    /// players' things `REFERENCES profiles ON DELETE CASCADE`, and goes with the account.
+    void Migrate(std::string_view name, std::vector<Sql> steps) { schemas_.push_back({name, std::move(steps)}); }
+
+    /// The title's document of that key. Throws `InputError`, with file and line, when it is absent or no `T`.
+    template <class T>
+    T Document(std::string_view key) const {
+        return FromContent<T>(RawDocument(key));
+    }
+    const Json& RawDocument(std::string_view key) const;
+
+    /// Makes a `T` from `arguments` for every call to `Get`. What changes in it needs a lock of its own.
+    template <class T, class... Arguments>
+    const T& Emplace(Arguments&&... arguments) {
+        provided_[typeid(T)] = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+        return Get<T>();
+    }
+    template <class T>
+    const T& Provide(T value) {
+        return Emplace<T>(std::move(value));
+    }
+    template <class T>
+    const T& Load(std::string_view key) {
+        return Provide(Document<T>(key));
+    }
+    template <class T>
+    const T& Get() const {
+        return *static_cast<const T*>(Provided(typeid(T)));
+    }
+
+    /// These run inside the call that makes or deletes `Call::profile`, while that profile exists.
+    using Hook = std::function<void(Call&)>;
+    void OnAccountCreated(Hook hook) { accountCreated_.push_back(std::move(hook)); }
+    void OnAccountDeleted(Hook hook) { accountDeleted_.push_back(std::move(hook)); }
+    const std::vector<Hook>& AccountCreatedHooks() const { return accountCreated_; }
+    const std::vector<Hook>& AccountDeletedHooks() const { return accountDeleted_; }
+
+    void OpenToPlayers(std::string_view function);
+
+    /// Null for an unknown path.
+    const Function* Find(std::string_view path) const;
+    const std::map<std::string, Function, std::less<>>& Functions() const { return functions_; }
+    const std::vector<Schema>& Schemas() const { return schemas_; }
+    const Path& DataFolder() const { return dataFolder_; }
+
+private:
+    template <class Result, class... Request>
+    static Step Adapt(Result (*handler)(Call&, const Request&...)) {
+        return [handler](Call& call, [[maybe_unused]] const Json& body) -> Json {
+            if constexpr (std::is_void_v<Result>) {
+                handler(call, FromJson<Request>(body)...);
+                return Json::Map();
+            } else {
+                return ToJson(handler(call, FromJson<Request>(body)...));
+            }
+        };
+    }
+
+    template <class Result, class... Request>
+    static const Type* RequestOf(Result (*)(Call&, const Request&...)) {
+        const Type* const types[] = {&TypeOf<Request>()..., nullptr};
+        return types[0];
+    }
+
+    void Add(Function function);
+    const void* Provided(std::type_index type) const;
+
+    Path dataFolder_;
+    Json::Map documents_;
+    std::map<std::string, Function, std::less<>> functions_;  ///< By path.
+    std::vector<Schema> schemas_;
+    std::map<std::type_index, std::shared_ptr<void>> provided_;
+    std::vector<Hook> accountCreated_;
+    std::vector<Hook> accountDeleted_;
+};
+
+/// Every feature of the game. `feature_list.cpp` has a line for each.
+void AddAllFeatures(Features& features);
+
+}  // namespace vq::server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "server/cloud/database.h"
+
+namespace vq::server {
+
+/// The one thread that changes the database. Waiting for the disk costs far more than a call's own work, so all the
+/// calls that arrive during one commit share the next, each inside a savepoint of its own.
+class Writer {
+public:
+    explicit Writer(const std::filesystem::path& file);
+    ~Writer();
+
+    /// Runs `work` whole or not at all, and returns once it is durable. Throws what `work` threw, or a
+    /// `StorageError` when the commit failed. Any thread may call it.
+    void Run(const std::function<void(Database&)>& work);
+
+private:
+    struct Job;
+
+    void Serve();
+    void Commit(const std::vector<Job*>& batch);
+
+    Database db_;
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<Job*> waiting_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace vq::server

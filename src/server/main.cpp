@@ -1,0 +1,88 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "base/log.h"
+#include "server/cloud/accounts/profiles.h"
+#include "server/cloud/cloud_service.h"
+#include "server/cloud/http_server.h"
+
+namespace vq::server {
+namespace {
+
+struct Options {
+    std::string dataFolder = DefaultDataFolder() / "server";
+    std::string titleFolder;
+    std::string listen = "127.0.0.1:7450";
+    std::string certificate;
+    std::string key;
+    std::string makeOperator;
+    std::string revokeOperator;
+};
+
+std::string ReadPem(const Path& file) {
+    const std::string text = ReadFile(file).value_or("");
+    if (text.empty()) throw InputError("cannot read {}", file.string());
+    return text;
+}
+
+HttpServer::Settings HttpSettings(const Options& options) {
+    const size_t colon = options.listen.rfind(':');
+    const auto port = ParseNumber<uint16_t>(std::string_view(options.listen).substr(colon + 1));
+    if (colon == std::string::npos || !port) throw InputError("--listen takes HOST:PORT, not '{}'", options.listen);
+    HttpServer::Settings settings{.host = options.listen.substr(0, colon), .port = *port};
+    std::erase_if(settings.host, [](char symbol) { return symbol == '[' || symbol == ']'; });
+    if (!options.certificate.empty()) {
+        settings.certificate = ReadPem(options.certificate);
+        settings.key = ReadPem(options.key);
+    }
+    return settings;
+}
+
+void Run(const Options& options) {
+    // Blocked before any thread starts, these signals reach only the wait below.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTERM);
+    sigaddset(&stop, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const Path title = options.titleFolder.empty() ? ContentFolder() / "title" : Path(options.titleFolder);
+    CloudService service({.dataFolder = options.dataFolder, .titleFolder = title});
+
+    if (const std::string player = options.makeOperator + options.revokeOperator; !player.empty()) {
+        const bool isOperator = !options.makeOperator.empty();
+        service.Administer([&](Call& call) { SetOperator(call, player, isOperator); });
+        return Log::Info("{} is {} operator", player, isOperator ? "now an" : "no longer an");
+    }
+
+    const HttpServer http(service, HttpSettings(options));
+    Log::Info("Listening on {}", http.Url());
+    int received = 0;
+    sigwait(&stop, &received);
+    Log::Info("Stopping");
+}
+
+}  // namespace
+}  // namespace vq::server
+
+int main(int count, char** arguments) {
+    vq::server::Options options;
+    CLI::App program("The Vosqueth server, for playing together");
+    program.add_option("--data-dir", options.dataFolder, "Where the database and the mail outbox are kept");
+    program.add_option("--title-dir", options.titleFolder, "The title's data, in place of content/title");
+    program.add_option("--listen", options.listen, "HOST:PORT; port 0 takes any free one")->capture_default_str();
+    auto* certificate = program.add_option("--certificate", options.certificate, "A PEM file; switches HTTPS on");
+    certificate->needs(program.add_option("--key", options.key, "The certificate's key")->needs(certificate));
+    auto* make = program.add_option("--make-operator", options.makeOperator,
+                                    "Gives a player (id or display name) the operator right, and exits");
+    program.add_option("--revoke-operator", options.revokeOperator, "Takes that right away, and exits")->excludes(make);
+    CLI11_PARSE(program, count, arguments);
+
+    try {
+        vq::server::Run(options);
+    } catch (const std::exception& error) {
+        vq::Log::Error("{}", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,42 @@
+#include "support/test_cloud.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "server/cloud/accounts/profiles.h"
+#include "server/cloud/accounts/tickets.h"
+
+namespace vq {
+
+TestPlayer NewPlayer(server::CloudService& service, bool isOperator) {
+    TestPlayer player{std::bind_front(&server::CloudService::Handle, &service)};
+    service.Administer([&](server::Call& call) {
+        player.id = server::CreateProfile(call);
+        player.ticket = server::IssueTicket(call, player.id);
+        server::SetOperator(call, player.id, isOperator);
+    });
+    return player;
+}
+
+TestCloud::TestCloud(std::function<void(server::Features&)> extend)
+    : clock(*ParseDate("2026-03-04T12:00:00Z")),
+      service({.dataFolder = folder.Get(), .clock = &clock, .seed = 1, .extend = std::move(extend)}) {}
+
+TestPlayer TestCloud::Stranger() {
+    return {std::bind_front(&server::CloudService::Handle, &service)};
+}
+
+std::string TestCloud::Dump() {
+    const SQLite::Database db(service.DatabaseFile().string());
+    std::string dump;
+    for (SQLite::Statement tables(db, "SELECT name FROM sqlite_schema WHERE type = 'table'"); tables.executeStep();) {
+        const std::string table = tables.getColumn(0).getString();
+        for (SQLite::Statement rows(db, "SELECT * FROM \"" + table + '"'); rows.executeStep(); dump += '\n') {
+            dump += table;
+            for (int column = 0; column < rows.getColumnCount(); ++column)
+                dump += '|' + rows.getColumn(column).getString();
+        }
+    }
+    return dump;
+}
+
+}  // namespace vq
