@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/options.h"
+#include "engine/engine.h"
+
+namespace vq {
+
+/// The game, wired together and with its first scene open. Throws `InputError` when it cannot start.
+class App {
+public:
+    static constexpr float kFixedFrame = 1 / 60.0f;
+
+    explicit App(Options options);
+
+    /// Plays until the game is quit or the options' frames have been stepped.
+    void Run();
+    Engine& GetEngine() { return engine_; }
+
+private:
+    const Options options_;
+    Engine engine_;
+};
+
+}  // namespace vq

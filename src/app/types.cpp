@@ -1,0 +1,17 @@
+#include "app/types.h"
+
+namespace vq {
+
+// Each is defined in the types.cpp of its folder.
+#define REGISTER(Folder)            \
+    void Register##Folder##Types(); \
+    Register##Folder##Types()
+
+void RegisterAllTypes() {
+    // Engine
+    // Kits
+    // Art
+    // Game
+}
+
+}  // namespace vq

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+
+namespace vq {
+
+struct GameSetup {
+    /// Empty for a world with nothing in it.
+    std::string scene;
+    /// Empty for a temporary one.
+    Path dataFolder;
+    std::string server;
+    Int2 size{1280, 720};
+};
+
+/// The whole game, headless, on a stepped clock and with a fixed seed. Frames are drawn only for a picture.
+///
+/// A callback that throws fails the test, and a failed test shows the game's log.
+class Game {
+public:
+    explicit Game(GameSetup setup = {});
+    ~Game();
+
+    Engine& GetEngine() { return app_->GetEngine(); }
+    SteppedClock& GetClock() { return clock_; }
+
+    /// Adds objects written as in a scene's file, and gives the first.
+    SceneObject& Add(const std::string& yaml);
+
+    void Step(int frames = 1);
+    void Play(float seconds) { Step(RoundToInt(seconds / App::kFixedFrame)); }
+    /// Steps until `done` holds; false when `seconds` of game time were not enough.
+    [[nodiscard]] bool PlayUntil(const std::function<bool()>& done, float seconds = 10);
+
+    /// These take effect with the next step.
+    void Hold(Key key) { Input::Send(KeyEvent{key, true}); }
+    void Release(Key key) { Input::Send(KeyEvent{key, false}); }
+    void Point(PointerEvent::Kind kind, Vec2 position, int id = kMousePointer) {
+        Input::Send(PointerEvent{kind, id, position});
+    }
+
+    /// These step the frames that they take.
+    void Press(Key key);
+    void Type(const std::string& text);
+    void ClickAt(Vec2 position);
+    void Drag(Vec2 from, Vec2 to, int frames = 10);
+
+    /// Steps one frame and draws it.
+    Screenshot Capture();
+    /// Saves a frame as <name>.png in the folder that VOSQUETH_SHOTS names. Without that it is just a step.
+    void Snap(const std::string& name);
+
+    /// Everything logged so far.
+    std::string Logged() const;
+
+private:
+    void AdvanceClock();
+
+    TemporaryFolder folder_;
+    SteppedClock clock_;
+    std::optional<App> app_;
+};
+
+}  // namespace vq
