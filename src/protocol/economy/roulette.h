@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/economy/reward.h"
+#include "protocol/profile_events.h"
+
+namespace vq {
+
+struct RoulettePosition {
+    std::string ID;  ///< Also the key of its picture among the items' icons.
+    std::string DisplayName;
+    int Weight = 0;  ///< Its chance, against the sum of all weights.
+    RewardObject Reward;
+    ProfileEventContainer Events;
+    RECORD(RoulettePosition, ID, DisplayName, Weight, Reward, Events);
+};
+
+struct RouletteTable {
+    std::vector<RoulettePosition> Positions;
+    RECORD(RouletteTable, Positions);
+};
+
+struct FunctionSpinRouletteResult {
+    GrantRewardResult RewardResult;
+    RoulettePosition DroppedPosition;
+    RECORD(FunctionSpinRouletteResult, RewardResult, DroppedPosition);
+};
+
+}  // namespace vq
