@@ -14,6 +14,9 @@ constexpr bool Passes(int value, IntFilter filter, int limit) {
     return false;
 }
 
+/// Whether a part of a reward always comes, or (`BY_CHANGE`) by chance.
+enum class DropBehavior { ALWAYS, BY_CHANGE };
+
 /// A stretch of the calendar after which a count starts again. Weeks begin on Monday.
 enum class DatePeriod { Day, Week, Month, Year, AllTime };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/fields.h"
+#include "protocol/conditions.h"
 
 namespace vq {
 
@@ -14,8 +15,6 @@ struct RewardDelivery {
     RECORD(RewardDelivery, DeliveryType, NotificationTitle, NotificationMessage);
 };
 
-/// `BY_CHANGE` is by chance.
-enum class DropBehavior { ALWAYS, BY_CHANGE };
 enum class RewardValue { FIXED, RANGE };
 
 struct LevelRewardItem {

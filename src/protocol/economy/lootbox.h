@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/conditions.h"
 #include "protocol/economy/item_instance.h"
 #include "protocol/requests.h"
 
@@ -15,10 +16,6 @@ struct QuobLootboxGeneralData {
     RECORD(QuobLootboxGeneralData, Solution);
 };
 
-enum class DropBehavior {
-    ALWAYS,
-    BY_CHANGE,  ///< By chance.
-};
 enum class SlotDropType { ITEM, CURRENCY };
 enum class CurrencyDropType {
     MIN_MAX_VALUE,      ///< Any amount from `Min` to `Max`.
