@@ -9,8 +9,10 @@ namespace vq {
 
 void RegisterAllTypes() {
     // Engine
+    REGISTER(Animation);
     // Kits
     // Art
+    REGISTER(Sound);
     // Game
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "base/yaml.h"
+#include "engine/audio/audio_device.h"
 #include "engine/content/asset.h"
 #include "engine/content/scenes.h"
 #include "engine/input/input.h"
@@ -41,6 +42,7 @@ Engine::Engine(const EngineOptions& options)
     : window_(options.size, options.headless), device_(options.dataFolder, *options.clock, !options.headless) {
     Random::Shared() = Random(options.seed ? *options.seed : std::random_device()());
     LoadProject();
+    if (!options.headless) audio_ = AudioDevice::Open(AudioDevice::Output::Speakers);
 }
 
 Engine::~Engine() {
@@ -92,6 +94,7 @@ void Engine::Simulate(float seconds) {
 
     Lifecycle::Run(Phase::Frame);
     RunningRoutine::ResumeAll(Wait::Point::Frame);
+    Raise(animating);
 
     Lifecycle::Run(Phase::AfterFrame);
     Raise(placingCameras);

@@ -8,6 +8,8 @@
 
 namespace vq {
 
+class AudioDevice;
+
 struct EngineOptions {
     Path dataFolder;
     Int2 size{1280, 720};
@@ -22,6 +24,8 @@ class Engine {
 public:
     /// Before anything else in a frame: where services hand their answers to the main thread.
     static inline Event<> frameBegan;
+    /// After every `OnFrame` and the routines: where bones are posed.
+    static inline Event<> animating;
     /// After every `OnAfterFrame` and before drawing.
     static inline Event<> placingCameras;
     /// Once, while the scene is still there.
@@ -55,6 +59,7 @@ private:
 
     Window window_;
     Device device_;
+    std::unique_ptr<AudioDevice> audio_;  ///< Null when headless, or without a sound card.
 };
 
 }  // namespace vq
