@@ -1,0 +1,59 @@
+#include "server/cloud/accounts/display_names.h"
+
+#include "base/profanity.h"
+#include "protocol/accounts/account.h"
+#include "server/cloud/feature.h"
+
+namespace vq::server {
+namespace {
+
+constexpr size_t kShortest = 3;
+constexpr size_t kLongest = 40;  ///< In bytes: the name picker's longest pair, and room for the digits of retries.
+
+/// Angle brackets would be read as markup wherever the name is shown.
+bool IsWellFormed(std::string_view name) {
+    const auto isForbidden = [](unsigned char symbol) {
+        return symbol < ' ' || symbol == 127 || symbol == '<' || symbol == '>';
+    };
+    return name.size() >= kShortest && name.size() <= kLongest && Trim(name) == name &&
+           std::ranges::none_of(name, isForbidden);
+}
+
+bool IsAnothers(Call& call, std::string_view profile, std::string_view name) {
+    return call.db.Any("SELECT 1 FROM profiles WHERE display_name = ? AND id != ?", name, profile);
+}
+
+void Rename(Call& call, const FunctionUpdateDisplayNameRequest& request) {
+    if (request.ProfanityCheck && ContainsProfanity(request.DisplayName))
+        Refuse(ServiceCode::InvalidDisplayName, ErrorCode::INVALID_INPUT, "Please choose a kinder name");
+    SetDisplayName(call, call.profile, request.DisplayName);
+}
+
+}  // namespace
+
+std::string DisplayNameOf(Call& call, std::string_view profile) {
+    return call.db.One<std::string>("SELECT display_name FROM profiles WHERE id = ?", profile).value_or("");
+}
+
+void SetDisplayName(Call& call, std::string_view profile, const std::string& name) {
+    if (!IsWellFormed(name)) {
+        Refuse(ServiceCode::InvalidDisplayName, ErrorCode::INVALID_INPUT,
+               fmt::format("A name has {} to {} plain characters, and no blank at either end", kShortest, kLongest));
+    }
+    if (IsAnothers(call, profile, name))
+        Refuse(ServiceCode::NameNotAvailable, ErrorCode::DISPLAY_NAME_NOT_AVAILABLE, "That name is taken");
+    call.db.Execute("UPDATE profiles SET display_name = ? WHERE id = ?", name, profile);
+}
+
+void GenerateDisplayName(Call& call, std::string_view profile, std::string_view prefix) {
+    std::string name = fmt::format("{}{}", prefix, call.dice.Between(1000, 9999));
+    while (IsAnothers(call, profile, name)) name += std::to_string(call.dice.Between(0, 9));
+    SetDisplayName(call, profile, name);
+}
+
+void AddDisplayNames(Features& features) {
+    features.Write(ServerFunctions::UpdateProfileDisplayNameMethod, Right::Owner, Rename);
+    features.Write(ServiceCalls::UpdateDisplayName, Right::Owner, Rename);
+}
+
+}  // namespace vq::server
