@@ -7,6 +7,10 @@ namespace vq {
 /// Amounts by currency code, or counts by item or instance id.
 using Amounts = TextMap<uint32_t>;
 
+inline void AddAmounts(Amounts& sum, const Amounts& more) {
+    for (const auto& [key, amount] : more) sum[key] += amount;
+}
+
 struct QuobPrice {
     std::string CurrencyID;
     int CurrencyValue = 0;

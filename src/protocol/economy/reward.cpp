@@ -12,7 +12,7 @@ RewardObject RewardObject::MergeReward(const std::optional<RewardObject>& reward
     const RewardObject& other = *rewardToMerge;
     sum.BundledItems.insert(sum.BundledItems.end(), other.BundledItems.begin(), other.BundledItems.end());
     sum.Lootboxes.insert(sum.Lootboxes.end(), other.Lootboxes.begin(), other.Lootboxes.end());
-    for (const auto& [code, amount] : other.BundledVirtualCurrencies) sum.BundledVirtualCurrencies[code] += amount;
+    AddAmounts(sum.BundledVirtualCurrencies, other.BundledVirtualCurrencies);
     sum.AddExpirience = AddExpirience || other.AddExpirience;
     sum.ExpirienceValue = Experience() + other.Experience();
     return sum;

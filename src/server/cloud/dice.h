@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace vq::server {
 
@@ -22,6 +24,16 @@ public:
     double Fraction() {
         const std::lock_guard lock(mutex_);
         return std::uniform_real_distribution()(generator_);
+    }
+
+    /// One of the rows, each as likely as its `Weight` says. Null when no weight is positive.
+    template <class Row>
+    const Row* ByWeight(const std::vector<Row>& rows) {
+        int64_t total = 0;
+        for (const Row& row : rows) total += std::max(row.Weight, 0);
+        if (total == 0) return nullptr;
+        int64_t left = Between(1, total);
+        return &*std::ranges::find_if(rows, [&](const Row& row) { return (left -= std::max(row.Weight, 0)) <= 0; });
     }
 
 private:
