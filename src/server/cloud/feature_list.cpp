@@ -13,6 +13,19 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddProfileData);
     FEATURE(AddTitleData);
 
+    FEATURE(AddWallets);
+    FEATURE(AddCatalog);
+    FEATURE(AddInventories);
+    FEATURE(AddWardrobe);
+    FEATURE(AddCrafting);
+    FEATURE(AddLootboxes);
+    FEATURE(AddRoulette);
+    FEATURE(AddStores);
+    FEATURE(AddPurchaseLimits);
+    FEATURE(AddOffers);
+    FEATURE(AddPurchases);
+    FEATURE(AddGifts);
+
 #undef FEATURE
 }
 

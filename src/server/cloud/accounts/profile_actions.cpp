@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "server/cloud/accounts/profile_data.h"
+#include "server/cloud/economy/offers.h"
 
 namespace vq::server {
 namespace {
@@ -12,6 +13,10 @@ void Run(Call& call, const ProfileEvent& action) {
             const auto settings = action.GetContent<ProfileSetCustomDataEvent>();
             return WriteProfileData(call, call.profile, settings.DataKey, settings.DataValue);
         }
+        case ProfileEventType::GRANT_SPECIAL_OFFER:
+            GrantSpecialOffer(call, call.profile,
+                              action.GetContent<ProfileGrantSpefialOfferEvent>().SpecialOfferItemID);
+            return;
         case ProfileEventType::EXECUTE_FUNCTION: {
             const auto settings = action.GetContent<ProfileExecuteFunctionEvent>();
             return RunFunction(call, settings.FunctionName, settings.RequestRaw);

@@ -24,7 +24,9 @@ Json CompleteCustomData(const AuthoredItem& item, const CustomDataClass& type) {
     data["IsStackable"] = item.IsStackable;
     data["IsTradable"] = item.IsTradable;
     if (!data.Find("ItemType"))
-        data["ItemType"] = ToJson(item.Container ? ItemType::LOOT_BOXES : item.Bundle ? ItemType::PACKS : ItemType::ITEMS);
+        data["ItemType"] = ToJson(item.Container ? ItemType::LOOT_BOXES
+                                  : item.Bundle  ? ItemType::PACKS
+                                                 : ItemType::ITEMS);
     return type.read(data, Reader::Rules::Strict);
 }
 

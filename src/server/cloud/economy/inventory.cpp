@@ -4,7 +4,7 @@
 #include "server/cloud/economy/wallet.h"
 
 /// The living instances of owner ?1 at time ?2, as `Inventory::Select` reads them.
-#define OWNED_ITEMS                                                              \
+#define OWNED_ITEMS                                                                \
     "SELECT id, item, uses, expires, purchased, currency, price, data FROM items " \
     "WHERE owner = ?1 AND (expires IS NULL OR expires > ?2) "
 
@@ -129,8 +129,9 @@ ItemInstance Inventory::Create(const CatalogEntry& item, const QuobPrice& price)
         call_.db.Execute("DELETE FROM items WHERE owner = ? AND item = ? AND expires <= ?", owner_, item.ItemId,
                          call_.now);
     }
-    call_.db.Execute("INSERT INTO items (owner, item, uses, expires, purchased, currency, price) VALUES (?,?,?,?,?,?,?)",
-                     owner_, item.ItemId, uses, expires, call_.now, price.CurrencyID, price.CurrencyValue);
+    call_.db.Execute(
+        "INSERT INTO items (owner, item, uses, expires, purchased, currency, price) VALUES (?,?,?,?,?,?,?)", owner_,
+        item.ItemId, uses, expires, call_.now, price.CurrencyID, price.CurrencyValue);
     return std::move(Select(OWNED_ITEMS "AND id = last_insert_rowid()").front());
 }
 

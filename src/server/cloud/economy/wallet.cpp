@@ -110,9 +110,8 @@ QuobCurrency Wallet::Change(const std::string& code, int64_t by) {
     if (by > std::numeric_limits<int>::max() - balance.amount)
         Refuse(ServiceCode::InvalidParams, ErrorCode::INVALID_INPUT, "There is no room for more " + name);
     balance.amount += by;
-    call_.db.Execute(
-        "INSERT INTO wallets VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET amount = ?3, since = ?4", owner_, code,
-        balance.amount, balance.since);
+    call_.db.Execute("INSERT INTO wallets VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET amount = ?3, since = ?4",
+                     owner_, code, balance.amount, balance.since);
     return balance.Shown(code, call_.now);
 }
 
