@@ -5,8 +5,8 @@
 
 namespace vq {
 
-App::App(Options options) : options_(std::move(options)), engine_(options_.engine) {
-    RegisterAllTypes();
+// The types come first, since the engine starts from content that names them.
+App::App(Options options) : options_(std::move(options)), engine_((RegisterAllTypes(), options_.engine)) {
     if (options_.scene.empty()) return;
     Scenes::Load(options_.scene);
     Scenes::FinishPendingLoad();

@@ -9,9 +9,11 @@ namespace vq {
 
 void RegisterAllTypes() {
     // Engine
+    REGISTER(Render);
     REGISTER(Animation);
     // Kits
     // Art
+    REGISTER(Shape);
     REGISTER(Sound);
     // Game
 }

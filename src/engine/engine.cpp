@@ -1,7 +1,5 @@
 #include "engine/engine.h"
 
-#include <epoxy/gl.h>
-
 #include <random>
 #include <thread>
 
@@ -11,6 +9,7 @@
 #include "engine/content/scenes.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/running_routine.h"
@@ -42,6 +41,7 @@ Engine::Engine(const EngineOptions& options)
     : window_(options.size, options.headless), device_(options.dataFolder, *options.clock, !options.headless) {
     Random::Shared() = Random(options.seed ? *options.seed : std::random_device()());
     LoadProject();
+    RenderPipeline::Start();
     if (!options.headless) audio_ = AudioDevice::Open(AudioDevice::Output::Speakers);
 }
 
@@ -101,11 +101,11 @@ void Engine::Simulate(float seconds) {
 }
 
 void Engine::Draw() {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    RenderPipeline::DrawFrame();
 }
 
 void Engine::EndFrame() {
+    RenderPipeline::EndFrame();
     RunningRoutine::ResumeAll(Wait::Point::EndOfFrame);
     Lifecycle::Sweep();
     Scenes::FinishPendingLoad();

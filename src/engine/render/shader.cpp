@@ -1,0 +1,44 @@
+#include "engine/render/shader.h"
+
+#include <map>
+
+namespace vq {
+
+std::shared_ptr<Shader> Shader::Named(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<Shader>> shaders;
+    std::shared_ptr<Shader>& shader = shaders[std::string(name)];
+    if (shader) return shader;
+    if (auto source = ShaderSource::Find(name)) shader = std::make_shared<Shader>(std::move(*source));
+    return shader;
+}
+
+int Shader::FindPass(std::string_view tag) const {
+    const auto found = std::ranges::find(source_.passes, tag, &ShaderSource::Pass::tag);
+    return found == source_.passes.end() ? -1 : static_cast<int>(found - source_.passes.begin());
+}
+
+GpuProgram* Shader::Program(int pass, PropertyChain properties) const {
+    uint32_t present = 0;
+    for (size_t bit = 0; bit < variantIds_.size(); ++bit) {
+        if (FindProperty(properties, variantIds_[bit])) present |= 1u << bit;
+    }
+    auto variant =
+        std::ranges::find_if(variants_, [&](const Variant& v) { return v.pass == pass && v.present == present; });
+    if (variant == variants_.end()) {
+        variant = variants_.emplace(variants_.end());
+        variant->pass = pass;
+        variant->present = present;
+    }
+    if (!variant->program.Attempted()) source_.LinkPass(variant->program, Defines(*variant));
+    return variant->program.Linked() ? &variant->program : nullptr;
+}
+
+std::string Shader::Defines(const Variant& variant) const {
+    std::string defines = "#define PASS_" + source_.passes.at(variant.pass).tag + "\n";
+    for (size_t bit = 0; bit < source_.variants.size(); ++bit) {
+        if (variant.present >> bit & 1) defines += "#define HAS" + source_.variants[bit] + "\n";
+    }
+    return defines;
+}
+
+}  // namespace vq
