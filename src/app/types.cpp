@@ -11,7 +11,11 @@ void RegisterAllTypes() {
     // Engine
     REGISTER(Render);
     REGISTER(Animation);
+    REGISTER(Audio);
+    REGISTER(Particle);
     // Kits
+    REGISTER(Spline);
+    REGISTER(VirtualCamera);
     // Art
     REGISTER(Shape);
     REGISTER(Sound);

@@ -67,7 +67,8 @@ protected:
     Animator& Add(const std::string& controller) {
         SceneObject& body = game.Add(
             "- {name: Beast, Diary: , children: [{name: Tip, children: [{name: Bell}]}],\n"
-            "   Armature: {skeleton: {TestSkeleton: {}}}, Animator: {controller: {" + controller + "}}}");
+            "   Armature: {skeleton: {TestSkeleton: {}}}, Animator: {controller: {" +
+            controller + "}}}");
         return *(animator = &body.Require<Animator>());
     }
     float X(const char* bone = "Body") { return animator->FindBone(bone)->LocalPosition().x; }

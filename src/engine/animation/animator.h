@@ -11,6 +11,8 @@ namespace vq {
 /// Parameters that the controller does not have are ignored and read as 0.
 class Animator : public Component {
 public:
+    static constexpr int kCreationOrder = kPlatformOrder;
+
     float speed = 1;  ///< Negative plays backward.
     /// Move the object as the playing clips would travel.
     bool applyRootMotion = false;

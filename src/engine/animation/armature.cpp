@@ -1,11 +1,13 @@
 #include "engine/animation/armature.h"
 
+#include "engine/render/skinned_mesh_renderer.h"
+
 namespace vq {
 namespace {
 
 SceneObject* FindJoint(const SceneObject& parent, const std::string& name) {
     for (SceneObject* child : parent.Children()) {
-        if (child->name == name) return child;
+        if (child->name == name && !child->GetComponent<Renderer>()) return child;
     }
     return nullptr;
 }
@@ -26,6 +28,9 @@ SceneObject* Armature::FindBone(std::string_view name) {
 
 void Armature::OnCreate() {
     Bones();
+    for (SkinnedMeshRenderer* renderer : Object().GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        if (renderer->bones.empty() && renderer->GetInParents<Armature>() == this) renderer->bones = bones_;
+    }
 }
 
 SceneObject& Armature::MakeBone(const Bone& bone) {

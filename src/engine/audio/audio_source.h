@@ -14,6 +14,8 @@ struct VoiceMix;
 /// game behaves the same with many sounds, few, or no device at all.
 class AudioSource : public Component {
 public:
+    static constexpr int kCreationOrder = kPlatformOrder;
+
     /// Holds every source where it is, apart from those that `ignorePause`.
     static inline bool allPaused = false;
 

@@ -12,6 +12,8 @@ namespace vq {
 /// Where a field is a pair, each particle gets a random value between the two; content may write one number for both.
 class ParticleEmitter : public Component {
 public:
+    static constexpr int kCreationOrder = kPlatformOrder;
+
     enum class Space {
         World,  ///< Particles stay behind when the emitter moves.
         Local,  ///< They move, turn and scale with it.
