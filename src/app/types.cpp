@@ -13,6 +13,7 @@ void RegisterAllTypes() {
     REGISTER(Animation);
     REGISTER(Audio);
     REGISTER(Particle);
+    REGISTER(Physics);
     // Kits
     REGISTER(Spline);
     REGISTER(VirtualCamera);

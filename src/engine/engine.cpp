@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/physics/simulation.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/running_routine.h"
@@ -88,9 +89,12 @@ void Engine::Simulate(float seconds) {
     Lifecycle::StartPending();
 
     while (Time::NextPhysicsStep()) {
+        Simulation::BeginStep();
         Lifecycle::Run(Phase::PhysicsStep);
+        Simulation::FinishStep();
         RunningRoutine::ResumeAll(Wait::Point::PhysicsStep);
     }
+    Simulation::Interpolate();
 
     Lifecycle::Run(Phase::Frame);
     RunningRoutine::ResumeAll(Wait::Point::Frame);
