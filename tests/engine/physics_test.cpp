@@ -2,8 +2,10 @@
 
 #include "engine/math/random.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/wheel.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/game.h"
 #include "support/near.h"
 #include "support/test_land.h"
@@ -11,7 +13,7 @@
 namespace vq {
 namespace {
 
-constexpr const char* kFloor = "{name: Floor, position: [0, -1, 0], BoxCollider: {size: [400, 2, 400]}}";
+constexpr const char* kFloor = "[{name: Floor, position: [0, -1, 0], BoxCollider: {size: [400, 2, 400]}}]";
 
 std::string NameOf(const std::optional<RayHit>& hit) {
     return hit ? hit->collider->Object().name : "nothing";
@@ -56,11 +58,8 @@ TEST(Physics, CastsHitTheNearestColliderThatTheyMay) {
         const char* name;
         float z;
     } cases[] = {
-        {0, {}, "Ball", 4},
-        {0, {.triggers = true}, "Zone", 1.5},
-        {2, {.triggers = true}, "Ball", 4},
-        {5.5, {}, "Post", 7.5},
-        {0, {LayerMask::Of("Default")}, "Wall", 11},
+        {0, {}, "Ball", 4},     {0, {.triggers = true}, "Zone", 1.5},        {2, {.triggers = true}, "Ball", 4},
+        {5.5, {}, "Post", 7.5}, {0, {LayerMask::Of("Default")}, "Wall", 11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,7 +81,7 @@ TEST(Physics, CastsHitTheNearestColliderThatTheyMay) {
 
 TEST(Physics, CollidersFollowTheirObjectsAtOnce) {
     Game game;
-    SceneObject& parent = game.Add("{name: Parent, children: [{name: Box, position: [0, 0, 4], BoxCollider: {}}]}");
+    SceneObject& parent = game.Add("[{name: Parent, children: [{name: Box, position: [0, 0, 4], BoxCollider: {}}]}]");
     const auto topAt = [](float x, float z) {
         const auto hit = Physics::Raycast({{x, 10, z}, kDown});
         return hit ? hit->point.y : -1;
@@ -117,6 +116,27 @@ TEST(Physics, RaysMeetLandWhereItsHeightsSay) {
     EXPECT_FALSE(Physics::LandAt({150, 0, 0}));
 }
 
+TEST(Physics, AMeshIsHitFromItsFrontAndAsAHullWhenConvex) {
+    Game game;
+    MeshData gully{.positions = {{-2, 2, -2}, {-2, 2, 2}, {0, 0, 2}, {0, 0, -2}, {2, 2, 2}, {2, 2, -2}}};
+    gully.AddQuad(0, 1, 2, 3);
+    gully.AddQuad(3, 2, 4, 5);
+    SceneObject& object = SceneObject::Create("Gully");
+    object.AddComponent<MeshRenderer>().mesh = std::make_shared<Mesh>(gully);
+    auto& collider = object.AddComponent<MeshCollider>();
+    EXPECT_TRUE(Near(Physics::Raycast({{1, 9, 0}, kDown}).value().point, {1, 1, 0}));
+    EXPECT_FALSE(Physics::Raycast({{1, -9, 0}, kUp}));
+    collider.convex = true;
+    collider.Rebuild();
+    EXPECT_TRUE(Near(Physics::Raycast({{1, 9, 0}, kDown}).value().point, {1, 2, 0}, 0.03f));
+
+    collider.convex = false;
+    object.AddComponent<RigidBody>();
+    game.Add("[{name: Floor, position: [0, -1, 0], BoxCollider: {size: [20, 1, 20]}}]");
+    game.Play(1);
+    EXPECT_NEAR(collider.WorldBounds().min.y, -0.5f, 0.05f);
+}
+
 TEST(Physics, OverlapsGiveEachColliderOnce) {
     Game game;
     game.Add(R"(
@@ -138,9 +158,9 @@ TEST(Physics, OverlapsGiveEachColliderOnce) {
 TEST(Physics, AFallingBodyReportsTriggersAndCollisionsInOrder) {
     Game game;
     game.Add(kFloor);
-    SceneObject& zone = game.Add("{name: Zone, position: [0, 3, 0], BoxCollider: {isTrigger: true}}");
+    SceneObject& zone = game.Add("[{name: Zone, position: [0, 3, 0], BoxCollider: {isTrigger: true}}]");
     SceneObject& ball =
-        game.Add("{name: Ball, position: [0, 5.5, 0], RigidBody: {}, children: [{name: Skin, SphereCollider: {}}]}");
+        game.Add("[{name: Ball, position: [0, 5.5, 0], RigidBody: {}, children: [{name: Skin, SphereCollider: {}}]}]");
     const Witness& ofZone = zone.AddComponent<Witness>();
     const Witness& ofBall = ball.AddComponent<Witness>();
     game.Play(2);
@@ -156,7 +176,7 @@ TEST(Physics, AFallingBodyReportsTriggersAndCollisionsInOrder) {
 
 TEST(Physics, BodiesObeyForcesConstraintsAndTheKinematicSwitch) {
     Game game;
-    auto& body = game.Add("{name: Box, RigidBody: {mass: 2, useGravity: false, angularDrag: 0}, BoxCollider: {}}")
+    auto& body = game.Add("[{name: Box, RigidBody: {mass: 2, useGravity: false, angularDrag: 0}, BoxCollider: {}}]")
                      .Require<RigidBody>();
     body.AddForceAtPosition({0, 0, 100}, {-0.5f, 0, 0});
     game.Step(3);
@@ -192,7 +212,8 @@ TEST(Physics, OnlyIceLetsABoxSlideOn) {
 
 TEST(Physics, AnInterpolatedBodyMovesEvenlyInEveryFrame) {
     Game game;
-    SceneObject& ball = game.Add("{name: Ball, RigidBody: {useGravity: false, velocity: [6, 0, 0]}, InterpolatedPose: {}}");
+    SceneObject& ball =
+        game.Add("[{name: Ball, RigidBody: {useGravity: false, velocity: [6, 0, 0]}, InterpolatedPose: {}}]");
     game.Step(3);
     for (int frame = 0; frame < 20; ++frame) {
         const float before = ball.Position().x;
@@ -234,6 +255,22 @@ TEST(Physics, AHitchedCartRollsBehindUntilItIsUnhitchedAndBraked) {
     game.Step(2);
     Destroy(&tractor.Object());
     game.Step(3);
+}
+
+TEST(Physics, ClothHangsAtRestAndStreamsBehindAtSpeed) {
+    Game game;
+    SceneObject& cape =
+        game.Add("[{name: Cape, MeshRenderer: {}, Cloth: {size: [1, 2], randomAcceleration: [0, 5, 0]}}]");
+    const auto corner = [&] { return cape.Require<MeshRenderer>().mesh->Data().positions.back(); };
+    game.Play(0.4f);
+    EXPECT_TRUE(Near(corner(), {0.5f, -2, 0}, 0.1f));
+    cape.AddComponent<RigidBody>([](RigidBody& body) {
+        body.useGravity = false;
+        body.velocity = {0, 0, 15};
+    });
+    game.Play(1.5f);
+    EXPECT_LT(corner().z, -1.6f);
+    EXPECT_LT(Length(corner()), 2.4f);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ void InterpolatedPose::RestoreAll() {
 void InterpolatedPose::RecordAll() {
     for (InterpolatedPose* pose : running) {
         pose->current_ = pose->shown_ = pose->Actual();
-        if (Distance(pose->previous_.position, pose->current_.position) > kLongestStep) pose->previous_ = pose->current_;
+        if (Distance(pose->previous_.position, pose->current_.position) > kLongestStep)
+            pose->previous_ = pose->current_;
     }
 }
 

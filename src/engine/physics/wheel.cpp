@@ -38,7 +38,8 @@ void Wheel::Carry(const RayHit& ground) {
     };
     const Vec3 side = Normalize(ProjectOnPlane(Object().Right(), ground.normal));
     const Vec3 way = Cross(side, ground.normal);
-    const Vec3 traction = friction(side, support * grip) + friction(way, support * rollingResistance + brakeTorque / radius);
+    const Vec3 traction =
+        friction(side, support * grip) + friction(way, support * rollingResistance + brakeTorque / radius);
     body_->AddForceAtPosition(ground.normal * support + traction, hub);
     rollingSpeed_ = Dot(velocity, way);
 }

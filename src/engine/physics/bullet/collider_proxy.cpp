@@ -103,9 +103,10 @@ void ColliderProxy::FollowBody() {
     BodyProxy* body = BodyProxy::Of(body_);
     if (!body) return;
     const SceneObject& carrier = body_->Object();
-    const btTransform pose = &carrier == &owner.Object()
-                                 ? ToBullet(shape_.offset, kIdentity)
-                                 : ToBullet(carrier.Position(), carrier.Rotation()).inverseTimes(solid_.getWorldTransform());
+    const btTransform pose =
+        &carrier == &owner.Object()
+            ? ToBullet(shape_.offset, kIdentity)
+            : ToBullet(carrier.Position(), carrier.Rotation()).inverseTimes(solid_.getWorldTransform());
     if (!Differ(pose, poseInBody_)) return;
     poseInBody_ = pose;
     if (!owner.isTrigger) body->MarkReshaped();

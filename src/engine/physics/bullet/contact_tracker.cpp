@@ -34,8 +34,13 @@ void ContactTracker::FindCollisions(btDispatcher& dispatcher) {
                 std::swap(a, b);
                 normal = -normal;
             }
-            current_.push_back({{a->serial, b->serial}, &a->owner, &b->owner, FromBullet(point.getPositionWorldOnB()),
-                                normal, VelocityOf(*b) - VelocityOf(*a), point.getAppliedImpulse()});
+            current_.push_back({{a->serial, b->serial},
+                                &a->owner,
+                                &b->owner,
+                                FromBullet(point.getPositionWorldOnB()),
+                                normal,
+                                VelocityOf(*b) - VelocityOf(*a),
+                                point.getAppliedImpulse()});
         }
     }
 }
@@ -56,7 +61,8 @@ void ContactTracker::FindTriggers(PhysicsWorld& world) {
 
 void ContactTracker::Report() {
     // A pair may touch at several points; the hardest stands for it.
-    std::ranges::sort(current_, {}, [](const Contact& contact) { return std::pair(contact.serials, -contact.impulse); });
+    std::ranges::sort(current_, {},
+                      [](const Contact& contact) { return std::pair(contact.serials, -contact.impulse); });
     const auto repeats = std::ranges::unique(current_, {}, &Contact::serials);
     current_.erase(repeats.begin(), repeats.end());
 

@@ -32,13 +32,15 @@ void JointProxy::Push() {
         if (owner_.autoConfigureConnectedAnchor) owner_.connectedAnchor = other.PointToLocal(near);
         ends_ = ends;
         const btVector3 unset(0, 0, 0);
-        constraint_ = std::make_unique<btPoint2PointConstraint>(ends[0]->Simulated(), ends[1]->Simulated(), unset, unset);
+        constraint_ =
+            std::make_unique<btPoint2PointConstraint>(ends[0]->Simulated(), ends[1]->Simulated(), unset, unset);
         PhysicsWorld::Get().dynamics.addConstraint(constraint_.get(), /*disableCollisionsBetweenLinkedBodies=*/true);
     }
     const Vec3 far = other.PointToWorld(owner_.connectedAnchor);
     constraint_->setPivotA(ends[0]->Simulated().getWorldTransform().invXform(ToBullet(near)));
     constraint_->setPivotB(ends[1]->Simulated().getWorldTransform().invXform(ToBullet(far)));
-    constraint_->setParam(BT_CONSTRAINT_ERP, std::min(kStiffness, kReelingSpeed * Time::kPhysicsStep / Distance(near, far)));
+    constraint_->setParam(BT_CONSTRAINT_ERP,
+                          std::min(kStiffness, kReelingSpeed * Time::kPhysicsStep / Distance(near, far)));
 }
 
 void JointProxy::Release(const BodyProxy& body) {

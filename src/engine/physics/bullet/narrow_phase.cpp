@@ -22,7 +22,8 @@ std::optional<Passage> PassThrough(const Bounds& box, Ray ray) {
             if (origin < box.min[axis] || origin > box.max[axis]) return {};
             continue;
         }
-        const auto [near, far] = std::minmax({(box.min[axis] - origin) / direction, (box.max[axis] - origin) / direction});
+        const auto [near, far] =
+            std::minmax({(box.min[axis] - origin) / direction, (box.max[axis] - origin) / direction});
         if (near > passage.entry) {
             passage.entry = near;
             passage.normal = Vec3(0);
@@ -47,7 +48,8 @@ std::optional<Passage> NearPart(const ColliderProxy& target, Ray ray, float radi
 std::optional<RayHit> CastAtBox(const ColliderProxy& target, Ray ray, float distance) {
     const btTransform& pose = target.Solid().getWorldTransform();
     const Vec3 half = FromBullet(static_cast<const btBoxShape&>(*target.Shape().solid).getHalfExtentsWithMargin());
-    const Ray local{FromBullet(pose.invXform(ToBullet(ray.origin))), FromBullet(ToBullet(ray.direction) * pose.getBasis())};
+    const Ray local{FromBullet(pose.invXform(ToBullet(ray.origin))),
+                    FromBullet(ToBullet(ray.direction) * pose.getBasis())};
     const auto passage = PassThrough({-half, half}, local);
     if (!passage || passage->entry < 0 || passage->entry > distance) return {};
     return RayHit{&target.owner, ray.At(passage->entry), FromBullet(pose.getBasis() * ToBullet(passage->normal)),
@@ -70,7 +72,8 @@ std::optional<RayHit> CastRay(const ColliderProxy& target, Ray ray, float distan
     btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
     // A height field's triangles have no reliable winding, but its underside is told by the normal.
     if (!target.IsHeightField()) result.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    btCollisionWorld::rayTestSingle(from, to, Unconst(solid), solid.getCollisionShape(), solid.getWorldTransform(), result);
+    btCollisionWorld::rayTestSingle(from, to, Unconst(solid), solid.getCollisionShape(), solid.getWorldTransform(),
+                                    result);
     if (!result.hasHit()) return {};
     const Vec3 normal = Normalize(FromBullet(result.m_hitNormalWorld));
     if (target.IsHeightField() && normal.y < 0) return {};

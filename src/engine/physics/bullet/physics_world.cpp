@@ -49,8 +49,8 @@ std::span<ColliderProxy* const> PhysicsWorld::Along(Ray ray, float radius, float
     // The slack keeps a ray that runs exactly along the side of a box.
     const btVector3 extent = ToBullet(Vec3(radius + 0.01f));
     LeafCollector collector(candidates_);
-    tree.rayTestInternal(tree.m_root, ToBullet(ray.origin), ToBullet(ray.At(distance)), inverse, signs, distance, -extent,
-                         extent, stack_, collector);
+    tree.rayTestInternal(tree.m_root, ToBullet(ray.origin), ToBullet(ray.At(distance)), inverse, signs, distance,
+                         -extent, extent, stack_, collector);
     return candidates_;
 }
 
