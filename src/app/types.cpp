@@ -17,7 +17,9 @@ void RegisterAllTypes() {
     // Kits
     REGISTER(Spline);
     REGISTER(VirtualCamera);
+    REGISTER(Animal);
     // Art
+    REGISTER(Creature);
     REGISTER(Shape);
     REGISTER(Sound);
     // Game

@@ -23,11 +23,11 @@ struct Flesh {
     std::string bone;
     Vec3 from{0};
     Vec3 to{0};
-    Vec2 radius{0.1f};   ///< At `from` and at `to`.
-    Vec3 squash{1};      ///< Scales the radius along each axis.
-    float blend = 0.05f; ///< Width of the fillet.
-    bool hollow = false; ///< Carves instead of adding.
-    float care = 1;      ///< Above 1, this mass keeps more than its share of the triangles.
+    Vec2 radius{0.1f};    ///< At `from` and at `to`.
+    Vec3 squash{1};       ///< Scales the radius along each axis.
+    float blend = 0.05f;  ///< Width of the fillet.
+    bool hollow = false;  ///< Carves instead of adding.
+    float care = 1;       ///< Above 1, this mass keeps more than its share of the triangles.
     RECORD(Flesh, bone, from, to, radius, squash, blend, hollow, care);
 };
 
@@ -36,8 +36,8 @@ struct Marking {
     Vec3 from{0};
     Vec3 to{0};
     Vec2 radius{0.1f};
-    float tone = -1;     ///< Place on the material's ramp; below 0, a crisp patch of its mark colour.
-    float fade = 0.1f;   ///< Distance over which the tone fades out.
+    float tone = -1;    ///< Place on the material's ramp; below 0, a crisp patch of its mark colour.
+    float fade = 0.1f;  ///< Distance over which the tone fades out.
     RECORD(Marking, from, to, radius, tone, fade);
 };
 
@@ -53,10 +53,10 @@ struct LegPair {
 /// A spoke of the wing, from the leading edge to the trailing edge, with a bone of its own.
 /// Whatever covers the wing is hung between neighbouring ribs, and so closes with them like a fan.
 struct WingRib {
-    Vec3 root{0};        ///< Spread, as the wing is modelled.
+    Vec3 root{0};  ///< Spread, as the wing is modelled.
     Vec3 tip{0};
     Vec3 foldedRoot{0};
-    Vec3 foldedTip{0};   ///< Gives the direction only.
+    Vec3 foldedTip{0};           ///< Gives the direction only.
     Vec3 foldedFacing{1, 0, 0};  ///< Where the wing's upper side looks when folded.
     RECORD(WingRib, root, tip, foldedRoot, foldedTip, foldedFacing);
 };

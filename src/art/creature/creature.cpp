@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 #include "art/cache/cache.h"
 #include "art/creature/body/body_surface.h"
 
@@ -14,7 +13,9 @@ int FindOnSide(const Skeleton& skeleton, const std::string& name, Side side) {
     return middle >= 0 ? middle : skeleton.Find(name + (side == Side::Right ? "R" : "L"));
 }
 
-std::string RibName(size_t rib) { return fmt::format("Wing{}", rib); }
+std::string RibName(size_t rib) {
+    return fmt::format("Wing{}", rib);
+}
 
 }  // namespace
 
@@ -48,9 +49,13 @@ const Creature::BuiltRig& Creature::Rig() const {
     return rig_ = std::move(rig);
 }
 
-const std::shared_ptr<Skeleton>& Creature::Bones() const { return Rig().skeleton; }
+const std::shared_ptr<Skeleton>& Creature::Bones() const {
+    return Rig().skeleton;
+}
 
-int Creature::FindBone(const std::string& name, Side side) const { return FindOnSide(*Bones(), name, side); }
+int Creature::FindBone(const std::string& name, Side side) const {
+    return FindOnSide(*Bones(), name, side);
+}
 
 int Creature::Bone(const std::string& name, Side side) const {
     const int bone = FindBone(name, side);
@@ -58,7 +63,9 @@ int Creature::Bone(const std::string& name, Side side) const {
     return bone;
 }
 
-int Creature::WingBone(int rib, Side side) const { return Bone(RibName(rib), side); }
+int Creature::WingBone(int rib, Side side) const {
+    return Bone(RibName(rib), side);
+}
 
 const FleshField& Creature::Field() const {
     if (!field_) field_ = std::make_shared<FleshField>(*this);
@@ -68,7 +75,8 @@ const FleshField& Creature::Field() const {
 const Surface& Creature::Body(int level) const {
     auto& [fine, medium, coarse] = bodies_;
     if (fine.points.empty()) {
-        LoadOrMake("creature", ToJson(*this), {fine.points, fine.triangles, medium.points, medium.triangles, coarse.points, coarse.triangles},
+        LoadOrMake("creature", ToJson(*this),
+                   {fine.points, fine.triangles, medium.points, medium.triangles, coarse.points, coarse.triangles},
                    [&] { bodies_ = BuildBodySurfaces(*this); });
     }
     return bodies_[level];

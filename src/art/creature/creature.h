@@ -16,10 +16,10 @@ public:
     std::vector<Joint> joints;
     std::vector<Flesh> flesh;
     std::vector<Marking> markings;
-    std::vector<LegPair> legs;  ///< Front, then hind.
-    std::string wingParent;     ///< The bone that carries the wings.
-    std::vector<WingRib> wing;  ///< From the body outward; the bones are "Wing0", "Wing1", ...
-    float grain = 0.016f;       ///< Spacing at which the flesh is sampled; below its thinnest radius.
+    std::vector<LegPair> legs;              ///< Front, then hind.
+    std::string wingParent;                 ///< The bone that carries the wings.
+    std::vector<WingRib> wing;              ///< From the body outward; the bones are "Wing0", "Wing1", ...
+    float grain = 0.016f;                   ///< Spacing at which the flesh is sampled; below its thinnest radius.
     glm::ivec3 triangles{3600, 1100, 360};  ///< Of the bare body, at each level of detail.
     RECORD(Creature, size, joints, flesh, markings, legs, wingParent, wing, grain, triangles);
 

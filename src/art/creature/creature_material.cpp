@@ -10,7 +10,8 @@ std::shared_ptr<Material> CreatureMaterial::Build() const {
     constexpr int kRampStops = 9;  // As the shader declares them.
     std::vector<Vec4> keys, stops;
     for (const Color color : ramp) keys.push_back(color.Rgba());
-    for (int stop = 0; stop < kRampStops; ++stop) stops.push_back(glm::clamp(SampleKeys(keys, Spread(stop, kRampStops)), 0.f, 1.f));
+    for (int stop = 0; stop < kRampStops; ++stop)
+        stops.push_back(glm::clamp(SampleKeys(keys, Spread(stop, kRampStops)), 0.f, 1.f));
 
     auto material = std::make_shared<Material>("creature");
     material->Set("_Ramp", stops);

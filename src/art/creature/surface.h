@@ -19,7 +19,9 @@ enum class Side { Right, Left };
 constexpr Side kSides[] = {Side::Right, Side::Left};
 
 /// Carries a point or direction of the right half over to the given side.
-inline Vec3 OnSide(Vec3 v, Side side) { return side == Side::Right ? v : Vec3(-v.x, v.y, v.z); }
+inline Vec3 OnSide(Vec3 v, Side side) {
+    return side == Side::Right ? v : Vec3(-v.x, v.y, v.z);
+}
 
 /// The four bones that move a point most.
 struct Skin {
@@ -38,10 +40,10 @@ struct Skin {
 struct SurfacePoint {
     Vec3 position{0};
     Vec3 normal{0, 1, 0};
-    Vec3 color{1};    ///< Fixed colour; on a dyed point, its shading.
-    float dye = 1;    ///< 1 takes the material's colours, 0 ignores them.
+    Vec3 color{1};      ///< Fixed colour; on a dyed point, its shading.
+    float dye = 1;      ///< 1 takes the material's colours, 0 ignores them.
     float tone = 0.5f;  ///< Place on the material's ramp.
-    float mark = -1;  ///< Positive inside a patch of the material's mark colour.
+    float mark = -1;    ///< Positive inside a patch of the material's mark colour.
     Skin skin;
 };
 

@@ -7,7 +7,8 @@ namespace vq {
 
 void RegisterCreatureTypes() {
     using namespace art;
-    RegisterTypes<Creature, CreatureClip, CreatureMaterial, CreatureMotion, CreaturePart, CreatureRenderer, CreatureSkeleton>();
+    RegisterTypes<Creature, CreatureClip, CreatureMaterial, CreatureMotion, CreaturePart, CreatureRenderer,
+                  CreatureSkeleton>();
 }
 
 }  // namespace vq

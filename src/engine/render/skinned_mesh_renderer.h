@@ -17,9 +17,10 @@ public:
 
     Bounds WorldBounds() const override;
 
-private:
+protected:
     void Collect(const View& view, const Bounds& bounds, DrawList& list) override;
 
+private:
     std::vector<Vec4> boneRows_;
 };
 

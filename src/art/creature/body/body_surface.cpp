@@ -10,7 +10,8 @@ constexpr Vec3 kCreaseShade(0.58f, 0.54f, 0.64f);
 
 float DistanceTo(const Marking& marking, Vec3 point) {
     const Vec3 axis = marking.to - marking.from;
-    const float along = glm::clamp(glm::dot(point - marking.from, axis) / std::max(glm::dot(axis, axis), 1e-8f), 0.f, 1.f);
+    const float along =
+        glm::clamp(glm::dot(point - marking.from, axis) / std::max(glm::dot(axis, axis), 1e-8f), 0.f, 1.f);
     return glm::distance(point, marking.from + axis * along) - glm::mix(marking.radius.x, marking.radius.y, along);
 }
 

@@ -6,11 +6,15 @@
 namespace vq::art {
 namespace {
 
-constexpr double kLengthCost = 0.0012;  ///< Of an edge's squared length, beside squared distance from the skin.
+constexpr double kLengthCost = 0.0012;   ///< Of an edge's squared length, beside squared distance from the skin.
 constexpr float kLeastAlignment = 0.3f;  ///< Cosine of the most that a collapse may turn a triangle.
 
-Vec3 AreaVector(Vec3 a, Vec3 b, Vec3 c) { return glm::cross(b - a, c - a); }
-bool Has(const Surface::Triangle& triangle, uint32_t point) { return std::ranges::find(triangle, point) != triangle.end(); }
+Vec3 AreaVector(Vec3 a, Vec3 b, Vec3 c) {
+    return glm::cross(b - a, c - a);
+}
+bool Has(const Surface::Triangle& triangle, uint32_t point) {
+    return std::ranges::find(triangle, point) != triangle.end();
+}
 
 }  // namespace
 
@@ -66,7 +70,8 @@ bool Decimator::KeepsSurfaceSound(const Collapse& collapse) {
             }
             const auto before = [&](int i) { return shell_.positions[t[i]]; };
             const auto after = [&](int i) { return t[i] == moved ? collapse.position : before(i); };
-            const Vec3 was = AreaVector(before(0), before(1), before(2)), now = AreaVector(after(0), after(1), after(2));
+            const Vec3 was = AreaVector(before(0), before(1), before(2)),
+                       now = AreaVector(after(0), after(1), after(2));
             if (glm::dot(was, now) < kLeastAlignment * glm::length(was) * glm::length(now)) return false;
             if (after(0).x == 0 && after(1).x == 0 && after(2).x == 0) return false;
         }
@@ -76,7 +81,8 @@ bool Decimator::KeepsSurfaceSound(const Collapse& collapse) {
     // A neighbour in common that is not across a shared triangle would be pinched.
     FindNeighbours(collapse.kept, ring_);
     FindNeighbours(collapse.dropped, otherRing_);
-    return std::ranges::count_if(ring_, [&](uint32_t point) { return std::ranges::count(otherRing_, point) > 0; }) == sharedTriangles;
+    return std::ranges::count_if(ring_, [&](uint32_t point) { return std::ranges::count(otherRing_, point) > 0; }) ==
+           sharedTriangles;
 }
 
 void Decimator::Apply(const Collapse& collapse) {
@@ -119,7 +125,8 @@ HalfShell Decimator::Remainder() const {
         remainder.positions.push_back(shell_.positions[point]);
         for (uint32_t index : points_[point].triangles) {
             const Surface::Triangle& t = shell_.triangles[index];
-            if (point == std::ranges::max(t)) remainder.triangles.push_back({renumbered[t[0]], renumbered[t[1]], renumbered[t[2]]});
+            if (point == std::ranges::max(t))
+                remainder.triangles.push_back({renumbered[t[0]], renumbered[t[1]], renumbered[t[2]]});
         }
     }
     return remainder;

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kFarAway = 1000;
 
-Vec3 RightHalf(Vec3 point) { return {std::abs(point.x), point.y, point.z}; }
+Vec3 RightHalf(Vec3 point) {
+    return {std::abs(point.x), point.y, point.z};
+}
 
 float SmoothMin(float a, float b, float width) {
     const float overlap = std::max(width - std::abs(a - b), 0.f);
@@ -32,8 +34,9 @@ FleshField::FleshField(const Creature& creature) : lowest_(kFarAway), highest_(-
     for (const Flesh& flesh : creature.flesh) {
         const Vec3 axis = (flesh.to - flesh.from) / flesh.squash;
         const int bone = creature.Bone(flesh.bone);
-        masses_.push_back({flesh.from, axis, 1.f / flesh.squash, 1 / std::max(glm::dot(axis, axis), 1e-8f), flesh.radius,
-                           std::max(flesh.blend, 1e-4f), flesh.care, flesh.hollow, bone, creature.Twin(bone)});
+        masses_.push_back({flesh.from, axis, 1.f / flesh.squash, 1 / std::max(glm::dot(axis, axis), 1e-8f),
+                           flesh.radius, std::max(flesh.blend, 1e-4f), flesh.care, flesh.hollow, bone,
+                           creature.Twin(bone)});
         const Vec3 reach = flesh.squash * std::max(flesh.radius.x, flesh.radius.y) + flesh.blend;
         lowest_ = glm::min(lowest_, glm::min(flesh.from, flesh.to) - reach);
         highest_ = glm::max(highest_, glm::max(flesh.from, flesh.to) + reach);
@@ -81,7 +84,8 @@ Vec3 FleshField::Exit(Vec3 origin, Vec3 direction) const {
 }
 
 const FleshField::Mass& FleshField::Nearest(Vec3 point) const {
-    return *std::ranges::min_element(masses_, {}, [&](const Mass& mass) { return mass.hollow ? kFarAway : mass.Distance(point); });
+    return *std::ranges::min_element(masses_, {},
+                                     [&](const Mass& mass) { return mass.hollow ? kFarAway : mass.Distance(point); });
 }
 
 Skin FleshField::SkinAt(Vec3 point) const {
@@ -121,7 +125,9 @@ float FleshField::Openness(Vec3 point, Vec3 normal) const {
     return open;
 }
 
-float FleshField::Care(Vec3 point) const { return Nearest(RightHalf(point)).care; }
+float FleshField::Care(Vec3 point) const {
+    return Nearest(RightHalf(point)).care;
+}
 
 FleshField FleshField::Around(Vec3 centre, float radius) const {
     centre = RightHalf(centre);
@@ -129,7 +135,8 @@ FleshField FleshField::Around(Vec3 centre, float radius) const {
     FleshField part;
     part.size_ = size_;
     for (const Mass& mass : masses_)
-        if (mass.Distance(centre) < std::max(nearest, 0.f) + 2 * radius + 1.5f * mass.blend) part.masses_.push_back(mass);
+        if (mass.Distance(centre) < std::max(nearest, 0.f) + 2 * radius + 1.5f * mass.blend)
+            part.masses_.push_back(mass);
     return part;
 }
 

@@ -8,7 +8,9 @@ namespace {
 using Cell = glm::ivec3;
 constexpr int kBlock = 4;  ///< Samples along the side of a block that is skipped or sampled as one.
 
-Cell Unit(int axis) { return {axis == 0, axis == 1, axis == 2}; }
+Cell Unit(int axis) {
+    return {axis == 0, axis == 1, axis == 2};
+}
 
 template <class Visit>
 void ForEachCell(Cell count, Visit visit) {
@@ -33,7 +35,8 @@ public:
             if (std::abs(distance) > 1.2f * blockRadius)
                 return ForEachCell(Cell(kBlock), [&](Cell at) { samples_[Index(first + at)] = distance; });
             const FleshField local = field.Around(centre, 0.65f * blockRadius);
-            ForEachCell(Cell(kBlock), [&](Cell at) { samples_[Index(first + at)] = local.Distance(Position(first + at)); });
+            ForEachCell(Cell(kBlock),
+                        [&](Cell at) { samples_[Index(first + at)] = local.Distance(Position(first + at)); });
             busyBlocks_.push_back(first);
         });
     }

@@ -10,12 +10,15 @@ namespace {
 constexpr int kGaitSamples = 64;  ///< A galloping hoof is down for only a dozen of them.
 constexpr float kSamplesPerSecond = 30;
 
-Quat OnSide(Quat turn, Side side) { return side == Side::Right ? turn : Quat(turn.w, turn.x, -turn.y, -turn.z); }
+Quat OnSide(Quat turn, Side side) {
+    return side == Side::Right ? turn : Quat(turn.w, turn.x, -turn.y, -turn.z);
+}
 
 /// Arranges one moment of a motion.
 class Poser {
 public:
-    Poser(const Creature& creature, const CreatureMotion& motion, float phase) : creature_(creature), motion_(motion), phase_(phase), pose_(creature) {}
+    Poser(const Creature& creature, const CreatureMotion& motion, float phase)
+        : creature_(creature), motion_(motion), phase_(phase), pose_(creature) {}
 
     Pose& Result() { return pose_; }
 
@@ -51,7 +54,8 @@ public:
 
         const int trunk = creature_.Bones()->bones[creature_.Bone(leg.bones.at(0), side)].parent;
         const float carried = at(footing.carried);
-        pose_.PlaceFoot(leg, side, Lerp(toe, pose_.Carry(trunk, toe), carried), Slerp(foot, pose_.Rotation(trunk) * foot, carried));
+        pose_.PlaceFoot(leg, side, Lerp(toe, pose_.Carry(trunk, toe), carried),
+                        Slerp(foot, pose_.Rotation(trunk) * foot, carried));
     }
 
     void BeatWings() {
@@ -63,12 +67,14 @@ public:
             const float outward = float(index) / float(ribs.size() - 1);
             const auto turnAt = [&](float place) {
                 const auto at = [&](const Keys& keys) { return Sample(keys, beat.repeat, beat.lag * place); };
-                return AngleAxis(at(beat.raise) - beat.droop * place, kForward) * AngleAxis(at(beat.sweep) * (0.3f + place), kUp) *
+                return AngleAxis(at(beat.raise) - beat.droop * place, kForward) *
+                       AngleAxis(at(beat.sweep) * (0.3f + place), kUp) *
                        AngleAxis(at(beat.twist) * (0.4f + 0.6f * place), kRight);
             };
             if (index > 0) open += turnAt(outward - 0.5f / float(ribs.size() - 1)) * (rib.root - ribs[index - 1].root);
 
-            const Quat folded = LookRotation(rib.foldedTip - rib.foldedRoot, rib.foldedFacing) * Inverse(LookRotation(rib.tip - rib.root));
+            const Quat folded = LookRotation(rib.foldedTip - rib.foldedRoot, rib.foldedFacing) *
+                                Inverse(LookRotation(rib.tip - rib.root));
             const float spread = Sample(beat.spread, 1, 0);
             const Vec3 shift = Lerp(rib.foldedRoot, open, spread) - rib.root;
             for (const Side side : kSides) {
@@ -143,7 +149,8 @@ std::shared_ptr<AnimationClip> CreatureClip::Build() const {
         DropRepeats(clip->tracks[bone].positions, bones[bone].rest.position);
         DropRepeats(clip->tracks[bone].rotations, bones[bone].rest.rotation);
     }
-    std::erase_if(clip->tracks, [](const BoneTrack& track) { return track.positions.empty() && track.rotations.empty(); });
+    std::erase_if(clip->tracks,
+                  [](const BoneTrack& track) { return track.positions.empty() && track.rotations.empty(); });
     return clip;
 }
 

@@ -35,10 +35,10 @@ struct Step {
 
 /// Footfalls. A foot on the ground moves back at exactly `speed`.
 struct Gait {
-    float speed = 0;         ///< Metres per second; negative walks backward.
-    float contact = 0.5f;    ///< Share of the stride that a foot is down.
-    std::vector<Step> steps; ///< Front, then hind.
-    std::string event;       ///< Raised at each footfall, with `text`.
+    float speed = 0;          ///< Metres per second; negative walks backward.
+    float contact = 0.5f;     ///< Share of the stride that a foot is down.
+    std::vector<Step> steps;  ///< Front, then hind.
+    std::string event;        ///< Raised at each footfall, with `text`.
     std::string text;
     RECORD(Gait, speed, contact, steps, event, text);
 };
@@ -47,16 +47,16 @@ struct Gait {
 struct Footing {
     Keys x, y, z;  ///< From where the right foot stands.
     Keys curl;
-    Keys carried;  ///< 0 holds the foot to the ground; 1 lets it go with the body.
-    float lag = 0; ///< Of the left foot.
+    Keys carried;   ///< 0 holds the foot to the ground; 1 lets it go with the body.
+    float lag = 0;  ///< Of the left foot.
     RECORD(Footing, x, y, z, curl, carried, lag);
 };
 
 struct WingBeat {
-    Keys spread;  ///< 0 folded, 1 open.
-    Keys raise;   ///< Above the horizontal.
-    Keys sweep;   ///< Backward; the outer wing takes more of it.
-    Keys twist;   ///< Leading edge down.
+    Keys spread;      ///< 0 folded, 1 open.
+    Keys raise;       ///< Above the horizontal.
+    Keys sweep;       ///< Backward; the outer wing takes more of it.
+    Keys twist;       ///< Leading edge down.
     float droop = 0;  ///< How much lower the tip points than the root.
     float lag = 0;    ///< Share of the keys by which the tip trails the root.
     int repeat = 1;

@@ -10,7 +10,8 @@ Vec3 BendPoint(Vec3 root, Vec3 target, float upper, float lower, Vec3 pole) {
     const Vec3 axis = Normalize(target - root);
     const float reach = Clamp(Distance(root, target), std::abs(upper - lower) + 0.1f * lower, upper + lower);
     const float along = (upper * upper - lower * lower + reach * reach) / (2 * reach);
-    return root + axis * along + Normalize(ProjectOnPlane(pole, axis)) * std::sqrt(std::max(upper * upper - along * along, 0.f));
+    return root + axis * along +
+           Normalize(ProjectOnPlane(pole, axis)) * std::sqrt(std::max(upper * upper - along * along, 0.f));
 }
 
 }  // namespace
@@ -19,7 +20,9 @@ Pose::Pose(const Creature& creature) : creature_(creature) {
     for (const vq::Bone& bone : creature.Bones()->bones) locals_.push_back(bone.rest);
 }
 
-Quat Pose::Rotation(int bone) const { return bone < 0 ? kIdentity : Rotation(Parent(bone)) * locals_[bone].rotation; }
+Quat Pose::Rotation(int bone) const {
+    return bone < 0 ? kIdentity : Rotation(Parent(bone)) * locals_[bone].rotation;
+}
 
 Vec3 Pose::Position(int bone) const {
     Vec3 position(0);
@@ -27,9 +30,13 @@ Vec3 Pose::Position(int bone) const {
     return position;
 }
 
-void Pose::SetRotation(int bone, Quat rotation) { locals_[bone].rotation = glm::normalize(Inverse(Rotation(Parent(bone))) * rotation); }
+void Pose::SetRotation(int bone, Quat rotation) {
+    locals_[bone].rotation = glm::normalize(Inverse(Rotation(Parent(bone))) * rotation);
+}
 
-Vec3 Pose::Carry(int bone, Vec3 restPoint) const { return Position(bone) + Rotation(bone) * (restPoint - creature_.RestPosition(bone)); }
+Vec3 Pose::Carry(int bone, Vec3 restPoint) const {
+    return Position(bone) + Rotation(bone) * (restPoint - creature_.RestPosition(bone));
+}
 
 void Pose::Aim(int bone, int end, Vec3 target) {
     const Vec3 root = Position(bone);
@@ -54,7 +61,9 @@ void Pose::PlaceFoot(const LegPair& leg, Side side, Vec3 toe, Quat foot) {
     // A knee bends forward and a hock backward: each the way that it leans at rest.
     const float lean = Sign(Cross(rest(lower) - rest(upper), rest(ankle) - rest(lower)).x);
     const Vec3 pole = Cross(target - Position(upper), Rotation(top) * kRight) * lean;
-    Aim(upper, lower, BendPoint(Position(upper), target, Distance(rest(upper), rest(lower)), Distance(rest(lower), rest(ankle)), pole));
+    Aim(upper, lower,
+        BendPoint(Position(upper), target, Distance(rest(upper), rest(lower)), Distance(rest(lower), rest(ankle)),
+                  pole));
     Aim(lower, ankle, target);
     SetRotation(ankle, foot);
 }

@@ -3,8 +3,8 @@
 namespace vq::art {
 namespace {
 
-constexpr float kRollOff = 0.5f;       ///< Share of the curl that the foot has as it leaves the ground.
-constexpr float kFollowThrough = 1.5f; ///< Limit, in step lengths per swing, to the speed kept into the air.
+constexpr float kRollOff = 0.5f;        ///< Share of the curl that the foot has as it leaves the ground.
+constexpr float kFollowThrough = 1.5f;  ///< Limit, in step lengths per swing, to the speed kept into the air.
 
 }  // namespace
 
@@ -13,7 +13,8 @@ FootPlace PlaceInStride(const Gait& gait, const Step& step, float strideSeconds,
     const float length = gait.speed * strideSeconds * gait.contact;
     if (phase < gait.contact) {
         const float t = phase / gait.contact;
-        return {{0, 0, step.shift + length * (0.5f - t)}, step.curl * kRollOff * SmoothStep(0.55f, 1.15f, t) / SmoothStep(0.55f, 1.15f, 1)};
+        return {{0, 0, step.shift + length * (0.5f - t)},
+                step.curl * kRollOff * SmoothStep(0.55f, 1.15f, t) / SmoothStep(0.55f, 1.15f, 1)};
     }
 
     // The swing leaves and meets the ground still moving backward, so it overshoots at both ends.

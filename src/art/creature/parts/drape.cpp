@@ -24,9 +24,11 @@ Surface BuildPlate(const Drape& drape, const Creature& creature, Vec3 from, Vec3
             const Vec3 centre = Lerp(from, to, along);
             const Vec3 onSkin = field.Exit(centre, AngleAxis(round * arc, axis) * top);
             const Vec3 normal = field.Normal(onSkin);
-            const float lift = drape.lift.empty() ? drape.hem : Lerp(SampleKeys(drape.lift, along), drape.hem, round * round);
+            const float lift =
+                drape.lift.empty() ? drape.hem : Lerp(SampleKeys(drape.lift, along), drape.hem, round * round);
 
-            SurfacePoint point = drape.Painted(onSkin + normal * (onRim ? -0.005f : lift + slack), std::abs(round), onRim ? 0.6f : 1);
+            SurfacePoint point =
+                drape.Painted(onSkin + normal * (onRim ? -0.005f : lift + slack), std::abs(round), onRim ? 0.6f : 1);
             const float toSide = (1 - std::abs(round)) * Radians(arc) * Distance(centre, onSkin);
             const float toEnd = std::min(along, 1 - along) * Distance(from, to);
             if (drape.trim > 0) point.mark = drape.trim - std::min({toSide, toEnd, 3 * drape.trim});

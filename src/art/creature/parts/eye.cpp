@@ -15,9 +15,9 @@ struct Ring {
     float almond;  ///< 0 is round like the pupil, 1 has the lids' outline.
     std::optional<Color> color;
 };
-constexpr Ring kNearRings[] = {{0, 0, kInk},       {0.58f, 0, kInk}, {0.63f, 0, {}}, {0.9f, 0, {}},
-                               {0.98f, 0.15f, kInk}, {0.99f, 0.3f, kWhite}, {0.99f, 0.9f, kWhite}, {1, 1, kInk},
-                               {1.07f, 1, kInk}};
+constexpr Ring kNearRings[] = {{0, 0, kInk},          {0.58f, 0, kInk},     {0.63f, 0, {}},
+                               {0.9f, 0, {}},         {0.98f, 0.15f, kInk}, {0.99f, 0.3f, kWhite},
+                               {0.99f, 0.9f, kWhite}, {1, 1, kInk},         {1.07f, 1, kInk}};
 constexpr Ring kFarRings[] = {{0, 0, kInk}, {1.05f, 0.6f, kInk}};
 
 /// The dome of an eye, in units of its height: x towards the nose and y up.
@@ -32,7 +32,8 @@ public:
     Vec2 Outline(float angle, float radius, float almond) const {
         const Vec2 round(std::cos(angle), std::sin(angle));
         const float stretch = size_.x / size_.y - 1;
-        return Vec2(round.x + almond * stretch * (round.x * std::abs(round.x) - 0.4f * round.x * round.x), round.y) * radius;
+        return Vec2(round.x + almond * stretch * (round.x * std::abs(round.x) - 0.4f * round.x * round.x), round.y) *
+               radius;
     }
     /// `bulge` is the share of the dome's full height.
     Vec3 At(Vec2 place, float bulge) const {
@@ -55,7 +56,8 @@ Surface BuildLidAndLashes(const Eye& eye, const Dome& dome, const Creature& crea
     line.segments = 8;
     line.radius = {0.03f * eye.size.y, 0.2f * eye.size.y, 0.22f * eye.size.y, 0};
     line.paths = {{}};
-    for (int step = 0; step < 6; ++step) line.paths[0].push_back(dome.At(dome.Outline(0.58f * float(step), 0.96f, 1), 0.3f));
+    for (int step = 0; step < 6; ++step)
+        line.paths[0].push_back(dome.At(dome.Outline(0.58f * float(step), 0.96f, 1), 0.3f));
     line.paths[0].push_back(dome.At(dome.Outline(2.95f, 1.35f, 1), 0.2f));
     Surface surface = line.Build(creature, 0);
 

@@ -31,14 +31,17 @@ struct Chord {
         skin = Skin::Mix(Skin::Of(creature.WingBone(rib)), Skin::Of(creature.WingBone(rib + 1)), betweenRibs);
     }
 
-    Vec3 At(float reach) const { return root + depth * reach + up * (kCamber * Length(depth) * 4 * reach * (0.75f - reach) * 0.6f); }
+    Vec3 At(float reach) const {
+        return root + depth * reach + up * (kCamber * Length(depth) * 4 * reach * (0.75f - reach) * 0.6f);
+    }
 };
 
 /// A cut across a feather: how far along, and how wide when round and when pointed.
 struct Station {
     float along, round, pointed;
 };
-constexpr Station kNearFeather[] = {{0, 0.45f, 0.5f}, {0.45f, 1, 1}, {0.8f, 0.95f, 0.6f}, {0.945f, 0.58f, 0.18f}, {1, 0, 0}};
+constexpr Station kNearFeather[] = {
+    {0, 0.45f, 0.5f}, {0.45f, 1, 1}, {0.8f, 0.95f, 0.6f}, {0.945f, 0.58f, 0.18f}, {1, 0, 0}};
 constexpr Station kFarFeather[] = {{0, 0.6f, 0.6f}, {0.8f, 1, 0.8f}, {1, 0, 0}};
 
 }  // namespace
@@ -55,8 +58,10 @@ Surface FeatherRow::Build(const Creature& creature, int level) const {
             for (int column = 0; column < columns; ++column) {
                 // Each feather's outer vane lies over the next one's inner vane, which it shades.
                 const float across = (2 * Spread(column, columns) - 1) * Lerp(station.round, station.pointed, pointed);
-                const float rise = height * std::min(1.f, 0.4f + 2 * station.along) + halfWidth * (0.13f * across - 0.08f * across * across);
-                const Vec3 position = chord.At(station.along * SampleKeys(reach, place)) + chord.outward * across * halfWidth + chord.up * rise;
+                const float rise = height * std::min(1.f, 0.4f + 2 * station.along) +
+                                   halfWidth * (0.13f * across - 0.08f * across * across);
+                const Vec3 position = chord.At(station.along * SampleKeys(reach, place)) +
+                                      chord.outward * across * halfWidth + chord.up * rise;
                 const float shade = (1 + 0.2f * std::min(across, 0.f)) * Lerp(0.84f, 1, station.along * 1.3f);
                 SurfacePoint point = Painted(position, station.along * station.along, shade);
                 point.tone += toneDrift * place;

@@ -17,7 +17,8 @@ Skin Shape::SkinAlong(const Creature& creature, float along, Vec3 position) cons
     if (bones.empty()) return creature.Field().SkinAt(position);
     const float place = along * float(bones.size() - 1);
     const size_t first = size_t(place), second = std::min(first + 1, bones.size() - 1);
-    return Skin::Mix(Skin::Of(creature.Bone(bones[first])), Skin::Of(creature.Bone(bones[second])), place - float(first));
+    return Skin::Mix(Skin::Of(creature.Bone(bones[first])), Skin::Of(creature.Bone(bones[second])),
+                     place - float(first));
 }
 
 }  // namespace vq::art

@@ -31,6 +31,8 @@ inline int Thinned(int count, int level, int least) {
 }
 
 /// Where the `index`-th of `count` things stands between 0 and 1, ends included.
-inline float Spread(int index, int count) { return count > 1 ? float(index) / float(count - 1) : 0; }
+inline float Spread(int index, int count) {
+    return count > 1 ? float(index) / float(count - 1) : 0;
+}
 
 }  // namespace vq::art

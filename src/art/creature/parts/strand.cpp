@@ -64,13 +64,17 @@ Surface BuildTube(const Strand& strand, const Creature& creature, const Lock& lo
         thin = Normalize(ProjectOnPlane(strand.cling ? field.Normal(line[row]) : thin, ahead));
         const Vec3 wide = Cross(ahead, thin);
         const float swing = 2 * kPi * along * strand.wave.y + lock.chance * 1.2f;
-        const Vec3 centre = line[row] + (wide * strand.wave.x * std::sin(swing) + thin * strand.coil * (1 + std::cos(swing))) * std::sqrt(along);
+        const Vec3 centre =
+            line[row] +
+            (wide * strand.wave.x * std::sin(swing) + thin * strand.coil * (1 + std::cos(swing))) * std::sqrt(along);
         const float radius = std::max(SampleKeys(strand.radius, along), 0.f) * lock.widening;
-        const Skin skin = strand.hair && strand.bones.empty() ? Loosened(creature, rootSkin, along * along) : strand.SkinAlong(creature, along, line[row]);
+        const Skin skin = strand.hair && strand.bones.empty() ? Loosened(creature, rootSkin, along * along)
+                                                              : strand.SkinAlong(creature, along, line[row]);
 
         for (int side = 0; side < sides; ++side) {
             const float angle = 2 * kPi * float(side) / float(sides);
-            const float groove = level > 0 ? 0 : 0.5f - 0.5f * std::cos(2 * kPi * along * strand.ridges.y + (strand.spiral ? angle : 0));
+            const float groove =
+                level > 0 ? 0 : 0.5f - 0.5f * std::cos(2 * kPi * along * strand.ridges.y + (strand.spiral ? angle : 0));
             const float depth = groove * strand.ridges.x;
             const Vec3 outward = thin * std::cos(angle) * strand.flat + wide * std::sin(angle);
             // Locks darken towards their edges, which tells them apart where they overlap.
@@ -101,7 +105,8 @@ Surface Strand::Build(const Creature& creature, int levelOfDetail) const {
     for (int tube = 0; tube < tubes; ++tube) {
         const float widening = count ? std::pow(float(count) / float(tubes), 0.6f) : 1;
         const float chance = scatter > 0 ? (tube % 2 ? 1.f : -1.f) * random.Range(0.2f, 1.f) : 0;
-        all.Append(BuildTube(*this, creature, {Spread(tube, tubes), widening, random.InUnitSphere() * scatter, chance}, levelOfDetail));
+        all.Append(BuildTube(*this, creature, {Spread(tube, tubes), widening, random.InUnitSphere() * scatter, chance},
+                             levelOfDetail));
     }
     return all;
 }
