@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/render/draw_call.h"
+#include "engine/render/property_block.h"
 #include "engine/render/render_state.h"
 
 namespace vq {
 
-class PropertyId;
 class ShadowMap;
 
 /// From `first` to `last`, both included.

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/name_id.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 
@@ -16,20 +17,8 @@ namespace vq {
 class GpuBuffer;
 class Texture;
 
-/// The name of a uniform, texture or storage block, hashed so that a literal costs nothing at run time.
-class PropertyId {
-public:
-    constexpr PropertyId(std::string_view name) {
-        for (const char letter : name) hash_ = (hash_ ^ static_cast<uint8_t>(letter)) * 0x100000001b3;
-    }
-    constexpr PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
-    PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
-
-    constexpr bool operator==(const PropertyId&) const = default;
-
-private:
-    uint64_t hash_ = 0xcbf29ce484222325;
-};
+/// The name of a uniform, texture or storage block.
+using PropertyId = NameId;
 
 /// Floats, vectors and colours are all kept as `Vec4`; a uniform takes as many components as it has.
 using PropertyValue =
