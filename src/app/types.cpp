@@ -20,6 +20,14 @@ void RegisterAllTypes() {
     REGISTER(Animal);
     // Art
     REGISTER(Creature);
+    REGISTER(Terrain);
+    // Kits
+    REGISTER(Ocean);
+    REGISTER(Sky);
+    // Art
+    REGISTER(Flora);
+    REGISTER(Land);
+    REGISTER(SkyArt);
     REGISTER(Shape);
     REGISTER(Sound);
     // Game

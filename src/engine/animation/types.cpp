@@ -1,10 +1,11 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/spin.h"
 #include "engine/content/registry.h"
 
 namespace vq {
 
 void RegisterAnimationTypes() {
-    RegisterTypes<Animator, AnimatorController, Armature>();
+    RegisterTypes<Animator, AnimatorController, Armature, Spin>();
 }
 
 }  // namespace vq

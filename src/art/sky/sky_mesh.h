@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/fields.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace vq::art {
+
+/// All that is infinitely far away, as three submeshes: the dome; the stars, sun and moon; the clouds. The sky's
+/// shaders take each position as a direction.
+struct SkyMesh {
+    int stars = 350;
+    int clouds = 44;  ///< When it is overcast; fair weather shows the first few.
+    int seed = 1;
+    RECORD(SkyMesh, stars, clouds, seed);
+
+    std::shared_ptr<Mesh> Build() const;
+};
+
+/// Heaped clouds, one above the other. Red is how much light a spot gets.
+struct CloudTexture {
+    static constexpr int kShapes = 4;
+
+    int width = 512;
+    int seed = 1;
+    RECORD(CloudTexture, width, seed);
+
+    std::shared_ptr<Texture> Build() const;
+};
+
+}  // namespace vq::art

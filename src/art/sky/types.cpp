@@ -1,0 +1,11 @@
+#include "art/sky/sky_mesh.h"
+#include "engine/content/registry.h"
+
+namespace vq {
+
+void RegisterSkyArtTypes() {
+    using namespace art;
+    RegisterTypes<SkyMesh, CloudTexture>();
+}
+
+}  // namespace vq

@@ -1,0 +1,116 @@
+#include "engine/terrain/terrain.h"
+
+#include "base/error.h"
+#include "engine/math/random.h"
+#include "engine/physics/height_field_collider.h"
+#include "engine/physics/primitive_colliders.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+
+namespace vq {
+namespace {
+
+/// Degrees that the sun may move before the ground is lit anew in the background, and before a frame waits for that.
+constexpr float kSunStep = 0.6f, kSunLeap = 25;
+
+/// No two props are quite the same colour.
+Color Variation(Random& random) {
+    const float warmth = random.Range(-0.06f, 0.06f);
+    return Color{1 + warmth, 1, 1 - warmth} * random.Range(0.93f, 1.05f);
+}
+
+}  // namespace
+
+void Terrain::OnCreate() {
+    if (!land) throw InputError("{}: a Terrain needs its land", Object().FullName());
+    const Grid& heights = land->heights;
+    const Vec3 corner(heights.Corner().x, 0, heights.Corner().y);
+    const auto [lowest, highest] = std::ranges::minmax(heights.Values());
+    bounds_ = {corner + kUp * lowest, corner + Vec3(heights.Size(), highest, heights.Size())};
+    castShadows = ShadowCasting::Off;
+    Properties().Set("_Colors", land->colors);
+    Properties().Set("_MapPatch", Vec3(heights.Corner(), 1 / heights.Size()));
+    Properties().Set("_GrainDistance", closeDistance);
+
+    Object().SetPose(corner, kIdentity);
+    Object().AddComponent<HeightFieldCollider>([&](HeightFieldCollider& collider) {
+        collider.SetHeights(heights.Resolution(), heights.Resolution(), Vec2(heights.Spacing()), heights.Values());
+    });
+    PlantProps();
+}
+
+void Terrain::PlantProps() {
+    std::vector<std::vector<Instance>> instances(land->kinds.size());
+    std::vector<Obstacle> obstacles;
+    Random random(1);
+    for (const PlacedProp& prop : land->props) {
+        const TerrainProp& kind = *land->kinds[prop.kind];
+        const Mat4 placement = Compose(prop.position, Euler(0, prop.yaw, 0), Vec3(prop.scale));
+        instances[prop.kind].emplace_back(placement, Variation(random));
+        shadeBalls_.push_back({TransformPoint(placement, kind.shade.center), kind.shade.radius * prop.scale});
+        if (kind.solidRadius > 0)
+            obstacles.push_back({prop.position, kind.solidRadius * prop.scale, kind.solidHeight * prop.scale});
+    }
+
+    props_ = &SceneObject::Create("Props", &Object());
+    props_->layer = propLayer;
+    props_->SetPosition(Vec3(0));
+    props_->AddComponent<ObstacleCollider>([&](ObstacleCollider& collider) { collider.SetObstacles(obstacles); });
+    for (size_t kind = 0; kind < instances.size(); ++kind) {
+        props_->AddComponent<InstancedRenderer>([&](InstancedRenderer& renderer) {
+            renderer.SetMaterial(propMaterial);
+            renderer.levels = land->kinds[kind]->levels;
+            renderer.shadowLevel = 1;
+            renderer.SetInstances(instances[kind]);
+        });
+    }
+}
+
+void Terrain::Collect(const View& view, const Bounds&, DrawList& list) {
+    if (!view.camera) return;
+    FollowSun();
+
+    // An orthographic view has no distance, so the whole land stands in for one.
+    const float pixels =
+        view.detail * float(view.camera->PixelSize().y) * (view.orthographic ? land->heights.Size() / 2 : 1);
+    if (!mesher_) mesher_.emplace(land->heights);
+    mesher_->Build(
+        {view.eye, view.frustum, pixelError / pixels, closeDistance, view.eye.y > 0 ? hiddenBelow : -kInfinity},
+        mesh_.Edit());
+
+    // Both go after the other opaques, which mostly stand in front of the ground.
+    DrawCall call{.mesh = &mesh_, .properties = &Properties()};
+    for (; call.submesh < 2 && !materials.empty(); ++call.submesh) {
+        const bool close = call.submesh == 0;
+        call.material = (close ? materials.front() : materials.back()).get();
+        call.bounds = Bounds::Around(view.eye + kDown * (close ? 1e4f : 2e4f), Vec3(5e4f));
+        call.receiveShadows = receiveShadows && close;
+        if (mesh_.Data().SubmeshAt(call.submesh).indexCount > 0) list.Add(call);
+    }
+}
+
+void Terrain::FollowSun() {
+    if (nextSunlight_.valid() && nextSunlight_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        Show(nextSunlight_.get());
+
+    const Light* sun = Light::Sun();
+    const Vec3 toSun = sun ? -sun->Object().Forward() : kUp;
+    const float moved = Degrees(Distance(toSun, litFrom_));
+    const bool urgent = moved > kSunLeap || drawFoliage != litWithFoliage_;
+    if (!urgent && (moved < kSunStep || nextSunlight_.valid())) return;
+
+    litFrom_ = toSun;
+    litWithFoliage_ = drawFoliage;
+    const std::span<const ShadeBall> balls(shadeBalls_.data(), drawFoliage ? shadeBalls_.size() : 0);
+    nextSunlight_ = std::async(std::launch::async,
+                               [land = land, balls, toSun] { return SunlightMap::Bake(land->heights, balls, toSun); });
+    if (urgent) Show(nextSunlight_.get());
+}
+
+void Terrain::Show(const SunlightMap& map) {
+    if (!Properties().Has("_Sunlight"))
+        Properties().Set("_Sunlight", std::make_shared<Texture>(TextureShape{map.side, map.side, TextureFormat::R8}));
+    Properties().GetTexture("_Sunlight")->Write(0, 0, map.side, map.side, std::as_bytes(std::span(map.texels)));
+}
+
+}  // namespace vq
