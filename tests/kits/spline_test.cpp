@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "kits/spline/spline_extruder.h"
 #include "support/game.h"
 #include "support/near.h"
@@ -30,7 +31,7 @@ TEST(Spline, FollowsItsChildrenAndIsExtrudedFacingUp) {
     Game game;
     Spline& spline = game.Add(R"(
 - {name: Line, position: [0, 5, 0], Spline: , children: [{name: A}, {name: B, position: [0, 0, 20]}]}
-- {name: Road, position: [0, 1, 0], SplineExtruder: {spline: Line, spacing: 11}, MeshRenderer: }
+- {name: Road, position: [0, 1, 0], SplineExtruder: {spline: Line, spacing: 11}, MeshRenderer: , MeshCollider: }
 )")
                          .Require<Spline>();
     auto& road = FindObject("Road")->Require<SplineExtruder>();
@@ -39,6 +40,7 @@ TEST(Spline, FollowsItsChildrenAndIsExtrudedFacingUp) {
     ASSERT_EQ(mesh.positions.size(), 6);
     EXPECT_TRUE(Near(mesh.positions[3], {3, 4, 10}));
     EXPECT_TRUE(Near(mesh.normals[3], kUp));
+    EXPECT_TRUE(Physics::Raycast({{2.5f, 9, 10}, kDown}));
 
     FindObject("B")->SetLocalPose({0, 0, 40}, Euler(0, 0, -90));
     EXPECT_TRUE(Near(spline.Path().NearestPoint({9, 9, 99}), {0, 5, 40}));

@@ -1,6 +1,7 @@
 #include "kits/spline/spline_extruder.h"
 
 #include "base/error.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace vq {
@@ -19,6 +20,10 @@ void SplineExtruder::Rebuild() {
     }
     mesh_ = std::make_shared<Mesh>(Extrude());
     if (auto* renderer = GetComponent<MeshRenderer>()) renderer->mesh = mesh_;
+    if (auto* collider = GetComponent<MeshCollider>()) {
+        collider->mesh = mesh_;
+        collider->Rebuild();
+    }
 }
 
 MeshData SplineExtruder::Extrude() const {

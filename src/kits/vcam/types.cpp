@@ -8,8 +8,8 @@
 namespace vq {
 
 void RegisterVirtualCameraTypes() {
-    RegisterTypes<VirtualCamera, FreeLookCamera, CameraDirector, CameraFollow, CameraDolly, CameraNoise,
-                  NoiseProfile>();
+    RegisterTypes<VirtualCamera, FreeLookCamera, CameraDirector, CameraFollow, CameraDolly, CameraCollider, CameraNoise,
+                  NoiseProfile, CollisionImpulseSource, ImpulseListener>();
 }
 
 }  // namespace vq
