@@ -31,6 +31,7 @@ void RegisterAllTypes() {
     REGISTER(Shape);
     REGISTER(Sound);
     // Game
+    REGISTER(Shell);
 }
 
 }  // namespace vq
