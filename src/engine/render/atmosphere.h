@@ -8,7 +8,7 @@ namespace vq {
 /// A scene's ambient light and haze.
 class Atmosphere : public Component {
 public:
-    Color skyColor = Color::Hex(0x9AA8C6);     ///< The light on what faces up.
+    Color skyColor = Color::Hex(0x96A4C0);     ///< The light on what faces up.
     Color groundColor = Color::Hex(0x807C78);  ///< The light on what faces down.
     float ambientIntensity = 1;
     float reflectionIntensity = 1;  ///< Of the sky's light on outlines.

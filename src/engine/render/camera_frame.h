@@ -31,6 +31,10 @@ public:
     /// Draws that pass of the visible draws into the current target.
     void DrawVisible(std::string_view tag, QueueRange queues = {}) const { visible_.Draw(tag, queues, shadows_); }
 
+    /// Submitted for the picture and for its shadows; for finding out what makes a frame slow.
+    size_t VisibleTriangles() const { return visible_.TriangleCount(); }
+    size_t ShadowTriangles() const { return shadows_ ? casters_.TriangleCount() : 0; }
+
 private:
     void Collect(const View& view, DrawList& list) const;
     void RenderShadows(const View& view);

@@ -59,6 +59,13 @@ bool DrawList::Reads(std::string_view tag, QueueRange queues, const ShadowMap* s
     return reads;
 }
 
+size_t DrawList::TriangleCount() const {
+    size_t count = 0;
+    for (const auto& [call, firstInstance] : entries_)
+        count += call.mesh->Data().SubmeshAt(call.submesh).indexCount / 3 * std::max<size_t>(call.instances.size(), 1);
+    return count;
+}
+
 Bounds DrawList::VertexBounds(const Mat4& fromWorld) const {
     Bounds bounds;
     for (const Entry& entry : entries_) {

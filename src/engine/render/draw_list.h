@@ -36,6 +36,8 @@ public:
     bool HasPass(std::string_view tag) const;
     /// Whether drawing that pass would sample the texture of this name.
     bool Reads(std::string_view tag, QueueRange queues, const ShadowMap* shadows, PropertyId texture) const;
+    /// What the list costs above all else. Indirect draws count as one instance.
+    size_t TriangleCount() const;
     /// The tight box around every vertex, in the space that `fromWorld` leads to. Skinned meshes count as at rest.
     Bounds VertexBounds(const Mat4& fromWorld) const;
 

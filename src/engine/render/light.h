@@ -13,7 +13,7 @@ public:
 
     Kind kind = Kind::Sun;
     Color color = Color::Hex(0xFFF0D2);
-    float intensity = 0.55f;  ///< Added to the ambient light; together they should come to about 1.1.
+    float intensity = 0.48f;  ///< Added to the ambient light; together they should come to about 1.05.
     float range = 10;         ///< Metres at which a lamp's light ends.
     bool castShadows = true;  ///< Only the sun can.
     COMPONENT(Light, kind, color, intensity, range, castShadows);

@@ -50,6 +50,7 @@ const std::shared_ptr<Material>& Renderer::DefaultMaterial() const {
 
 void Renderer::AddSubmeshes(DrawCall call, DrawList& list) {
     if (color) properties_.Set("_Color", *color);
+    if (std::exchange(colorIsSet_, color.has_value()) && !color) properties_.Remove("_Color");
     call.properties = &properties_;
     call.receiveShadows = receiveShadows;
     for (call.submesh = 0; call.submesh < call.mesh->Data().SubmeshCount(); ++call.submesh) {

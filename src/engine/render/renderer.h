@@ -61,6 +61,7 @@ private:
 
     PropertyBlock properties_;
     std::vector<PropertyBlock> materialProperties_;
+    bool colorIsSet_ = false;
     bool hiddenByLod_ = false;
     std::optional<int> seenInFrame_;
 };
