@@ -7,7 +7,6 @@
 #include "include/haze.glsl"
 #include "include/shadow.glsl"
 
-uniform vec3 _SunDirection;  // Towards the sun.
 uniform vec3 _SunColor;
 uniform vec3 _SkyColor;
 uniform vec3 _GroundColor;

@@ -3,6 +3,8 @@
 
 #pragma variants _ShadowMap _SoftShadows
 
+uniform vec3 _SunDirection;  // Towards the sun.
+
 #ifdef HAS_ShadowMap
 VARYING vec4 vShadow;  // Place in the map, and the spread of the soft shadows' taps.
 #endif
@@ -13,8 +15,10 @@ uniform vec2 _ShadowTexel;  // A texel's size in the map and in metres.
 
 void PassShadow(vec3 world, vec3 normal) {
 #ifdef HAS_ShadowMap
-    // Lifting the point off its surface keeps the surface from shadowing itself.
-    vShadow = vec4((_WorldToShadow * vec4(world + normal * _ShadowTexel.y * 1.8, 1.0)).xyz, _ShadowTexel.x * 0.6);
+    // Lifting the point keeps its surface from shadowing itself; any more than its slant needs parts hooves from their
+    // shadows.
+    float lift = _ShadowTexel.y * (2.0 - 1.7 * max(dot(normal, _SunDirection), 0.0));
+    vShadow = vec4((_WorldToShadow * vec4(world + normal * lift, 1.0)).xyz, _ShadowTexel.x * 0.6);
 #endif
 }
 #endif

@@ -52,7 +52,7 @@ void ShadowMap::Render(const DrawList& casters) {
     Graphics::Clear(std::nullopt, true);
     Graphics::SetView(view_, projection_);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1, 8);
+    glPolygonOffset(0.7f, 3);
     casters.Draw(kShadowPass, kOpaqueQueues);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
