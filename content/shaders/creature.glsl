@@ -87,7 +87,7 @@ float Blobs(vec3 p) {
 
 float PatternShare() {
 #if defined(HAS_Dapples)
-    return smoothstep(0.1, 1.3, Blobs(vRest * 52.0)) * smoothstep(0.7, 1.1, vRest.y) * smoothstep(1.0, 0.6, vRest.z);
+    return smoothstep(-0.3, 1.7, Blobs(vRest * 64.0)) * smoothstep(0.7, 1.1, vRest.y) * smoothstep(1.0, 0.6, vRest.z);
 #elif defined(HAS_Patches)
     return Inside(Blobs(vRest * vec3(5.0, 5.5, 7.5) + 2.0) - 0.15);
 #elif defined(HAS_Stripes)

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kHeight = 2.2f;  ///< Of a creature of size 1.
 /// The shares of the screen's height below which each coarser level takes over.
-constexpr float kMediumBelow = 0.15f, kCoarseBelow = 0.055f;
+constexpr float kMediumBelow = 0.13f, kCoarseBelow = 0.05f;
 constexpr float kSkinStretch = 0.04f;  ///< Beyond the bones' boxes, at size 1.
 
 }  // namespace
@@ -28,8 +28,10 @@ Bounds CreatureRenderer::WorldBounds() const {
 }
 
 void CreatureRenderer::Collect(const View& view, const Bounds& bounds, DrawList& list) {
-    // Measuring the whole creature, not this part, keeps what it wears at the level of its body.
-    const float height = view.ScreenHeightOf(Object().Position(), kHeight * part->creature->size * Object().Scale().y);
+    // Measuring the whole creature, not this part, keeps what it wears at the level of its body. Small creatures have
+    // few triangles to spare, so they count as larger than they are.
+    const float height =
+        view.ScreenHeightOf(Object().Position(), kHeight * std::sqrt(part->creature->size) * Object().Scale().y);
     const int level = (height < kMediumBelow) + (height < kCoarseBelow) + view.forShadows;
     mesh = part->MeshAt(std::min(level, kDetailLevels - 1));
     if (!mesh->Data().indices.empty()) SkinnedMeshRenderer::Collect(view, bounds, list);

@@ -21,12 +21,41 @@ float TilingNoise(Vec2 uv, float cells, Vec2 offset) {
     return sum / std::sqrt(squaredWeights);
 }
 
+/// A white shape, from the signed distance to its outline over the square from -1 to 1.
+template <class Outline>
+std::shared_ptr<Texture> Cutout(int size, Outline distanceAt) {
+    return Texture::Paint({size, size, TextureFormat::Rgba8, TextureFilter::Mipmapped}, [&](int x, int y) {
+        const float distance = distanceAt((Vec2(x, y) + 0.5f) / (size / 2.0f) - 1.0f);
+        return kWhite.WithAlpha(Clamp01(0.5f - distance * size / 2));
+    });
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> SoftDotTexture::Build() const {
     return Texture::Paint({size, size}, [&](int x, int y) {
         const float radius = Length((Vec2(x, y) + 0.5f) / (size / 2.0f) - 1.0f);
         return color.WithAlpha(color.a * SmoothStep(1, std::min(hardness, 1 - 2.0f / size), radius));
+    });
+}
+
+std::shared_ptr<Texture> StarTexture::Build() const {
+    // Every point of the square folds into the wedge between one tip and the notch beside it.
+    const float wedge = kPi / points;
+    const Vec2 tip(0, 0.95f), notch = Vec2(std::sin(wedge), std::cos(wedge)) * waist * tip.y;
+    const Vec2 outward = Normalize(Vec2(tip.y - notch.y, notch.x));
+    return Cutout(size, [&](Vec2 p) {
+        const float angle = PingPong(std::atan2(p.x, p.y), wedge);
+        return Dot(Vec2(std::sin(angle), std::cos(angle)) * Length(p) - tip, outward);
+    });
+}
+
+std::shared_ptr<Texture> HeartTexture::Build() const {
+    // A square on its corner, with a half circle on each upper side.
+    return Cutout(size, [](Vec2 p) {
+        const Vec2 half(std::abs(p.x), p.y + 0.1f);
+        const float square = (half.x + std::abs(half.y) - 0.74f) / std::numbers::sqrt2_v<float>;
+        return std::min(square, Distance(half, Vec2(0.37f)) - 0.523f);
     });
 }
 

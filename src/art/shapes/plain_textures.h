@@ -15,6 +15,24 @@ struct SoftDotTexture {
     std::shared_ptr<Texture> Build() const;
 };
 
+/// A white star with one point upward.
+struct StarTexture {
+    int size = 64;
+    int points = 5;
+    float waist = 0.45f;  ///< Radius between the points, as a share of theirs.
+    RECORD(StarTexture, size, points, waist);
+
+    std::shared_ptr<Texture> Build() const;
+};
+
+/// A white heart.
+struct HeartTexture {
+    int size = 64;
+    RECORD(HeartTexture, size);
+
+    std::shared_ptr<Texture> Build() const;
+};
+
 /// Cloudy noise between two colours, which tiles.
 struct NoiseTexture {
     int size = 128;

@@ -7,7 +7,7 @@ namespace vq {
 void RegisterShapeTypes() {
     using namespace art;
     RegisterTypes<BoxMesh, SphereMesh, CylinderMesh, PlaneMesh, QuadMesh, TorusMesh, LatheMesh, CompoundMesh>();
-    RegisterTypes<SoftDotTexture, NoiseTexture, GradientTexture>();
+    RegisterTypes<SoftDotTexture, StarTexture, HeartTexture, NoiseTexture, GradientTexture>();
 }
 
 }  // namespace vq

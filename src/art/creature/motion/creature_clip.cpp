@@ -104,14 +104,15 @@ void DropRepeats(std::vector<T>& samples, const T& rest) {
 }
 
 std::vector<ClipEvent> EventsOf(const CreatureMotion& motion, float duration) {
+    const auto timeOf = [&](float share) { return Repeat(share - motion.start, 1) * duration; };
     std::vector<ClipEvent> events;
-    for (const Cue& cue : motion.cues) events.push_back({cue.at * duration, cue.name, cue.text});
+    for (const Cue& cue : motion.cues) events.push_back({timeOf(cue.at), cue.name, cue.text});
     if (motion.gait && !motion.gait->event.empty()) {
         std::vector<float> footfalls;
         for (const Step& step : motion.gait->steps)
             for (const float lands : {step.lands.x, step.lands.y})
                 if (std::ranges::count(footfalls, lands) == 0) footfalls.push_back(lands);
-        for (const float lands : footfalls) events.push_back({lands * duration, motion.gait->event, motion.gait->text});
+        for (const float lands : footfalls) events.push_back({timeOf(lands), motion.gait->event, motion.gait->text});
     }
     std::ranges::stable_sort(events, {}, &ClipEvent::time);
     return events;
@@ -132,7 +133,7 @@ std::shared_ptr<AnimationClip> CreatureClip::Build() const {
     for (const vq::Bone& bone : bones) clip->tracks.emplace_back().bone = bone.name;
     const int samples = motion->gait ? kGaitSamples : CeilToInt(motion->duration * kSamplesPerSecond);
     for (int sample = 0; sample <= samples; ++sample) {
-        Poser poser(*creature, *motion, float(sample) / float(samples));
+        Poser poser(*creature, *motion, motion->start + float(sample) / float(samples));
         for (const Move& move : motion->moves) poser.Apply(move);
         if (!additive) {
             for (size_t pair = 0; pair < creature->legs.size(); ++pair)

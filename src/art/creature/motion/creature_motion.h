@@ -76,12 +76,13 @@ class CreatureMotion : public Asset {
 public:
     float duration = 1;
     bool loop = true;
+    float start = 0;  ///< Share of a loop at which its clip begins, to keep it in step with those it blends with.
     std::vector<Move> moves;
     std::optional<Gait> gait;
     std::vector<Footing> feet;  ///< Front, then hind. Feet without one stay where they stand.
     WingBeat wings;
     std::vector<Cue> cues;
-    RECORD(CreatureMotion, duration, loop, moves, gait, feet, wings, cues);
+    RECORD(CreatureMotion, duration, loop, start, moves, gait, feet, wings, cues);
 };
 
 }  // namespace vq::art
