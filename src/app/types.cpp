@@ -14,6 +14,7 @@ void RegisterAllTypes() {
     REGISTER(Audio);
     REGISTER(Particle);
     REGISTER(Physics);
+    REGISTER(Ui);
     // Kits
     REGISTER(Spline);
     REGISTER(VirtualCamera);

@@ -14,6 +14,7 @@
 #include "engine/scene/guard.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/running_routine.h"
+#include "engine/ui/interface.h"
 
 namespace vq {
 namespace {
@@ -42,6 +43,7 @@ Engine::Engine(const EngineOptions& options)
     : window_(options.size, options.headless), device_(options.dataFolder, *options.clock, !options.headless) {
     Random::Shared() = Random(options.seed ? *options.seed : std::random_device()());
     LoadProject();
+    interface_ = std::make_unique<Interface>();
     RenderPipeline::Start();
     if (!options.headless) audio_ = AudioDevice::Open(AudioDevice::Output::Speakers);
 }
@@ -87,6 +89,7 @@ void Engine::Simulate(float seconds) {
     Input::BeginFrame();
     Raise(frameBegan);
     Lifecycle::StartPending();
+    interface_->BeginFrame();
 
     while (Time::NextPhysicsStep()) {
         Simulation::BeginStep();
@@ -102,6 +105,7 @@ void Engine::Simulate(float seconds) {
 
     Lifecycle::Run(Phase::AfterFrame);
     Raise(placingCameras);
+    Interface::UpdateLayout();
 }
 
 void Engine::Draw() {

@@ -10,6 +10,8 @@ namespace vq {
 
 class AudioDevice;
 
+class Interface;
+
 struct EngineOptions {
     Path dataFolder;
     Int2 size{1280, 720};
@@ -59,6 +61,7 @@ private:
 
     Window window_;
     Device device_;
+    std::unique_ptr<Interface> interface_;
     std::unique_ptr<AudioDevice> audio_;  ///< Null when headless, or without a sound card.
 };
 

@@ -49,6 +49,22 @@ public:
     void ClickAt(Vec2 position);
     void Drag(Vec2 from, Vec2 to, int frames = 10);
 
+    /// A widget is named by the text on it, or by the end of its path: "Buy", "Close", "StoreWindow/Close". Steps of a
+    /// path may be left out. Of several, the one in front that the pointer can reach is taken. These throw, and so
+    /// fail the test, when there is none or it is covered or off the screen.
+    SceneObject& Widget(std::string_view name);
+    Vec2 PointOn(std::string_view name);
+    void Click(std::string_view name) { ClickAt(PointOn(name)); }
+    /// Clicks the field, clears it and types.
+    void TypeInto(std::string_view name, const std::string& text);
+    void DragOn(std::string_view name, Vec2 pixels, int frames = 10);
+    void WheelOn(std::string_view name, float notches);
+
+    /// The texts on the screen in drawing order, without markup; those behind a window too.
+    std::vector<std::string> Texts();
+    /// Whether one of them contains `text`.
+    bool Sees(std::string_view text);
+
     /// Steps one frame and draws it.
     Screenshot Capture();
     /// Saves a frame as <name>.png in the folder that VOSQUETH_SHOTS names. Without that it is just a step.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/control.h"
+
+namespace vq {
+
+class Button : public Control, public ClickHandler {
+public:
+    SceneEvent<> onClick;
+    COMPONENT(Button, onClick);
+
+    void OnPointerClick(const UiPointer&) override {
+        if (IsInteractable()) onClick.Raise();
+    }
+};
+
+}  // namespace vq
