@@ -30,7 +30,7 @@ void main() {
     gl_Position.z = min(gl_Position.z, max(gl_Position.w * 0.99999, 0.0));
 
     PassWater(world, normalize(vec3(-0.35 * offset.x, 1.0, -0.35 * offset.z)));
-    vRippleUv = vec4(world.xz * vec2(0.022, 0.04) + _Time * vec2(0.006, 0.016), mat2(0.8, 0.6, -0.6, 0.8) * world.xz * 0.011 - _Time * 0.007);
+    vRippleUv = vec4(world.xz * vec2(0.05, 0.08) + _Time * vec2(0.012, 0.03), mat2(0.8, 0.6, -0.6, 0.8) * world.xz * 0.011 - _Time * 0.007);
     vPlace = vec4((world.xz - _FloorPatch.xy) * _FloorPatch.z, (world.xz - _DynamicPatch.xy) * _DynamicPatch.z);
     vSurf = vec3(offset.y, _Time * 0.16, 0.14 + min(distance(world, _CameraPosition) * 0.0006, 0.2));
     vShallow = _Shallow;
@@ -47,14 +47,14 @@ void main() {
     float foam = 0.0;
 #ifdef HAS_DynamicWaves
     vec3 stirred = texture(_DynamicWaves, vec3(vPlace.zw, 0.0)).xyz;
-    ripple += stirred.y * 0.8;
+    ripple += clamp(stirred.y * 2.5, -0.4, 0.4);
 #ifdef HAS_Wake
-    foam = clamp((stirred.z * (1.0 + ripple * 2.0) - 0.25) * 3.0, 0.0, 0.8);
+    foam = clamp((stirred.z * (1.0 + ripple * 2.0) - 0.15) * 4.0, 0.0, 0.8);
 #endif
 #endif
 
 #ifdef HAS_Submerged
-    color = LitWater(vec4(vShallow, 0.75), ripple * 1.6, foam);
+    color = LitWater(vec4(vShallow * (1.0 + ripple), 0.75), ripple * 1.6, foam);
 #else
     float root = texture(_Floor, vPlace.xy).r;
     float depth = root * root * 24.0 - 1.0 + vSurf.x;

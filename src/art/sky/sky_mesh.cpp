@@ -31,8 +31,8 @@ void PaintCloud(std::vector<Vec2>& lightAndCover, Int2 size, Random& random) {
         // The highest come first, so that the lower ones billow in front of them.
         const float level = 1 - float(ball) / kBalls,
                     across = (Repeat(0.618f * float(ball), 1) * 2 - 1) * (1.02f - level * level * 0.3f - level * 0.6f);
-        const float radius = random.Range(0.09f, 0.2f) * (1 - 0.55f * across * across);
-        const Vec2 centre(aspect * (0.5f + 0.42f * across + 0.3f * summit * level),
+        const float radius = random.Range(0.11f, 0.2f) * (1 - 0.4f * across * across);
+        const Vec2 centre(aspect * (0.5f + 0.39f * across + 0.3f * summit * level),
                           0.17f + tall * level * level * 0.9f + radius * 0.2f);
         const Int2 low = glm::max(Int2((centre - radius) * float(size.y)), 0);
         const Int2 high = glm::min(Int2((centre + radius) * float(size.y)), size - 1);
@@ -63,7 +63,7 @@ std::shared_ptr<Mesh> SkyMesh::Build() const {
     Random random(seed);
     for (int i = 0; i < stars; ++i) {
         const Vec3 way = random.OnUnitSphere();
-        AddPanel(sky, LookRotation({way.x, std::abs(way.y), way.z}), Vec2(random.Range(0.006f, 0.013f)), Vec2(-1),
+        AddPanel(sky, LookRotation({way.x, std::abs(way.y), way.z}), Vec2(random.Range(0.009f, 0.02f)), Vec2(-1),
                  Vec2(1), {Light::Star, random.Value(), 0, 0});
     }
     AddPanel(sky, kIdentity, Vec2(0.32f), Vec2(-1), Vec2(1), {Light::Sun, 0, 0, 0});

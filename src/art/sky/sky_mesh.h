@@ -9,7 +9,7 @@ namespace vq::art {
 /// All that is infinitely far away, as three submeshes: the dome; the stars, sun and moon; the clouds. The sky's
 /// shaders take each position as a direction.
 struct SkyMesh {
-    int stars = 350;
+    int stars = 450;
     int clouds = 44;  ///< When it is overcast; fair weather shows the first few.
     int seed = 1;
     RECORD(SkyMesh, stars, clouds, seed);

@@ -6,6 +6,7 @@
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/quality.h"
 
 namespace vq {
 namespace {
@@ -30,7 +31,6 @@ void Terrain::OnCreate() {
     castShadows = ShadowCasting::Off;
     Properties().Set("_Colors", land->colors);
     Properties().Set("_MapPatch", Vec3(heights.Corner(), 1 / heights.Size()));
-    Properties().Set("_GrainDistance", closeDistance);
 
     Object().SetPose(corner, kIdentity);
     Object().AddComponent<HeightFieldCollider>([&](HeightFieldCollider& collider) {
@@ -73,9 +73,11 @@ void Terrain::Collect(const View& view, const Bounds&, DrawList& list) {
     // An orthographic view has no distance, so the whole land stands in for one.
     const float pixels =
         view.detail * float(view.camera->PixelSize().y) * (view.orthographic ? land->heights.Size() / 2 : 1);
+    const float reach = closeDistance * Quality::Current().lodBias;
+    Properties().Set("_GrainDistance", reach);
     if (!mesher_) mesher_.emplace(land->heights);
     mesher_->Build(
-        {view.eye, view.frustum, pixelError / pixels, closeDistance, view.eye.y > 0 ? hiddenBelow : -kInfinity},
+        {view.eye, view.frustum, pixelError / pixels, reach, view.eye.y > 0 ? hiddenBelow : -kInfinity},
         mesh_.Edit());
 
     // Both go after the other opaques, which mostly stand in front of the ground.

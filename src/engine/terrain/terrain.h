@@ -20,7 +20,7 @@ public:
     Layer propLayer;
     float pixelError = 3;      ///< How far the drawn ground may be from the true one, at a LOD bias of 1.
     bool drawFoliage = true;   ///< Props that are not drawn stop nobody either.
-    float closeDistance = 90;  ///< Metres; no less than the shadows reach.
+    float closeDistance = 75;  ///< Metres at a LOD bias of 1. Only this ground receives shadows.
     /// Ground below this height is left out for a camera above height 0: the sea is opaque over it.
     float hiddenBelow = -kInfinity;
     COMPONENT(Terrain, land, propMaterial, propLayer, pixelError, drawFoliage, closeDistance, hiddenBelow);
