@@ -1,16 +1,13 @@
 // The ground. Its colour and its share of the sun come from two maps, so its triangles can be few and large.
 
 #pragma pass Forward
-#pragma variants _Grain
 
 #include "include/vertex.glsl"
 #include "include/lighting.glsl"
 
 VARYING vec2 vMapUv;
-#ifdef HAS_Grain
 VARYING vec4 vGrainUv;  // Seen from above, then from the side for rock.
-VARYING float vGrainShare;
-#endif
+VARYING float vGrainShare;  // Sand and grass lose their grain before it can be seen to repeat.
 
 #ifdef VERTEX
 uniform vec3 _MapPatch;  // The south-west corner and the inverse of the width.
@@ -24,10 +21,8 @@ void main() {
     vSunLight = _SunColor;
     PassShadow(aPosition, up);
     PassHaze(aPosition);
-#ifdef HAS_Grain
-    vGrainUv = vec4(aPosition.xz * 0.16, dot(aPosition.xz, vec2(0.03, 0.022)), aPosition.y * 0.06);
+    vGrainUv = vec4(aPosition.xz * 0.16, dot(aPosition.xz, vec2(0.016, 0.011)), aPosition.y * 0.022);
     vGrainShare = 2.0 - 2.0 * distance(aPosition, _CameraPosition) / _GrainDistance;
-#endif
 }
 #else
 uniform sampler2D _Colors;
@@ -37,13 +32,11 @@ out vec4 color;
 
 void main() {
     vec4 ground = texture(_Colors, vMapUv);
-#ifdef HAS_Grain
     // The grain fades out where the projection changes, which hides the seam.
     float rock = clamp(1.0 - ground.a * 4.0, 0.0, 1.0), grass = clamp(ground.a * 2.0 - 1.0, 0.0, 1.0);
-    vec3 shares = vec3(rock, clamp(ground.a * 4.0 - 1.0, 0.0, 1.0) - grass, grass);
+    vec2 soft = vec2(clamp(ground.a * 4.0 - 1.0, 0.0, 1.0) - grass, grass) * clamp(vGrainShare, 0.0, 1.0);
     vec3 grain = texture(_Grain, rock > 0.0 ? vGrainUv.zw : vGrainUv.xy).rgb - 0.5;
-    ground.rgb *= 1.0 + dot(grain, shares) * clamp(vGrainShare, 0.0, 1.0);
-#endif
+    ground.rgb *= 1.0 + dot(grain, vec3(rock * 1.7, soft));
     float sun = min(texture(_Sunlight, vMapUv).r * 1.1, 0.14 + Sunlight());
     color = vec4(Hazed(ground.rgb * (vAmbientLight + vSunLight * sun)), 1.0);
 }

@@ -3,6 +3,7 @@
 #include "art/land/course.h"
 #include "art/land/ground_paint.h"
 #include "art/land/planting.h"
+#include "base/error.h"
 #include "base/yaml.h"
 #include "engine/physics/physics.h"
 #include "support/game.h"
@@ -59,6 +60,7 @@ TEST(Island, FreshWaterStaysInItsBedAndCanBeWaded) {
         for (uint32_t i = 0; i < surface.VertexCount(); ++i) {
             const Vec3 point = surface.positions[i];
             const float depth = point.y - land->HeightAt(PlaceOf(point));
+            // A pond's rim is its first ring of 37 vertices, and a river is rows of 7.
             const bool falling = surface.extras[i].y > 0.05f, rim = pond ? i <= 36 : i % 7 == 0 || i % 7 == 6;
             EXPECT_TRUE(falling || depth < 1.2f) << water.name << " at " << point.x << ", " << point.z;
             spills += rim && !falling && depth > 0 && point.y > 0.5f && std::abs(point.x + 48) > 12;

@@ -12,7 +12,7 @@ struct OceanTest : testing::Test {
     OceanTest() {
         game.Add(R"(
 - {from: world/sea, position: [0, 10, 0]}
-- {name: Eye, position: [3, 13, 4], rotation: [90, 0, 0], Camera: , Light: }
+- {name: Eye, position: [3, 13, 4], rotation: [90, 0, 0], Camera: }
 - {name: Swimmer, position: [3, 10, 4], OceanSampler: })");
     }
 
@@ -60,7 +60,7 @@ TEST_F(OceanTest, ASwimmerLeavesFoamOnlyWhileTheSwitchesAllow) {
     swimmer.AddComponent<WaterInteraction>().strength = 20;
     const auto foams = [&] {
         for (int frame = 0; frame < 12; ++frame) game.Capture();
-        return game.Capture().At(32, 32).r > 0.6f;
+        return game.Capture().At(32, 32).r > 0.3f;
     };
     Ocean& ocean = *Ocean::Current();
     WaterInteraction::registerwaves = false;

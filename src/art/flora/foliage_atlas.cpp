@@ -122,7 +122,7 @@ std::shared_ptr<Texture> FoliageAtlas::Build() const {
         return Grey(kMiddleGrey + 0.09f * Wobble(uv * Vec2(1, 0.25f), 0.05f, 2, 2));
     });
     tile(FoliageTile::Stone).Fill([](Vec2 uv) {
-        return Grey(kMiddleGrey + 0.05f * Wobble(uv * Vec2(1, 2), 0.1f, 3, 3));
+        return Grey(kMiddleGrey + 0.06f * Wobble(uv * Vec2(1, 3), 0.09f, 3, 4));
     });
     tile(FoliageTile::Flower).Fill([](Vec2 uv) { return FivePetals(uv - 0.5f, 0.45f, 0, 0.95f); });
     tile(FoliageTile::Plain).Fill([](Vec2) { return Grey(kMiddleGrey); });

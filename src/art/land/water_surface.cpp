@@ -39,8 +39,9 @@ MeshData River(const Water& water) {
     }
     for (Vec2& uv : mesh.uvs) {
         const int i = RoundToInt(uv.y * float(last));
-        mesh.colors.push_back(kWhite.WithAlpha(SmoothStep(0, 3, float(std::min(i, last - i)))));
-        mesh.extras.emplace_back(steepness(i) * SmoothStep(0.5f, 0.2f, std::abs(uv.x - 0.5f)), foam[i], 1, 0);
+        const float side = SmoothStep(0.5f, 0.35f, std::abs(uv.x - 0.5f));
+        mesh.colors.push_back(kWhite.WithAlpha(side * SmoothStep(0, 3, float(std::min(i, last - i)))));
+        mesh.extras.emplace_back(0, foam[i], 1, 0);
         uv = {uv.x * water.width * kOverhang, travelled[i]};
     }
     return mesh;
@@ -52,7 +53,7 @@ MeshData WaterSurface(const Water& water, const Grid& heights) {
     MeshData mesh = water.points.size() == 1 ? Pond(water) : River(water);
     for (uint32_t i = 0; i < mesh.VertexCount(); ++i) {
         const Vec3 position = mesh.positions[i];
-        mesh.extras[i].x += Clamp(position.y - heights.Sample(PlaceOf(position)), -0.5f, water.depth);
+        mesh.extras[i].x = Clamp(position.y - heights.Sample(PlaceOf(position)), -0.5f, water.depth);
     }
     return mesh;
 }

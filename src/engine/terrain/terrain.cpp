@@ -67,7 +67,7 @@ void Terrain::PlantProps() {
 }
 
 void Terrain::Collect(const View& view, const Bounds&, DrawList& list) {
-    if (!view.camera) return;
+    if (!view.camera || materials.empty()) return;
     FollowSun();
 
     // An orthographic view has no distance, so the whole land stands in for one.
@@ -81,10 +81,9 @@ void Terrain::Collect(const View& view, const Bounds&, DrawList& list) {
         mesh_.Edit());
 
     // Both go after the other opaques, which mostly stand in front of the ground.
-    DrawCall call{.mesh = &mesh_, .properties = &Properties()};
-    for (; call.submesh < 2 && !materials.empty(); ++call.submesh) {
+    DrawCall call{.mesh = &mesh_, .material = materials.front().get(), .properties = &Properties()};
+    for (; call.submesh < 2; ++call.submesh) {
         const bool close = call.submesh == 0;
-        call.material = (close ? materials.front() : materials.back()).get();
         call.bounds = Bounds::Around(view.eye + kDown * (close ? 1e4f : 2e4f), Vec3(5e4f));
         call.receiveShadows = receiveShadows && close;
         if (mesh_.Data().SubmeshAt(call.submesh).indexCount > 0) list.Add(call);

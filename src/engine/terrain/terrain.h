@@ -9,8 +9,6 @@
 namespace vq {
 
 /// Draws a land and its props, and makes both solid. It moves its object to the land's south-west corner.
-///
-/// Of its `materials`, the first serves the ground within `closeDistance` and the last the rest.
 class Terrain : public Renderer {
 public:
     static constexpr int kCreationOrder = kPlatformOrder;
