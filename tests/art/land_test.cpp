@@ -43,7 +43,8 @@ TEST(Island, EveryTrailCanBeRidden) {
             ASSERT_GT(ground.y, 0.3f) << "in the sea";
             if (last) {
                 ASSERT_LT(std::abs(ground.y - last->y), 0.45f * Distance(Flat(ground), Flat(*last))) << "too steep";
-                ASSERT_FALSE(Physics::SphereCast({*last + kUp, ground - *last}, 0.6f, Distance(ground, *last))) << "blocked";
+                ASSERT_FALSE(Physics::SphereCast({*last + kUp, ground - *last}, 0.6f, Distance(ground, *last)))
+                    << "blocked";
             }
             last = ground;
         }

@@ -12,7 +12,8 @@ namespace {
 Grid BumpyGround() {
     Grid heights({-64, -64}, 128, 65);
     heights.ForEachNear({0, 0}, 64, [&](int column, int row) {
-        heights.At(column, row) = 5 * std::sin(column * 0.2f) * std::cos(row * 0.13f) + (column == 50 && row == 9 ? 8 : 0);
+        heights.At(column, row) =
+            5 * std::sin(column * 0.2f) * std::cos(row * 0.13f) + (column == 50 && row == 9 ? 8 : 0);
     });
     return heights;
 }
@@ -43,10 +44,12 @@ TEST(TerrainMesher, CoversTheGroundWithoutCracksAndWithinTheTolerance) {
             const bool onRim = std::max(std::abs(middle.x), std::abs(middle.z)) == 64;
             ASSERT_EQ(count, onRim ? 1 : 2) << "a crack";
             if (std::fmod(middle.x, 2) == 0 && std::fmod(middle.z, 2) == 0) {
-                ASSERT_LE(std::abs(middle.y - heights.Sample(PlaceOf(middle))), tolerance * Distance(middle, view.eye) + 0.01f);
+                ASSERT_LE(std::abs(middle.y - heights.Sample(PlaceOf(middle))),
+                          tolerance * Distance(middle, view.eye) + 0.01f);
             }
         }
-        EXPECT_NE(std::ranges::find(mesh.positions, Vec3(36, heights.At(50, 9), -46)), mesh.positions.end()) << "the far spike";
+        EXPECT_NE(std::ranges::find(mesh.positions, Vec3(36, heights.At(50, 9), -46)), mesh.positions.end())
+            << "the far spike";
     }
 }
 

@@ -8,7 +8,8 @@ namespace {
 TEST(SkyClock, RaisesEventsOnlyAsTimeRuns) {
     Game game;
     // A night hour takes 0.5 s, and a day hour 1 s.
-    auto& clock = game.Add("- SkyClock: {timeOfDay: 3, dayLength: 0.2, nightLength: 0.1, day: 365}").Require<SkyClock>();
+    auto& clock =
+        game.Add("- SkyClock: {timeOfDay: 3, dayLength: 0.2, nightLength: 0.1, day: 365}").Require<SkyClock>();
     std::string events;
     clock.hourPassed.Add(&clock, [&] { events += std::to_string(clock.Hour()) + " "; });
     clock.dayPassed.Add(&clock, [&] { events += "day "; });

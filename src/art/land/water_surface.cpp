@@ -14,6 +14,7 @@ MeshData Pond(const Water& water) {
         const float angle = 2 * kPi * uv.x, radius = kOverhang * water.width / 2 * (1 - uv.y * uv.y);
         return water.points[0] + Vec3(std::cos(angle), 0, std::sin(angle)) * radius;
     });
+    for (Vec2 uv : mesh.uvs) mesh.colors.push_back(kWhite.WithAlpha(SmoothStep(0, 0.3f, uv.y)));
     std::ranges::transform(mesh.positions, mesh.uvs.begin(), PlaceOf);
     mesh.extras.assign(mesh.VertexCount(), Vec4(0));
     return mesh;

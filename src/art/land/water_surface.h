@@ -9,7 +9,7 @@ namespace vq::art {
 /// The top of a river or pond, in the world; its rim lies hidden in the banks.
 ///
 /// Uvs are metres across and along the flow. `extras` holds the depth, how white the water runs and how fast. Alpha
-/// fades a river out at its sides, and at both ends, where it meets other water.
+/// fades out at the rim, so that waters that meet run into each other.
 MeshData WaterSurface(const Water& water, const Grid& heights);
 
 }  // namespace vq::art

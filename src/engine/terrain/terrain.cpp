@@ -76,9 +76,8 @@ void Terrain::Collect(const View& view, const Bounds&, DrawList& list) {
     const float reach = closeDistance * Quality::Current().lodBias;
     Properties().Set("_GrainDistance", reach);
     if (!mesher_) mesher_.emplace(land->heights);
-    mesher_->Build(
-        {view.eye, view.frustum, pixelError / pixels, reach, view.eye.y > 0 ? hiddenBelow : -kInfinity},
-        mesh_.Edit());
+    mesher_->Build({view.eye, view.frustum, pixelError / pixels, reach, view.eye.y > 0 ? hiddenBelow : -kInfinity},
+                   mesh_.Edit());
 
     // Both go after the other opaques, which mostly stand in front of the ground.
     DrawCall call{.mesh = &mesh_, .material = materials.front().get(), .properties = &Properties()};
