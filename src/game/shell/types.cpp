@@ -3,21 +3,30 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/ui/image.h"
 #include "game/economy/local/g_item.h"
+#include "game/economy/local/money.h"
 #include "game/shell/assets/anim_sound.h"
 #include "game/shell/assets/asset_manager.h"
 #include "game/shell/cameras/cam_cont.h"
 #include "game/shell/cameras/new_camera.h"
 #include "game/shell/game_manager.h"
-#include "game/shell/input/cross_input.h"
+#include "game/shell/input/cross_controls.h"
+#include "game/shell/input/orbit_helper.h"
+#include "game/shell/input/touch_input.h"
+#include "game/shell/navigation/click_bridges.h"
+#include "game/shell/navigation/d_button.h"
 #include "game/shell/navigation/navigation_manager.h"
+#include "game/shell/registry/ggui_buttons.h"
+#include "game/shell/registry/ggui_displays.h"
 
 namespace vq {
 
 void RegisterShellTypes() {
-    RegisterTypes<GameManager, GItem, GPref, AssetManager, AnimSound>();
-    RegisterTypes<NavigationManager, NavigationObject>();
-    RegisterTypes<CrossInput>();
+    RegisterTypes<GameManager, GItem, GPref, Money, AssetManager, AnimSound>();
+    RegisterTypes<NavigationManager, NavigationObject, DButton, OpenURL>();
+    RegisterTypes<GGUI_Button, GGUI_DButton, GGUI_Switch, GGUI_Bar, GGUI_Text, GGUI_RText>();
+    RegisterTypes<CrossInput, CrossAxis, CrossButton, CrossSwitch, TouchInput, OrbitHelper>();
     RegisterTypes<CamCont, NewCamera, NewCameraSettings>();
 }
 
