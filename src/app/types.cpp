@@ -33,6 +33,7 @@ void RegisterAllTypes() {
     REGISTER(Sound);
     // Game
     REGISTER(Shell);
+    REGISTER(PlayerAnimal);
 }
 
 }  // namespace vq

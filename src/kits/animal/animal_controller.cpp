@@ -58,9 +58,12 @@ Animator* AnimalController::GetAnimator() const {
     return GetInChildren<Animator>();
 }
 
+bool AnimalController::IsThrown() const {
+    return push_.velocity.y > 1 && push_.velocity.y > Length(Flat(push_.velocity));
+}
+
 bool AnimalController::HasFooting() const {
-    const bool thrown = push_.velocity.y > 1 && push_.velocity.y > Length(Flat(push_.velocity));
-    if (thrown) return false;
+    if (IsThrown()) return false;
     if (IsGrounded()) return footing.Clearance() < kStepDown + horizontalSpeed_ * Time::kPhysicsStep;
     return footing.Clearance() < kTouchdown;
 }
@@ -136,7 +139,8 @@ void AnimalController::OnPhysicsStep() {
     RoamingArea::Confine(*this);
     active_->TestExit();
     // However fast it comes down, it stops at the ground; and out of the ground it rises.
-    if (!IsGrounded()) displacement.y = std::max(displacement.y, -std::max(footing.Clearance(), footing.Clearance() / 2));
+    if (!IsGrounded())
+        displacement.y = std::max(displacement.y, -std::max(footing.Clearance(), footing.Clearance() / 2));
 
     steering.Smooth(CurrentSpeed().rotation, seconds);
     PosePivot();
@@ -148,7 +152,8 @@ void AnimalController::OnPhysicsStep() {
 
 void AnimalController::StayInWorld() {
     const Vec3 position = Object().Position();
-    if (const auto land = Physics::LandAt(position); land && land->point.y > position.y + pivotRest_.y * ScaleFactor()) {
+    if (const auto land = Physics::LandAt(position);
+        land && land->point.y > position.y + pivotRest_.y * ScaleFactor()) {
         Object().SetPosition(land->point);
     } else if (!land && position.y < lastFirmGround_.y - kAbyss) {
         Teleport(lastFirmGround_);
@@ -187,7 +192,9 @@ void AnimalController::React(AnimalStateId id, bool entered) {
 void AnimalController::ApplyPush(float seconds) {
     push_.velocity = Lerp(push_.velocity, push_.target, push_.acceleration * seconds);
     push_.target = Lerp(push_.target, Vec3(0), kPushFade * seconds);
-    const bool alongGround = IsGrounded() && HasFooting();
+    // Gravity waits while a throw gathers speed, or it would eat most of it.
+    if (push_.target.y > push_.velocity.y && IsThrown()) inertia.y = std::max(inertia.y, 0.0f);
+    const bool alongGround = IsGrounded() && !IsThrown();
     displacement += (alongGround ? ProjectOnPlane(push_.velocity, footing.SurfaceNormal()) : push_.velocity) * seconds;
 }
 

@@ -61,7 +61,9 @@ public:
     void ResetExternalForce() { push_ = {}; }
 
     /// Null when it has no such state.
-    AnimalState* FindState(AnimalStateId id) const { return size_t(id) < states_.size() ? states_[size_t(id)] : nullptr; }
+    AnimalState* FindState(AnimalStateId id) const {
+        return size_t(id) < states_.size() ? states_[size_t(id)] : nullptr;
+    }
     AnimalState& ActiveState() const { return *active_; }
     bool IsIn(AnimalStateId id) const { return active_ && active_->Id() == id; }
     /// Enters the state whether or not it could start by itself.
@@ -116,6 +118,7 @@ private:
     void Enter(AnimalState& state);
     void React(AnimalStateId id, bool entered);
     void ApplyPush(float seconds);
+    bool IsThrown() const;
     void PosePivot();
     void Halt();
 

@@ -4,7 +4,8 @@
 
 namespace vq {
 
-/// Feeds an animal from the on-screen controls and the keyboard. Each input is also the `CrossInput` button of its name.
+/// Feeds an animal from the on-screen controls and the keyboard. Each input is also the `CrossInput` button of its
+/// name.
 class PlayerAnimalInput : public AnimalInput {
 public:
     COMPONENT(PlayerAnimalInput);

@@ -26,11 +26,11 @@ public:
     int flapSpeed = 1;   ///< The forward movement value at which the wings beat.
     int glideSpeed = 2;  ///< The one at which they are held out.
     float takeOffTime = 0.45f;
-    float takeOffSpeed = 7;     ///< Upward, in metres per second.
-    float climbSpeed = 7;       ///< Up and down.
-    float acceleration = 1.5f;  ///< Share of the missing speed gained or lost per second.
-    float verticalLimit = 25;   ///< The steepest pitch while beating, in degrees.
-    float bankAngle = 35;       ///< In the hardest turn.
+    float takeOffSpeed = 7;      ///< Upward, in metres per second.
+    float climbSpeed = 7;        ///< Up and down.
+    float acceleration = 1.5f;   ///< Share of the missing speed gained or lost per second.
+    float verticalLimit = 25;    ///< The steepest pitch while beating, in degrees.
+    float bankAngle = 35;        ///< In the hardest turn.
     float downAcceleration = 4;  ///< How fast a dive gathers extra speed, in metres per second squared.
     float gravityDrag = 1;       ///< The sink of a true glide, in metres per second.
     float waterClearance = 0.6f;

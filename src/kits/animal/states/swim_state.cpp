@@ -50,7 +50,8 @@ void SwimState::Step(float seconds) {
     const float afloat = Object().Position().y + toSurface.y;
     const float lift = Clamp(SurfaceHeight() - draught * animal.ScaleFactor() - afloat, -clearance, kMostLift);
     animal.lift = Lerp(animal.lift, wading_ ? 0 : lift, EaseShare(kLeanResponse, seconds));
-    animal.Lean(wading_ ? animal.footing.Pitch() : kNoseUp, -kBank * animal.steering.smoothed.x, kLeanResponse, seconds);
+    animal.Lean(wading_ ? animal.footing.Pitch() : kNoseUp, -kBank * animal.steering.smoothed.x, kLeanResponse,
+                seconds);
 }
 
 void SwimState::TestExit() {
