@@ -50,6 +50,9 @@ void main() {
     vec3 towardsSun = vertex.normal * sign(dot(vertex.normal, _SunDirection));
     vec3 normal = normalize(mix(vertex.normal, towardsSun + _SunDirection * 0.25, _Finish.z * 0.8));
     PassLight(vertex.position, normal);
+    // For the same reason feathers cast only a faint shadow on each other.
+    vAmbientLight += vSunLight * _Finish.z * 0.6;
+    vSunLight *= 1.0 - _Finish.z * 0.65;
 
     float dye = vertex.color.a;
     vAlbedo = vec4(vertex.color.rgb * mix(vec3(1.0), Ramp(aUv.x), dye), 1.0) * _Color;

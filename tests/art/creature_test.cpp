@@ -94,7 +94,8 @@ TEST(Horse, HoovesHoldTheGroundAndFallInOrder) {
     const struct {
         float speed;
         std::string footfalls;
-    } gaits[] = {{1.6f, "3120"}, {4, "32"}, {7.5f, "231"}, {12, "2301"}, {17, "2301"}, {21, "2301"}, {-1.2f, "32"}};
+    } gaits[] = {{1.6f, "3120"}, {4, "32"},    {5, "32"},    {6.5f, "231"}, {7.5f, "231"},
+                 {12, "2301"},   {17, "2301"}, {21, "2301"}, {-1.2f, "32"}};
     Game game;
     SceneObject& horse = AddHorse(game);
     Animator& animator = horse.Require<Animator>();
