@@ -17,6 +17,7 @@
 #include "game/shell/navigation/click_bridges.h"
 #include "game/shell/navigation/d_button.h"
 #include "game/shell/navigation/navigation_manager.h"
+#include "game/shell/navigation/quit_button.h"
 #include "game/shell/registry/ggui_buttons.h"
 #include "game/shell/registry/ggui_displays.h"
 
@@ -24,7 +25,7 @@ namespace vq {
 
 void RegisterShellTypes() {
     RegisterTypes<GameManager, GItem, GPref, Money, AssetManager, AnimSound>();
-    RegisterTypes<NavigationManager, NavigationObject, DButton, OpenURL>();
+    RegisterTypes<NavigationManager, NavigationObject, DButton, OpenURL, QuitButton>();
     RegisterTypes<GGUI_Button, GGUI_DButton, GGUI_Switch, GGUI_Bar, GGUI_Text, GGUI_RText>();
     RegisterTypes<CrossInput, CrossAxis, CrossButton, CrossSwitch, TouchInput, OrbitHelper>();
     RegisterTypes<CamCont, NewCamera, NewCameraSettings>();
