@@ -17,7 +17,6 @@ void Wheel::OnSceneStart() {
 
 void Wheel::OnPhysicsStep() {
     const auto ground = Physics::Raycast({Object().Position(), -Object().Up()}, radius + travel, {.except = body_});
-    grounded_ = ground.has_value();
     drop_ = ground ? ground->distance - radius : travel;
     if (ground) Carry(*ground);
 }

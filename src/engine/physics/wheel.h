@@ -16,8 +16,6 @@ public:
     Ref<SceneObject> model;           ///< A child that is spun and kept on the ground.
     COMPONENT(Wheel, radius, travel, load, grip, rollingResistance, brakeTorque, model);
 
-    bool IsGrounded() const { return grounded_; }
-
 private:
     void OnSceneStart() override;
     void OnPhysicsStep() override;
@@ -26,7 +24,6 @@ private:
     void Carry(const RayHit& ground);
 
     Ref<RigidBody> body_;
-    bool grounded_ = false;
     float drop_ = 0;  ///< Of the axle below the hub.
     float rollingSpeed_ = 0;
     float angle_ = 0;

@@ -7,6 +7,8 @@ namespace {
 
 /// The share of the way to the ground that is made up in one step. Less than all of it smooths kerbs and creases.
 constexpr float kGroundPull = 0.6f;
+/// The most that it rises or drops on the ground: this much for each metre that it goes, plus so many metres a second.
+constexpr float kSteepestStride = 0.8f, kSettlingSpeed = 4;
 /// Per second: how soon hooves kill a skid, and how soon the body follows the ground.
 constexpr float kGrip = 5, kLeanResponse = 9;
 /// At a wall met head on: the turn away in degrees per second, and the loss of speed per second.
@@ -40,13 +42,21 @@ void LocomotionState::Step(float seconds) {
     animal.AddInertia(animal.inertia, kGrip);
     AvoidWalls(seconds);
     SlideOffSteepGround(seconds);
-    animal.displacement = AlongGround(animal.displacement) + kDown * (animal.footing.Clearance() * kGroundPull);
+    FollowGround(seconds);
     LeanWithGround(seconds);
 }
 
 Vec3 LocomotionState::AlongGround(Vec3 level) const {
     const Vec3 normal = Animal().footing.SurfaceNormal();
     return {level.x, -Dot(Flat(level), normal) / std::max(normal.y, kLeastUpness), level.z};
+}
+
+void LocomotionState::FollowGround(float seconds) {
+    AnimalController& animal = Animal();
+    const float rise = AlongGround(animal.displacement).y - animal.footing.Clearance() * kGroundPull;
+    // Ground that drops away faster than this is leapt from, and not clung to.
+    const float most = Length(animal.displacement) * kSteepestStride + kSettlingSpeed * seconds;
+    animal.displacement.y = Clamp(rise, -most, most);
 }
 
 void LocomotionState::AvoidWalls(float seconds) {

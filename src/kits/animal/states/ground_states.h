@@ -26,6 +26,7 @@ private:
     Vec3 AlongGround(Vec3 level) const;
     void AvoidWalls(float seconds);
     void SlideOffSteepGround(float seconds);
+    void FollowGround(float seconds);
     void LeanWithGround(float seconds);
 };
 

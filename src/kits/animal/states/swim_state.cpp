@@ -40,16 +40,12 @@ void SwimState::Step(float seconds) {
     rise_ += (buoyancy * toSurface.y - waterDrag * rise_) * seconds;
     if (clearance <= 0) rise_ = std::max(rise_, 0.0f);
     animal.displacement.y = std::max(rise_ * seconds, -clearance);
-    if (animal.footing.IsTooSteep(animal.footing.SurfaceNormal())) {
-        wading_ = false;
-    } else {
-        wading_ = pivotAboveWater && clearance < (wading_ ? kLosesBed : kFindsBed);
-    }
 
-    // Where it floats is the derived class's rule; the body is shown at its draught wherever that is.
-    const float afloat = Object().Position().y + toSurface.y;
+    // Where it floats is the derived class's rule. The body is shown at its draught all the same, or on the bed.
+    const float afloat = Object().Position().y + std::max(toSurface.y, -clearance);
     const float lift = Clamp(SurfaceHeight() - draught * animal.ScaleFactor() - afloat, -clearance, kMostLift);
-    animal.lift = Lerp(animal.lift, wading_ ? 0 : lift, EaseShare(kLeanResponse, seconds));
+    wading_ = pivotAboveWater && clearance + lift < (wading_ ? kLosesBed : kFindsBed);
+    animal.lift = Lerp(animal.lift, lift, EaseShare(kLeanResponse, seconds));
     animal.Lean(wading_ ? animal.footing.Pitch() : kNoseUp, -kBank * animal.steering.smoothed.x, kLeanResponse,
                 seconds);
 }
