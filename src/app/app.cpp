@@ -1,14 +1,23 @@
 #include "app/app.h"
 
+#include "app/quick_sign_in.h"
 #include "app/types.h"
 #include "engine/content/scenes.h"
 
 namespace vq {
+namespace {
+
+/// Those that are otherwise reached only through the sign-in scene.
+constexpr std::string_view kScenesOfAPlayer[] = {"island", "winter", "lava", "wilds", "lobby"};
+
+}  // namespace
 
 // The types come first, since the engine starts from content that names them.
-App::App(Options options) : options_(std::move(options)), engine_((RegisterAllTypes(), options_.engine)) {
+App::App(Options options)
+    : options_(std::move(options)), cloud_(options_), engine_((RegisterAllTypes(), options_.engine)) {
     if (options_.scene.empty()) return;
     Scenes::Load(options_.scene);
+    if (std::ranges::count(kScenesOfAPlayer, options_.scene)) QuickSignIn();
     Scenes::FinishPendingLoad();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cloud_connection.h"
 #include "app/options.h"
 #include "engine/engine.h"
 
@@ -15,9 +16,11 @@ public:
     /// Plays until the game is quit or the options' frames have been stepped.
     void Run();
     Engine& GetEngine() { return engine_; }
+    CloudConnection& GetCloud() { return cloud_; }
 
 private:
     const Options options_;
+    CloudConnection cloud_;  ///< Outlasts the engine, whose components may make a last call as they go.
     Engine engine_;
 };
 

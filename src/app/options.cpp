@@ -11,6 +11,8 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     CLI::App line("Vosqueth: ride, fly and swim a winged horse.");
     line.add_option("--data-dir", options.engine.dataFolder, "Where progress and settings are kept")->type_name("DIR");
     line.add_option("--server", options.server, "A shared server to play on")->type_name("URL");
+    line.add_option("--server-certificate", options.serverCertificate, "A PEM file to trust that server by")
+        ->type_name("FILE");
     line.add_option("--scene", options.scene, "The scene to open")->type_name("NAME");
     line.add_option("--size", size, "The window's size")
         ->type_name("WxH")

@@ -12,6 +12,8 @@ struct Options {
     EngineOptions engine;
     /// The address of a shared server; empty for the one inside the game.
     std::string server;
+    /// A PEM file to trust that server by, when the system does not know its certificate.
+    std::string serverCertificate;
     /// The scene to open; empty for none.
     std::string scene = "signin";
     /// Steps this many frames of 1/60 s and ends.

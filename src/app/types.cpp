@@ -31,7 +31,11 @@ void RegisterAllTypes() {
     REGISTER(SkyArt);
     REGISTER(Shape);
     REGISTER(Sound);
+    // Services
+    REGISTER(DeviceService);
     // Game
+    REGISTER(BackendConfig);
+    REGISTER(Account);
     REGISTER(Shell);
     REGISTER(PlayerAnimal);
 }

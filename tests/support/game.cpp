@@ -24,7 +24,7 @@ void Record(Log::Level, std::string_view line) {
 
 }  // namespace
 
-Game::Game(GameSetup setup) : clock_(*ParseDate("2027-03-10T12:00:00Z")) {
+Game::Game(GameSetup setup) : clock_(kStartDate) {
     Log::Redirect(Record);
     app_.emplace(Options{.engine = {.dataFolder = setup.dataFolder.empty() ? folder_.Get() : setup.dataFolder,
                                     .size = setup.size,
@@ -34,6 +34,7 @@ Game::Game(GameSetup setup) : clock_(*ParseDate("2027-03-10T12:00:00Z")) {
                          .server = setup.server,
                          .scene = setup.scene});
     GetEngine().drawing = false;
+    CloudClient::Current().lockstep = true;
 }
 
 Game::~Game() {

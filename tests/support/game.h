@@ -19,13 +19,18 @@ struct GameSetup {
 
 /// The whole game, headless, on a stepped clock and with a fixed seed. Frames are drawn only for a picture.
 ///
-/// A callback that throws fails the test, and a failed test shows the game's log.
+/// A call to the server is answered in the next frame. A callback that throws fails the test, and a failed test shows
+/// the game's log.
 class Game {
 public:
+    static inline const Date kStartDate = *ParseDate("2027-03-10T12:00:00Z");
+
     explicit Game(GameSetup setup = {});
     ~Game();
 
     Engine& GetEngine() { return app_->GetEngine(); }
+    /// The service inside the game.
+    server::CloudService& GetService() { return app_->GetCloud().OwnService(); }
     SteppedClock& GetClock() { return clock_; }
 
     /// Adds objects written as in a scene's file, and gives the first.

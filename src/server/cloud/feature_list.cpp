@@ -26,6 +26,15 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddPurchases);
     FEATURE(AddGifts);
 
+    FEATURE(AddLevels);
+    FEATURE(AddAvatars);
+    FEATURE(AddDisplayNames);
+    FEATURE(AddProfileDetails);
+    FEATURE(AddBans);
+    FEATURE(AddIdentities);
+    FEATURE(AddPasswords);
+    FEATURE(AddLogin);
+
 #undef FEATURE
 }
 

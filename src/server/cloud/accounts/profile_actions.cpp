@@ -1,6 +1,7 @@
 #include "server/cloud/accounts/profile_actions.h"
 
 #include "base/log.h"
+#include "server/cloud/accounts/avatars.h"
 #include "server/cloud/accounts/profile_data.h"
 #include "server/cloud/economy/offers.h"
 
@@ -17,6 +18,8 @@ void Run(Call& call, const ProfileEvent& action) {
             GrantSpecialOffer(call, call.profile,
                               action.GetContent<ProfileGrantSpefialOfferEvent>().SpecialOfferItemID);
             return;
+        case ProfileEventType::GRANT_AVATAR:
+            return GrantAvatar(call, call.profile, action.GetContent<ProfileGrantAvatarEvent>().AvatarID);
         case ProfileEventType::EXECUTE_FUNCTION: {
             const auto settings = action.GetContent<ProfileExecuteFunctionEvent>();
             return RunFunction(call, settings.FunctionName, settings.RequestRaw);

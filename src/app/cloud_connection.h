@@ -1,0 +1,33 @@
+#pragma once
+
+#include <mutex>
+
+#include "app/options.h"
+#include "services/cloud/cloud_client.h"
+
+namespace vq {
+namespace server {
+class CloudService;
+}
+
+/// Joins the game's cloud client to the shared server that the options name, or else to a service of its own.
+class CloudConnection {
+public:
+    explicit CloudConnection(const Options& options);
+    ~CloudConnection();
+
+    /// The game's own service, which starts when it is first needed. Throws when it cannot, and then tries again the
+    /// next time.
+    server::CloudService& OwnService();
+
+private:
+    std::unique_ptr<CloudTransport> MakeTransport();
+    CloudResponse Handle(const CloudRequest& request);
+
+    const Options& options_;
+    std::mutex starting_;
+    std::unique_ptr<server::CloudService> service_;
+    CloudClient client_;
+};
+
+}  // namespace vq

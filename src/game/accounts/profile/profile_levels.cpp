@@ -1,0 +1,32 @@
+// The profile module's levels. A level's reward reaches up into the economy's caches.
+
+#include "game/accounts/profile/fab_profile.h"
+#include "game/accounts/profile/quob_profile_module.h"
+
+namespace vq {
+
+void QuobProfileModule::AddExpirienceToProfile(int expToAdd, Done<QuobLevelDataResult> done) {
+    const auto take = [this](FunctionAddExpirienceResult& body, auto& result) {
+        result.LevelInfo = body;
+        result.IsNewLevel = body.NewLevelReached;
+        result.NewLevelReward = body.NewLevelReward;
+        if (body.TargetID != ProfileID()) return;
+        ParseLevelData(body);
+        OnPlayerExperienceUpdated.Raise(result);
+    };
+    fab_->AddPlayerExpirience(ProfileID(), expToAdd, Answer(done, take));
+}
+
+void QuobProfileModule::GetProfileLevelDetail(std::string profileID, Done<QuobLevelDataResult> done) {
+    const auto take = [=, this](LevelInfo& info, auto& result) {
+        if (profileID == ProfileID()) ParseLevelData(info);
+        result.LevelInfo = info;
+    };
+    fab_->GetProfileExpirienceDetail(profileID, Answer(done, take));
+}
+
+void QuobProfileModule::GetLevelTable(Done<QuobGetLevelTableResult> done) {
+    fab_->GetLevelTable(ProfileID(), Answer(done, [](auto& table, auto& result) { result.Table = table; }));
+}
+
+}  // namespace vq

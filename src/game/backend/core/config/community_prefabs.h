@@ -1,0 +1,86 @@
+#pragma once
+
+// The templates of the community's windows, a table for each feature.
+
+#include "engine/scene/component.h"
+#include "game/backend/core/config/quob_scriptable.h"
+
+namespace vq {
+
+struct AchievementsPrefabs : QuobScriptable {
+    static constexpr std::string_view ResourcePath = "Scriptable/AchievementsPrefabs";
+    Ref<SceneObject> AchievementsWindow, AchievementsSlot;
+    RECORD(AchievementsPrefabs, AchievementsWindow, AchievementsSlot);
+};
+
+struct BattlePassPrefabs : QuobScriptable {
+    static constexpr std::string_view ResourcePath = "Scriptable/BattlePassPrefabs";
+    Ref<SceneObject> BattlePassFrame, BattlePassWindow, RewardDrawer, LevelDrawer, TicketSlot, TaskSlot, BankSlot;
+    RECORD(BattlePassPrefabs, BattlePassFrame, BattlePassWindow, RewardDrawer, LevelDrawer, TicketSlot, TaskSlot,
+           BankSlot);
+};
+
+struct CalendarPrefabs : QuobScriptable {
+    static constexpr std::string_view ResourcePath = "Scriptable/CalendarPrefabs";
+    Ref<SceneObject> CalendarWindow, CalendarTitle, CalendarSlot;
+    RECORD(CalendarPrefabs, CalendarWindow, CalendarTitle, CalendarSlot);
+};
+
+struct ChatPrefabs : QuobScriptable {
+    static constexpr std::string_view ResourcePath = "Scriptable/ChatPrefabs";
+    Ref<SceneObject> ChatWindow, SimpleChatMessage, BubbleChatMessage, ClanChatMessage, SimpleChatView, StickerSlot,
+        ItemSlot, DialogSlot;
+    RECORD(ChatPrefabs, ChatWindow, SimpleChatMessage, BubbleChatMessage, ClanChatMessage, SimpleChatView, StickerSlot,
+           ItemSlot, DialogSlot);
+};
+
+struct ClanPrefabs : QuobScriptable {
+    static constexpr std::string_view ResourcePath = "Scriptable/ClanPrefabs";
+    Ref<SceneObject> WindowLoader, ClanInviteResult, ClanRequestedUser, ClanMember, ClanTask, ColorButton;
+    RECORD(ClanPrefabs, WindowLoader, ClanInviteResult, ClanRequestedUser, ClanMember, ClanTask, ColorButton);
+};
+
+struct EventsPrefabs : QuobScriptable {
+    static constexpr std::string_view ResourcePath = "Scriptable/EventsPrefabs";
+    Ref<SceneObject> EventWindow, EventSlot;
+    RECORD(EventsPrefabs, EventWindow, EventSlot);
+};
+
+struct FriendsPrefabs : QuobScriptable {
+    static constexpr std::string_view ResourcePath = "Scriptable/FriendsPrefabs";
+    Ref<SceneObject> FriendsWindow, FriendUI, SharedFriendUI, RequestedFriendUI, DialogUI;
+    RECORD(FriendsPrefabs, FriendsWindow, FriendUI, SharedFriendUI, RequestedFriendUI, DialogUI);
+};
+
+struct LeaderboardPrefabs : QuobScriptable {
+    static constexpr std::string_view ResourcePath = "Scriptable/LeaderboardPrefabs";
+    Ref<SceneObject> LeaderboardsWindow, LeaderboardUser, LeaderboardClan;
+    RECORD(LeaderboardPrefabs, LeaderboardsWindow, LeaderboardUser, LeaderboardClan);
+};
+
+struct MatchmakingPrefabs : QuobScriptable {
+    static constexpr std::string_view ResourcePath = "Scriptable/MatchmakingPrefabs";
+    Ref<SceneObject> MatchmakingWindow, MatchmakingQueue, WaitOpponentWindow, DuelPreview, SinglePreview, TeamPreview,
+        SinglePlayer, TeamLayer;
+    RECORD(MatchmakingPrefabs, MatchmakingWindow, MatchmakingQueue, WaitOpponentWindow, DuelPreview, SinglePreview,
+           TeamPreview, SinglePlayer, TeamLayer);
+};
+
+struct NotificationPrefabs : QuobScriptable {
+    static constexpr std::string_view ResourcePath = "Scriptable/NotificationPrefabs";
+    Ref<SceneObject> NotificationWindow, NotificationTitle;
+    RECORD(NotificationPrefabs, NotificationWindow, NotificationTitle);
+};
+
+struct ProfileTasksPrefabs : QuobScriptable {
+    static constexpr std::string_view ResourcePath = "Scriptable/ProfileTasksPrefabs";
+    Ref<SceneObject> ProfileTasksWindow, TaskSlot;
+    RECORD(ProfileTasksPrefabs, ProfileTasksWindow, TaskSlot);
+};
+
+struct TournamentPrefabs : QuobScriptable {
+    static constexpr std::string_view ResourcePath = "Scriptable/TournamentPrefabs";
+    RECORD(TournamentPrefabs);
+};
+
+}  // namespace vq

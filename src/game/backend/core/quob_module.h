@@ -1,0 +1,48 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+
+#include "base/event.h"
+#include "game/backend/core/quob_result.h"
+
+namespace vq {
+
+class CoroutineRunner;
+
+/// Base of the backend modules. Each owns one feature's cache and events, and reaches the server through a gateway.
+/// Main thread only.
+///
+/// A module lives until the process ends, so its own callbacks may capture `this`.
+class QuobModule : public Tracked {
+public:
+    virtual ~QuobModule() = default;
+
+    /// The one module of that type, made on first request. When its `Init` throws, the next request tries again.
+    template <std::derived_from<QuobModule> T>
+    static T& Get() {
+        static QuobModule* instance = nullptr;
+        if (!instance) instance = &Register(std::make_unique<T>());
+        return static_cast<T&>(*instance);
+    }
+
+    /// The logout process: has every module clear its caches, in the order in which they were registered.
+    static void LogoutProcces();
+
+    /// Does nothing; a call says that the module must exist from here on.
+    virtual void Bind() {}
+    /// Made on first use, and kept across scenes.
+    vq::CoroutineRunner& CoroutineRunner();
+
+protected:
+    /// May get other modules, as long as none of them leads back to this one.
+    virtual void Init() {}
+    virtual void OnLogout() {}
+
+private:
+    static QuobModule& Register(std::unique_ptr<QuobModule> module);
+
+    Ref<vq::CoroutineRunner> runner_;
+};
+
+}  // namespace vq

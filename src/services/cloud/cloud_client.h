@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+
+#include "base/event.h"
+#include "protocol/function_utils.h"
+#include "services/cloud/cloud_transport.h"
+
+namespace vq {
+
+/// The game's one line to the cloud service, which holds the player's ticket. Main thread only.
+class CloudClient : public Tracked {
+public:
+    static constexpr std::string_view kTitleId = "vosqueth";
+    using Completion = std::function<void(CloudAnswer)>;
+
+    /// Raised for every call when it is sent, and again when it has succeeded.
+    static inline Event<Endpoint> called;
+
+    /// `address` only names the service in the log.
+    CloudClient(std::unique_ptr<CloudTransport> transport, std::string address);
+    ~CloudClient();
+
+    static CloudClient& Current();
+
+    /// Makes each frame wait for the calls of the one before, so that a run is the same however fast the machine is.
+    bool lockstep = false;
+
+    /// `done` runs exactly once, at the start of a later frame. What it throws is logged.
+    void Send(Endpoint endpoint, const Json& body, Completion done) {
+        SendAs(ticket_, endpoint, body, std::move(done));
+    }
+    /// The same with a ticket that has not been adopted.
+    void SendAs(std::string ticket, Endpoint endpoint, const Json& body, Completion done);
+
+    /// Blocks until every call is answered, those that the answers lead to included.
+    void Settle();
+    bool IsIdle() const { return pending_.empty(); }
+
+    bool IsLoggedIn() const { return !ticket_.empty(); }
+    void Adopt(std::string ticket) { ticket_ = std::move(ticket); }
+    void ForgetTicket() { ticket_.clear(); }
+
+    const std::string& Address() const { return address_; }
+
+private:
+    struct Pending {
+        std::string name;
+        bool isFunction;
+        Completion done;
+    };
+
+    void Deliver(bool all);
+
+    std::unique_ptr<CloudTransport> transport_;
+    const std::string address_;
+    std::string ticket_;
+    std::map<int, Pending> pending_;
+    int nextId_ = 0;
+};
+
+}  // namespace vq

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "services/device/review.h"
+
+namespace vq {
+
+/// A small prompt in a corner of the screen, which leaves the game running.
+class DesktopReview : public Review {
+public:
+    ReviewError failure = ReviewError::NoError;  ///< Makes the step that it names fail.
+
+    void RequestReviewFlow(Callback<ReviewError> done) override;
+    void LaunchReviewFlow(Callback<ReviewError> done) override;
+
+private:
+    bool showing_ = false;
+};
+
+}  // namespace vq
