@@ -1,0 +1,91 @@
+#include <sys/resource.h>
+
+#include <numeric>
+
+#include "bench.h"
+#include "engine/render/quality.h"
+#include "support/process.h"
+#include "support/rider.h"
+
+namespace vq {
+namespace {
+
+/// From the start through the meadow and round the pond, then down the river and into the shallows of the bay.
+constexpr Vec3 kRoute[] = {{131, 0, -290}, {100, 0, -258}, {62, 0, -232}, {42, 0, -185}, {32, 0, -140},
+                           {40, 0, -112},  {62, 0, -100},  {90, 0, -86},  {104, 0, -50}, {80, 0, 5},
+                           {35, 0, 55},    {8, 0, 100},    {-30, 0, 112}, {35, 0, 55},   {80, 0, 5},
+                           {104, 0, -50},  {145, 0, -55},  {180, 0, -75}, {290, 0, -115}};
+constexpr int kLongestRide = 60 * 180;
+/// Only some frames are drawn, a few in a row, of which the first pays for catching up and is not counted.
+constexpr int kSampleEvery = 120;
+constexpr int kSampleLength = 5;
+
+double Mean(const std::vector<double>& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size());
+}
+
+/// Rides the route at a quality level, calling `step` to step each frame.
+void Ride(int quality, const std::function<void(Game&, int frame)>& step) {
+    Game game({.scene = "island"});
+    Rider rider(game);
+    Quality::SetLevel(quality);
+    int frame = 0;
+    for (const Vec3 point : kRoute) {
+        for (; rider.DistanceTo(point) > 5; ++frame) {
+            if (frame == kLongestRide) throw std::runtime_error("the ride did not reach its end");
+            rider.SteerTowards(point);
+            step(game, frame);
+        }
+    }
+}
+
+double MeanDrawnFrame(int quality) {
+    std::vector<double> samples;
+    Ride(quality, [&](Game& game, int frame) {
+        const int place = frame % kSampleEvery;
+        game.GetEngine().drawing = place < kSampleLength;
+        const double start = WallMilliseconds();
+        game.Step();
+        if (place > 0 && place < kSampleLength) samples.push_back(WallMilliseconds() - start);
+    });
+    return Mean(samples);
+}
+
+const Bench drawn({"frame_ms", "rss_mb"}, [] {
+    Report("frame_ms", MeanDrawnFrame(Quality::kDefaultLevel));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Report("rss_mb", double(usage.ru_maxrss) / 1024);
+});
+
+const Bench drawnLow({"frame_low_ms"}, [] { Report("frame_low_ms", MeanDrawnFrame(0)); });
+
+const Bench simulated({"sim_ms", "frame_allocs"}, [] {
+    std::vector<double> times, allocations;
+    Ride(Quality::kDefaultLevel, [&](Game& game, int) {
+        const size_t allocated = AllocationCount();
+        const double start = ThreadMilliseconds();
+        game.Step();
+        const double took = ThreadMilliseconds() - start;
+        allocations.push_back(double(AllocationCount() - allocated));
+        times.push_back(took);
+    });
+    Report("sim_ms", Mean(times));
+    Report("frame_allocs", Percentile(allocations, 0.5));
+});
+
+const Bench start({"start_s"}, [] {
+    const TemporaryFolder folder;
+    const auto run = [&] {
+        const double began = WallMilliseconds();
+        const ProgramResult result =
+            RunProgram("vosqueth", {"--headless", "--data-dir", folder.Get(), "--scene=island", "--frames=1"});
+        if (result.exitCode != 0) throw std::runtime_error(result.output);
+        return (WallMilliseconds() - began) / 1000;
+    };
+    run();
+    Report("start_s", run());
+});
+
+}  // namespace
+}  // namespace vq
