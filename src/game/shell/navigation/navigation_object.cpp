@@ -1,6 +1,8 @@
 #include "game/shell/navigation/navigation_object.h"
 
+#include "game/shell/effects/unscaled_time_particle.h"
 #include "game/shell/navigation/navigation_manager.h"
+#include "game/shell/tweens/zyv_tweener.h"
 
 namespace vq {
 
@@ -13,10 +15,31 @@ void NavigationObject::Animate() {
         }
     }
     Object().SetActive(true);
+    if (time <= 0) return;
+
+    canceldisable = true;
+    if (!tweeners) {
+        const auto found = Object().GetAllInChildren<ZyvTweener>();
+        tweeners.emplace(found.begin(), found.end());
+    }
+    for (ZyvTweener* tweener : *tweeners) {
+        if (tweener) tweener->PlayIn();
+    }
 }
 
 void NavigationObject::Fade() {
-    Object().SetActive(false);
+    if (time <= 0) return Object().SetActive(false);
+
+    if (tweeners) {
+        for (ZyvTweener* tweener : *tweeners) {
+            if (tweener) tweener->PlayOut();
+        }
+    }
+    for (auto* particles : Object().GetAllInChildren<UnscaledTimeParticle>()) particles->DisableEmit();
+    canceldisable = false;
+    After(time, [this] {
+        if (!canceldisable) Object().SetActive(false);
+    });
 }
 
 }  // namespace vq
