@@ -37,6 +37,7 @@ void RegisterAllTypes() {
     REGISTER(BackendConfig);
     REGISTER(Account);
     REGISTER(Shell);
+    REGISTER(Menu);
     REGISTER(PlayerAnimal);
 }
 

@@ -78,6 +78,11 @@ void Window::SendToInput(const SDL_Event& event) const {
     }
 }
 
+int Window::RefreshRate() {
+    SDL_DisplayMode mode;
+    return SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+}
+
 bool Window::IsMinimized() const {
     return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED;
 }

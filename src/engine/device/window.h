@@ -30,6 +30,8 @@ public:
 
     /// In pixels, and never zero.
     static Int2 Size() { return size_; }
+    /// Of the first display, in whole hertz; 60 when it does not say.
+    static int RefreshRate();
     /// False once the window has gone, when GPU objects have gone with it and must not be deleted again.
     static bool HasContext() { return hasContext_; }
 

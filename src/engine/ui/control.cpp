@@ -15,11 +15,12 @@ bool Control::IsInteractable() const {
 
 void Control::SetInteractable(bool interactable) {
     interactable_ = interactable;
+    if (whenDisabled) whenDisabled->SetActive(!interactable);
     ShowState();
 }
 
 void Control::Modify(CanvasState& state, const Rect&) const {
-    state.washedOut |= !interactable_;
+    state.washedOut |= !interactable_ && !whenDisabled;
     if (depth_ > 0) state.childOffset.y -= depth_ * Object().Scale().y;
 }
 

@@ -11,7 +11,9 @@ class Image;
 class Control : public CanvasModifier, public PressHandler, public HoverHandler {
 public:
     Ref<Image> face;  ///< What lights up and sinks; by default the image on this object.
-    COMPONENT(Control, face, interactable_);
+    /// Shown while it is not interactable, in place of the washed-out look: for the chosen one of a row of buttons.
+    Ref<SceneObject> whenDisabled;
+    COMPONENT(Control, face, whenDisabled, interactable_);
     OPERATIONS(SetInteractable);
 
     /// Its own switch, and that of every `CanvasGroup` above it.

@@ -16,7 +16,7 @@ void LoadLevelOnDown::OnCreate() {
     if (scene.empty()) return;
     const std::vector<std::string>& names = Scenes::Names();
     const auto found = std::ranges::find(names, scene);
-    if (found == names.end()) throw InputError(fmt::format("there is no scene '{}'", scene));
+    if (found == names.end()) throw InputError("there is no scene '{}'", scene);
     level = int(found - names.begin());
 }
 
