@@ -1,6 +1,7 @@
 #include "game/shell/navigation/n_goto_object.h"
 
 #include "engine/ui/image.h"
+#include "game/accounts/platform/firbas.h"
 #include "game/shell/assets/asset_manager.h"
 #include "game/shell/navigation/navigation_manager.h"
 
@@ -45,6 +46,7 @@ void NGotoObject::OnSceneStart() {
 
 void NGotoObject::OnPointerClick(const UiPointer&) {
     AssetManager::playSound("Click", Vec3(0), false, 0, 1);
+    if (firbas::instance) firbas::instance->Logx("go" + togo + ":" + todisable);
 
     const Route route = Route::Choose(todisable, togo, GetInParents<NavigationObject>());
     if (flip && route.show) {

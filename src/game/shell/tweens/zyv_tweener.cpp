@@ -90,19 +90,17 @@ void ZyvTweener::Step() {
 
 void ZyvTweener::EndRun() {
     switch (playStyle) {
-    case Style::Once:
-        tweenTimer = duration;
-        playing = false;
-        SetEnabled(false);
-        break;
-    case Style::Loop:
-        tweenTimer = reverse == kBackward ? JustBeforeEnd() : 0;
-        break;
-    case Style::PingPong:
-        reverse = reverse == 0 ? kBackward : -reverse;
-        // An overshoot below zero stays, and is waited out like a delay.
-        if (tweenTimer >= duration) tweenTimer = JustBeforeEnd();
-        break;
+        case Style::Once:
+            tweenTimer = duration;
+            playing = false;
+            SetEnabled(false);
+            break;
+        case Style::Loop: tweenTimer = reverse == kBackward ? JustBeforeEnd() : 0; break;
+        case Style::PingPong:
+            reverse = reverse == 0 ? kBackward : -reverse;
+            // An overshoot below zero stays, and is waited out like a delay.
+            if (tweenTimer >= duration) tweenTimer = JustBeforeEnd();
+            break;
     }
 }
 

@@ -16,16 +16,16 @@ public:
 
     Style playStyle = Style::Once;
     Curve animationCurve = Curve::Linear(0, 0, 1, 1);
-    float duration = 1;                ///< Seconds. With 0 it holds its end value and never ends.
-    float startDelay = 0;              ///< Seconds before the first run only.
-    bool ignoreTimescale = true;       ///< Off, it stands still while the game is slowed or stopped.
-    float tweenTimer = 0;              ///< Seconds into the run; negative while a delay is waited out.
-    int reverse = 0;                   ///< Anything but `kBackward` runs forward.
+    float duration = 1;           ///< Seconds. With 0 it holds its end value and never ends.
+    float startDelay = 0;         ///< Seconds before the first run only.
+    bool ignoreTimescale = true;  ///< Off, it stands still while the game is slowed or stopped.
+    float tweenTimer = 0;         ///< Seconds into the run; negative while a delay is waited out.
+    int reverse = 0;              ///< Anything but `kBackward` runs forward.
     bool playing = true;
     bool resetAndPlayOnEnable = true;  ///< Cleared once a panel or button has taken charge of it; has no effect.
     bool whileclick = false;           ///< Plays only while the pointer is held on the object.
-    COMPONENT(ZyvTweener, playStyle, animationCurve, duration, startDelay, ignoreTimescale, tweenTimer, reverse, playing,
-              resetAndPlayOnEnable, whileclick);
+    COMPONENT(ZyvTweener, playStyle, animationCurve, duration, startDelay, ignoreTimescale, tweenTimer, reverse,
+              playing, resetAndPlayOnEnable, whileclick);
 
     void PlayForward();
     void PlayReverse();
