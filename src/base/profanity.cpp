@@ -26,21 +26,26 @@ char AsLetter(char symbol) {
     return byte < 128 && std::isalpha(byte) ? static_cast<char>(std::tolower(byte)) : '\0';
 }
 
-/// Splits at everything that is no letter, and joins runs of single letters: "b a d" is one word.
+/// Splits at everything that is no letter, and joins runs of single letters: "b a d" is one word. A plain number is
+/// no word, whatever it looks like.
 void AddWords(std::string_view text, bool readLookalikes, std::vector<std::string>& words) {
     std::string word;
+    bool hasRealLetter = false;
     bool spelling = false;
     for (size_t i = 0; i <= text.size(); ++i) {
-        const bool readable = i < text.size() && (readLookalikes || std::isalpha(static_cast<unsigned char>(text[i])));
-        if (char letter = readable ? AsLetter(text[i]) : '\0') {
+        const bool isReal = i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]));
+        if (const char letter = isReal || (readLookalikes && i < text.size()) ? AsLetter(text[i]) : '\0') {
             word += letter;
+            hasRealLetter |= isReal;
         } else if (!word.empty()) {
             const bool single = word.size() == 1;
-            if (single && spelling)
+            if (single && spelling) {
                 words.back() += word;
-            else
+            } else if (single || hasRealLetter) {
                 words.push_back(word);
+            }
             spelling = single;
+            hasRealLetter = false;
             word.clear();
         }
     }

@@ -2,6 +2,7 @@
 
 #include "server/cloud/accounts/login.h"
 #include "server/cloud/accounts/profiles.h"
+#include "server/cloud/accounts/sign_in_rules.h"
 #include "server/cloud/accounts/tickets.h"
 #include "server/cloud/feature.h"
 
@@ -9,17 +10,6 @@ namespace vq::server {
 namespace {
 
 constexpr size_t kMaxTokenBytes = 4096;
-
-struct Verifier {
-    IdentityProvider Provider{};
-    std::string PublicKey;
-    RECORD(Verifier, Provider, PublicKey);
-};
-
-struct SignInRules {
-    std::vector<Verifier> Verifiers;
-    RECORD(SignInRules, Verifiers);
-};
 
 /// An identity that has been proved, with what the call wants done with it.
 struct Proved {

@@ -1,0 +1,203 @@
+#include "base/crypto.h"
+#include "base/signature.h"
+#include "protocol/accounts/bans.h"
+#include "protocol/accounts/login.h"
+#include "protocol/accounts/post_login.h"
+#include "server/cloud/accounts/sign_in_rules.h"
+#include "support/test_cloud.h"
+
+namespace vq::server {
+namespace {
+
+using namespace ServerFunctions;
+using namespace std::chrono_literals;
+using Provider = IdentityProvider;
+
+class Login : public testing::Test {
+protected:
+    Outcome<LoginResult> With(Provider provider, std::string token, bool create = true) {
+        return stranger.Call<LoginResult>(ServiceCalls::LoginWithProvider, ProviderLoginRequest{{provider, token}, create});
+    }
+    Outcome<LoginResult> WithPassword(std::string email, std::string password) {
+        return stranger.Call<LoginResult>(ServiceCalls::LoginWithEmailAddress, PasswordLoginRequest{email, "", password});
+    }
+    Outcome<RegisterUserResult> Register(const RegisterUserRequest& request = {"ann@example.org", "ann", "sugarcube", "Ann"}) {
+        return stranger.Call<RegisterUserResult>(ServiceCalls::RegisterUser, request);
+    }
+    std::string Code(Provider provider, std::string_view secret, std::string subject = "") {
+        return IdentityToken{provider, subject, cloud.clock.Now()}.Sign(secret);
+    }
+    TestPlayer As(const auto& login) { return {stranger.send, login->ProfileID, login->Ticket}; }
+
+    TestCloud cloud{[](Features& features) {
+        features.Provide(SignInRules{{{Provider::Steam, ToBase64(Signature::PublicKey("verifier"))}}});
+    }};
+    TestPlayer stranger = cloud.Stranger();
+};
+
+TEST_F(Login, AnIdentityFindsItsAccountAgainAndIsNotStored) {
+    EXPECT_EQ(With(Provider::Device, "my-device", false).Code(), ServiceCode::AccountNotFound);
+    const auto first = With(Provider::Device, "my-device");
+    const auto second = With(Provider::Device, "my-device");
+    EXPECT_TRUE(first->NewlyCreated);
+    EXPECT_FALSE(second->NewlyCreated);
+    EXPECT_EQ(second->ProfileID, first->ProfileID);
+    EXPECT_NE(With(Provider::Custom, "my-device")->ProfileID, first->ProfileID);
+    EXPECT_EQ(cloud.Dump().find("my-device"), std::string::npos);
+}
+
+TEST_F(Login, NoTokenIsAcceptedUnchecked) {
+    const std::string stale = Code(Provider::Google, "ann");
+    const std::string ann = With(Provider::Google, stale)->ProfileID;
+    cloud.clock.Advance(IdentityToken::kLifetime + 1s);
+    EXPECT_EQ(With(Provider::Google, Code(Provider::Google, "ann"))->ProfileID, ann);
+    EXPECT_TRUE(With(Provider::Steam, Code(Provider::Steam, "verifier", "ann")));
+
+    const auto statement = [](std::string code) { return code.substr(0, code.find('.')); };
+    const auto signature = [](std::string code) { return code.substr(code.find('.')); };
+    const std::string future = IdentityToken{Provider::Google, "", cloud.clock.Now() + 24h}.Sign("ann");
+    const struct {
+        const char* what;
+        Provider provider;
+        std::string token;
+        ServiceCode code = ServiceCode::InvalidCredentials;
+    } cases[] = {
+        {"expired", Provider::Google, stale},
+        {"from the future", Provider::Google, future},
+        {"another provider's", Provider::GooglePlayGames, Code(Provider::Google, "ann")},
+        {"signed by somebody else", Provider::Google, statement(Code(Provider::Google, "ann")) + signature(Code(Provider::Google, "eve"))},
+        {"nonsense", Provider::Google, "a.b"},
+        {"not from the verifier", Provider::Steam, Code(Provider::Steam, "eve", "ann")},
+        {"without a verifier", Provider::Apple, Code(Provider::Apple, "verifier", "ann"), ServiceCode::ProviderNotConfigured},
+        {"empty", Provider::Custom, "", ServiceCode::InvalidParams},
+    };
+    const std::string before = cloud.Dump();
+    for (const auto& c : cases) EXPECT_EQ(With(c.provider, c.token).Code(), c.code) << c.what;
+    EXPECT_EQ(cloud.Dump(), before);
+}
+
+TEST_F(Login, AnUnforcedLinkTakesNothingFromAnybody) {
+    const TestPlayer ann = As(With(Provider::Custom, "ann"));
+    const TestPlayer bob = As(With(Provider::Custom, "bob"));
+    const auto link = [](const TestPlayer& player, std::string device, bool force = false) {
+        return player.Call(ServiceCalls::LinkProvider, LinkProviderRequest{{Provider::Device, device}, force}).Code();
+    };
+    EXPECT_EQ(link(ann, "tablet"), ServiceCode::None);
+    EXPECT_EQ(link(bob, "tablet"), ServiceCode::IdentityClaimed);
+    EXPECT_EQ(link(ann, "phone"), ServiceCode::AlreadyLinked);
+    EXPECT_EQ(With(Provider::Device, "tablet")->ProfileID, ann.id);
+
+    EXPECT_EQ(link(bob, "tablet", true), ServiceCode::None);
+    EXPECT_EQ(With(Provider::Device, "tablet")->ProfileID, bob.id);
+    EXPECT_EQ(ann.Call(ServiceCalls::UnlinkProvider, UnlinkProviderRequest{Provider::Device}).Code(), ServiceCode::NotLinked);
+    EXPECT_TRUE(bob.Call(ServiceCalls::UnlinkProvider, UnlinkProviderRequest{Provider::Device}));
+    EXPECT_EQ(With(Provider::Device, "tablet", false).Code(), ServiceCode::AccountNotFound);
+}
+
+TEST_F(Login, ARefusedRegistrationLeavesNothingBehind) {
+    const auto ann = Register();
+    const std::string before = cloud.Dump();
+    EXPECT_NE(before.find("$argon2id$"), std::string::npos);
+    EXPECT_EQ(before.find("sugarcube"), std::string::npos);
+
+    const std::pair<RegisterUserRequest, ServiceCode> cases[] = {
+        {{"ANN@example.org", "", "password"}, ServiceCode::EmailNotAvailable},
+        {{"", "ANN", "password"}, ServiceCode::UsernameNotAvailable},
+        {{"bob@example.org", "", "password", "ann"}, ServiceCode::NameNotAvailable},
+        {{"bob@example.org\r\nBcc: x", "", "password"}, ServiceCode::InvalidParams},
+        {{"bob@example.org", "", "short"}, ServiceCode::InvalidParams},
+        {{"", "", "password"}, ServiceCode::InvalidParams},
+    };
+    for (const auto& [request, code] : cases) EXPECT_EQ(Register(request).Code(), code) << request.Email;
+    EXPECT_EQ(WithPassword("bob@example.org", "password").Code(), ServiceCode::InvalidCredentials);
+    EXPECT_EQ(cloud.Dump(), before);
+
+    const FunctionBaseRequest about{ann->ProfileID};
+    EXPECT_EQ(As(ann).Call<UserAccountInfo>(ServiceCalls::GetAccountInfo, about)->Email, "ann@example.org");
+    const auto seen = cloud.NewPlayer().Call<UserAccountInfo>(ServiceCalls::GetAccountInfo, about);
+    EXPECT_EQ(seen->TitleInfo.DisplayName + seen->Email + seen->Username, "Ann");
+}
+
+TEST_F(Login, GuessingAPasswordIsSlowed) {
+    const std::string ann = Register()->ProfileID;
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(WithPassword("ann@example.org", "carrots").Code(), ServiceCode::InvalidCredentials);
+    EXPECT_EQ(WithPassword("ann@example.org", "sugarcube").Code(), ServiceCode::TooManyAttempts);
+    cloud.clock.Advance(2s);
+    EXPECT_EQ(WithPassword("ann@example.org", "sugarcube")->ProfileID, ann);
+}
+
+TEST_F(Login, TheMailedCodeSetsANewPasswordOnce) {
+    const TestPlayer ann = As(Register());
+    const auto mailedCode = [&] {
+        const Endpoint recover = ServiceCalls::SendAccountRecoveryEmail;
+        EXPECT_EQ(cloud.service.Handle({recover.Path(), "", R"({"Email": "ann@example.org"})"}).body, "{}");
+        const std::string mail(Trim(ReadFile(cloud.folder / "outbox" / (ann.id + ".eml")).value_or("")));
+        return mail.substr(mail.rfind('\n') + 1);
+    };
+    const auto reset = [&](std::string code) { return bool(stranger.Call(ServiceCalls::ResetPassword, ResetPasswordRequest{code, "haybale"})); };
+
+    const std::string tooOld = mailedCode();
+    cloud.clock.Advance(2h);
+    EXPECT_FALSE(reset(tooOld));
+    const std::string code = mailedCode();
+    EXPECT_EQ(cloud.Dump().find(code), std::string::npos);
+    EXPECT_TRUE(reset(code));
+    EXPECT_FALSE(reset(code));
+    EXPECT_EQ(ann.Call(GetProfileBansMethod).Code(), ServiceCode::InvalidAuthToken);
+    EXPECT_FALSE(WithPassword("ann@example.org", "sugarcube"));
+    EXPECT_TRUE(WithPassword("ann@example.org", "haybale"));
+}
+
+TEST_F(Login, ABanEndsTicketsAndHoldsUntilItRunsOutOrIsRevoked) {
+    const TestPlayer warden = cloud.NewOperator();
+    const TestPlayer ann = As(With(Provider::Custom, "ann"));
+    const auto ban = [&](uint32_t hours) { return *warden.Call<BanDetail>(BanProfileMethod, FunctionBanProfileRequest{{ann.id}, "Rude", hours}); };
+
+    ban(2);
+    EXPECT_EQ(ann.Call(GetProfileBansMethod).Code(), ServiceCode::InvalidAuthToken);
+    EXPECT_EQ(With(Provider::Custom, "ann").Code(), ServiceCode::AccountBanned);
+    cloud.clock.Advance(2h);
+    EXPECT_FALSE(As(With(Provider::Custom, "ann")).Call<FunctionBanResult>(GetProfileBansMethod)->BanList.at(0).Active);
+
+    const BanDetail forEver = ban(0);
+    cloud.clock.Advance(100h);
+    EXPECT_EQ(With(Provider::Custom, "ann").Code(), ServiceCode::AccountBanned);
+    EXPECT_TRUE(warden.Call(RevokeBanProfileMethod, FunctionRevokeBanRequest{{}, forEver.BanId}));
+    EXPECT_TRUE(With(Provider::Custom, "ann"));
+}
+
+TEST_F(Login, ThePrizeIsPaidOnceAndAPlayerIsNewUntilNamed) {
+    const TestPlayer ann = cloud.NewPlayer();
+    FunctionPostLoginRequest request{{}, /*NewlyCreated=*/true};
+    const auto postLogin = [&] { return *ann.Call<FunctionPostLoginResult>(PostAuthMethod, request); };
+    const auto inventory = [&] { return ann.Call<Json>(GetProfileInventoryMethod)->Text(); };
+
+    const std::string atFirst = inventory();
+    postLogin();
+    const std::string withPrize = inventory();
+    EXPECT_NE(withPrize, atFirst);
+    postLogin();
+    EXPECT_EQ(inventory(), withPrize);
+
+    request = {{}, false, /*AuthGenerateName=*/true};
+    request.RandomNamePrefix = "Foal";
+    request.NewPlayerChecker = NewlyCreatedCheck::PROFILE_DATA_PROPERTY;
+    const FunctionPostLoginResult named = postLogin();
+    EXPECT_TRUE(named.OverridedNewPlayerValue && named.DisplayName.starts_with("Foal"));
+    EXPECT_FALSE(postLogin().OverridedNewPlayerValue);
+}
+
+TEST_F(Login, DeletingAnAccountLeavesNoTrace) {
+    const TestPlayer ann = As(Register());
+    ASSERT_TRUE(ann.Call(PostAuthMethod));
+    ASSERT_TRUE(ann.Call(ServiceCalls::LinkProvider, LinkProviderRequest{{Provider::Device, "tablet"}}));
+    ASSERT_TRUE(ann.Call(SetProfilesDataMethod, FunctionKeyPairRequest{{}, "pet", "owl"}));
+    ASSERT_TRUE(ann.Call(PurchaseProfileAvatarMethod, FunctionIDRequest{{}, "flame"}));
+
+    EXPECT_TRUE(ann.Call(DeleteMasterPlayerAccountMethod));
+    EXPECT_EQ(cloud.Dump().find(ann.id), std::string::npos) << cloud.Dump();
+    EXPECT_TRUE(Register()) << "the address and both names are free again";
+}
+
+}  // namespace
+}  // namespace vq::server
