@@ -19,7 +19,8 @@ std::string StreamOf(std::string_view text) {
 }
 
 TEST(Compressor, CountsBytesAndSurvivesARoundTrip) {
-    for (const std::string& text : {std::string(), std::string("abc"), std::string("Pégase 🐴"), std::string(3'000'000, 'x'), RandomBytes(70'000)}) {
+    for (const std::string& text : {std::string(), std::string("abc"), std::string("Pégase 🐴"),
+                                    std::string(3'000'000, 'x'), RandomBytes(70'000)}) {
         const std::string envelope = Compressor::Compress(text);
         EXPECT_EQ(envelope, Envelope(text.size(), StreamOf(text)));
         EXPECT_TRUE(Compressor::Decompress(envelope) == text) << text.size() << " bytes";
@@ -31,7 +32,8 @@ TEST(Compressor, SpeaksWithTheGzipProgram) {
     const std::string text = R"({"Name":"Pégase"})";
     ReplaceFile(folder / "theirs", text);
     ReplaceFile(folder / "ours.gz", StreamOf(text));
-    ASSERT_EQ(std::system(fmt::format("cd '{}' && gzip -9 theirs && gzip -d ours.gz", folder.Get().string()).c_str()), 0);
+    ASSERT_EQ(std::system(fmt::format("cd '{}' && gzip -9 theirs && gzip -d ours.gz", folder.Get().string()).c_str()),
+              0);
     EXPECT_EQ(Compressor::Decompress(Envelope(text.size(), *ReadFile(folder / "theirs.gz"))), text);
     EXPECT_EQ(ReadFile(folder / "ours"), text);
 }

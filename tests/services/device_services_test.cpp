@@ -81,7 +81,8 @@ TEST(DeviceServices, TheOpeningIsReportedOnlyWhenAnalyticsIsAvailable) {
     game.Add("- firbas: {}").Require<firbas>().leveli();
     game.Step(2);
     EXPECT_FALSE(firbas::instance);
-    EXPECT_THAT(game.Logged(), testing::AllOf(HasSubstr("view_item percent=0.4000000059604645"), testing::Not(HasSubstr("method=open"))));
+    EXPECT_THAT(game.Logged(), testing::AllOf(HasSubstr("view_item percent=0.4000000059604645"),
+                                              testing::Not(HasSubstr("method=open"))));
 
     DesktopServices::Get().analytics.status = DependencyStatus::Available;
     game.Add("- firbas: {}");

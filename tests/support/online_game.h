@@ -14,6 +14,9 @@ inline const auto kBothTransports = testing::Values(Transport::Embedded, Transpo
 inline std::string TransportName(const testing::TestParamInfo<Transport>& info) {
     return std::string(NameOf(info.param));
 }
+inline void PrintTo(Transport transport, std::ostream* out) {
+    *out << NameOf(transport);
+}
 
 /// A base only so that the server is there before the game.
 struct OptionalServer {
@@ -32,10 +35,10 @@ public:
     ///
     ///     auto result = game.Await<QuobLevelDataResult>([&](auto done) { profile.GetProfileLevelDetail(done); });
     template <class Result = QuobBaseResult>
-    Result Await(const std::function<void(Done<Result>)>& start) {
+    Result Await(const std::type_identity_t<std::function<void(Done<Result>)>>& start) {
         const Tracked waiting;
         std::vector<Result> results;
-        start({&waiting, [&](const Result& result) { results.push_back(result); }});
+        start(Done<Result>{&waiting, [&](const Result& result) { results.push_back(result); }});
         EXPECT_TRUE(PlayUntil([&] { return !results.empty(); }, 1)) << "the operation never called back";
         Settle();
         EXPECT_LE(results.size(), 1u) << "the operation called back more than once";

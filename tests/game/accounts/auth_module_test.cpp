@@ -76,14 +76,21 @@ TEST_P(AuthModule, ALoginThatBreaksOffLeavesNobodyLoggedIn) {
 }
 
 TEST_P(AuthModule, RegistersLogsInByPasswordAndKeepsNoSecretInTheClear) {
-    const auto account = game.Await<BaseAuthResult>([](auto done) { Auth().RegisterWithMailAndPassword({"ann@example.org", "ann", "sugarcube"}, done); });
+    const auto account = game.Await<BaseAuthResult>([](auto done) {
+        Auth().RegisterWithMailAndPassword({"ann@example.org", "ann", "sugarcube"}, done);
+    });
     EXPECT_TRUE(account.IsSuccess);
     EXPECT_FALSE(Auth().IsLoggedIn());
 
-    std::vector<std::string> secrets{"sugarcube", "my-custom-id", DeviceIdentity::DEVICE_ID(), DesktopAccountSignIn::AuthCode()};
+    std::vector<std::string> secrets{"sugarcube", "my-custom-id", DeviceIdentity::DEVICE_ID(),
+                                     DesktopAccountSignIn::AuthCode()};
     const std::function<void(Done<QuobLoginResult>)> logins[] = {
-        [](auto done) { Auth().LoginWithMailAndPassword({"ann@example.org", "sugarcube"}, done); },
-        [](auto done) { Auth().LoginWithUsernameAndPassword({"ann", "sugarcube"}, done); },
+        [](auto done) {
+            Auth().LoginWithMailAndPassword({"ann@example.org", "sugarcube"}, done);
+        },
+        [](auto done) {
+            Auth().LoginWithUsernameAndPassword({"ann", "sugarcube"}, done);
+        },
         [](auto done) { Auth().LoginWithCustomID("my-custom-id", done); },
         [](auto done) { Auth().LoginWithDevice(done); },
         [&](auto done) { Auth().LoginWithGoolge(secrets[3], done); },
@@ -105,11 +112,14 @@ TEST_P(AuthModule, RegistersLogsInByPasswordAndKeepsNoSecretInTheClear) {
 TEST_P(AuthModule, ALinkCallsBackAndThenTellsTheProfile) {
     DeviceLogin(game);
     std::string order;
-    Profile().OnLinkedAccountInfoChanged.Add(&listener, [&](const AccountLinkedInfo& links) { order += links.GoogleLinked ? "linked " : "unlinked "; });
-    const Done<> note{&listener, [&](const QuobBaseResult& result) { order += result.IsSuccess ? "done " : "refused "; }};
+    Profile().OnLinkedAccountInfoChanged.Add(
+        &listener, [&](const AccountLinkedInfo& links) { order += links.GoogleLinked ? "linked " : "unlinked "; });
+    const Done<> note{&listener,
+                      [&](const QuobBaseResult& result) { order += result.IsSuccess ? "done " : "refused "; }};
     Auth().LinkGoogleAccount(DesktopAccountSignIn::AuthCode(), note);
     game.Settle();
-    EXPECT_TRUE(game.Await<QuobGetAccountLinkedInfoResult>([](auto done) { Profile().GetAccountLinkedInfo(done); }).Info.GoogleLinked);
+    EXPECT_TRUE(game.Await<QuobGetAccountLinkedInfoResult>([](auto done) { Profile().GetAccountLinkedInfo(done); })
+                    .Info.GoogleLinked);
     Auth().LinkSteamAccount("unchecked", note);
     game.Settle();
     Auth().UnlinkGoogleAccount(note);
@@ -121,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(, AuthModule, kBothTransports, TransportName);
 
 TEST(NewPlayersName, GetsDigitsWhileItIsTakenAndThenOpensTheGame) {
     OnlineGame game;
-    ASSERT_TRUE(game.NewPlayer().Call(ServiceCalls::UpdateDisplayName, FunctionUpdateDisplayNameRequest{{}, "Star Swift"}));
+    ASSERT_TRUE(
+        game.NewPlayer().Call(ServiceCalls::UpdateDisplayName, FunctionUpdateDisplayNameRequest{{}, "Star Swift"}));
     DeviceLogin(game);
     Auth().UpdateDisplayName("x");
     game.Settle();
@@ -130,7 +141,8 @@ TEST(NewPlayersName, GetsDigitsWhileItIsTakenAndThenOpensTheGame) {
     Auth().UpdateDisplayName("Star Swift");
     game.Settle();
     EXPECT_TRUE(Scenes::IsLoadPending());
-    EXPECT_THAT(game.Self().Call<UserAccountInfo>(ServiceCalls::GetAccountInfo)->TitleInfo.DisplayName, testing::MatchesRegex("Star Swift[1-9][0-9]"));
+    EXPECT_THAT(game.Self().Call<UserAccountInfo>(ServiceCalls::GetAccountInfo)->TitleInfo.DisplayName,
+                testing::MatchesRegex("Star Swift[1-9][0-9]"));
 }
 
 TEST(SavedCredential, OutlastsARestart) {

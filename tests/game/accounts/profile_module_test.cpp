@@ -37,7 +37,8 @@ TEST_F(ProfileModule, EachChangeHasItsOrderOfCallbackAndEvent) {
     profile.UpdateAvatarID("crown", Note("refused "));
     profile.AddExpirienceToProfile(100, Note("refused "));
     EXPECT_EQ(TakeOrder(), "refused refused refused ");
-    EXPECT_EQ(profile.DisplayName() + " " + profile.Avatar()->AvatarID + " " + profile.Avatar()->AvatarURL, "Star Swift moon https://example.org/me.png");
+    EXPECT_EQ(profile.DisplayName() + " " + profile.Avatar()->AvatarID + " " + profile.Avatar()->AvatarURL,
+              "Star Swift moon https://example.org/me.png");
 
     game.BecomeOperator();
     profile.GetAccountInfo(Note("done "));
@@ -56,14 +57,19 @@ TEST_F(ProfileModule, OnlyReadsOfTheSignedInPlayerReachTheCache) {
     ASSERT_TRUE(bob.Call(ServerFunctions::AddExperienceToPlayerMethod, FunctionAddExpRequest{{}, 100}));
 
     ASSERT_TRUE(game.Await([&](auto done) { profile.SaveProfileData({{"pet", "owl"}, {"ts", "1"}}, done); }).IsSuccess);
-    const auto bobs = game.Await<QuobGetProfileDataResult>([&](auto done) { profile.GetProfileDataByPlayerID(bob.id, "pet", done); });
+    const auto bobs =
+        game.Await<QuobGetProfileDataResult>([&](auto done) { profile.GetProfileDataByPlayerID(bob.id, "pet", done); });
     EXPECT_EQ(bobs.Data.ValueOr("pet", {}).Value, "bee");
     EXPECT_FALSE(profile.CachedProfileData().Contains("pet"));
 
-    const auto detail = game.Await<QuobGetProfileResult>([&](auto done) { profile.GetProfileDetail({{bob.id}, QuobProfileConstraints::Default()}, done); });
+    const auto detail = game.Await<QuobGetProfileResult>([&](auto done) {
+        profile.GetProfileDetail({{bob.id}, QuobProfileConstraints::Default()}, done);
+    });
     EXPECT_EQ(detail.Level->Level, 2);
     EXPECT_FALSE(detail.ProfileData);
-    EXPECT_EQ(game.Await<QuobLevelDataResult>([&](auto done) { profile.GetProfileLevelDetail(bob.id, done); }).LevelInfo.CurrentLevel, 2);
+    EXPECT_EQ(game.Await<QuobLevelDataResult>([&](auto done) { profile.GetProfileLevelDetail(bob.id, done); })
+                  .LevelInfo.CurrentLevel,
+              2);
     EXPECT_EQ(profile.CachedLevelInfo().CurrentLevel, 1);
 
     profile.GetProfileData("pet");
@@ -80,7 +86,8 @@ TEST_F(ProfileModule, OnlyReadsOfTheSignedInPlayerReachTheCache) {
 TEST_F(ProfileModule, ReportsThatThePlayerIsOnlineAsConfigured) {
     // Each report is noticed twice: when it is sent, and when it is answered.
     int notices = 0;
-    CloudClient::called.Add(Untied([&](Endpoint call) { notices += call.name == ServerFunctions::UpdateProfileOnlineStateMethod; }));
+    CloudClient::called.Add(
+        Untied([&](Endpoint call) { notices += call.name == ServerFunctions::UpdateProfileOnlineStateMethod; }));
     const auto takeReports = [&] { return game.Settle(), std::exchange(notices, 0) / 2; };
 
     game.SignIn();

@@ -37,7 +37,8 @@ TEST_P(Road, TitleDataArrivesTypedAndIsCachedUntilLogout) {
     EXPECT_EQ(title.GetFromCacheByKey<Welcome>("Welcome")->Headline, "Welcome to Vosqueth");
     QuobModule::LogoutProcces();
     EXPECT_EQ(ByKey<Welcome>("Welcome").Data.Headline, "Welcome to Vosqueth");
-    EXPECT_TRUE(game.Await<QuobGetAllTitleDataResult>([&](auto done) { title.GetAllTitleData(done); }).DataDictionary.Contains("Welcome"));
+    EXPECT_TRUE(game.Await<QuobGetAllTitleDataResult>([&](auto done) { title.GetAllTitleData(done); })
+                    .DataDictionary.Contains("Welcome"));
     EXPECT_FALSE(title.GetFromCacheByKey<Welcome>("Welcome"));
 
     title.UpdateCacheFromServer({});
@@ -50,7 +51,8 @@ TEST_P(Road, EveryFailureCallsBackOnceWithAnError) {
     EXPECT_EQ(ByKey<Misfit>("Welcome").Error->FabCode, ServiceCode::UndecodableAnswer);
 
     const auto execute = [&](Endpoint endpoint) {
-        return game.Await([&](Done<> done) { AnyGateway::Execute(endpoint, Reply<Misfit>(Answer(done))); }).Error->FabCode;
+        return game.Await([&](Done<> done) { AnyGateway::Execute(endpoint, Reply<Misfit>(Answer(done))); })
+            .Error->FabCode;
     };
     EXPECT_EQ(execute(ServerFunctions::GetAllTitleDataMethod), ServiceCode::UndecodableAnswer);
     EXPECT_EQ(execute(Endpoint("NoSuchFunction")), ServiceCode::UnknownCall);
@@ -84,7 +86,9 @@ TEST_P(Road, AnswersComeLaterAndOneBadCallbackSpoilsNoOther) {
 INSTANTIATE_TEST_SUITE_P(, Road, kBothTransports, TransportName);
 
 TEST(Answers, AreErrorsOnlyWithAMessageOrWhenUnreadable) {
-    const auto wrapped = [](const char* json) { return CloudResponse{200, JsonPlugin::ToJson(ExecuteFunctionResult{Compressor::Compress(json)})}; };
+    const auto wrapped = [](const char* json) {
+        return CloudResponse{200, JsonPlugin::ToJson(ExecuteFunctionResult{Compressor::Compress(json)})};
+    };
     const std::pair<CloudResponse, ServiceCode> cases[] = {
         {{200, "{}"}, ServiceCode::None},
         {wrapped(R"({"Error": {"FabCode": 1047, "Message": ""}})"), ServiceCode::None},
@@ -104,7 +108,8 @@ TEST(Answers, AreErrorsOnlyWithAMessageOrWhenUnreadable) {
 }
 
 TEST(TitleDataContainer, KeepsWhatItCanDecodeUnderTheOuterKey) {
-    const TitleDataContainer container({{"plain", "{}"}, {"outer", JsonPlugin::ToJsonCompress(QuobTitleData{{}, "inner"})}});
+    const TitleDataContainer container(
+        {{"plain", "{}"}, {"outer", JsonPlugin::ToJsonCompress(QuobTitleData{{}, "inner"})}});
     ASSERT_EQ(container.GetAll().size(), 1u);
     EXPECT_TRUE(container.GetAll().Contains("outer"));
 }

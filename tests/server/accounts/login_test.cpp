@@ -1,7 +1,7 @@
+#include "protocol/accounts/login.h"
 #include "base/crypto.h"
 #include "base/signature.h"
 #include "protocol/accounts/bans.h"
-#include "protocol/accounts/login.h"
 #include "protocol/accounts/post_login.h"
 #include "server/cloud/accounts/sign_in_rules.h"
 #include "support/test_cloud.h"
@@ -16,12 +16,15 @@ using Provider = IdentityProvider;
 class Login : public testing::Test {
 protected:
     Outcome<LoginResult> With(Provider provider, std::string token, bool create = true) {
-        return stranger.Call<LoginResult>(ServiceCalls::LoginWithProvider, ProviderLoginRequest{{provider, token}, create});
+        return stranger.Call<LoginResult>(ServiceCalls::LoginWithProvider,
+                                          ProviderLoginRequest{{provider, token}, create});
     }
     Outcome<LoginResult> WithPassword(std::string email, std::string password) {
-        return stranger.Call<LoginResult>(ServiceCalls::LoginWithEmailAddress, PasswordLoginRequest{email, "", password});
+        return stranger.Call<LoginResult>(ServiceCalls::LoginWithEmailAddress,
+                                          PasswordLoginRequest{email, "", password});
     }
-    Outcome<RegisterUserResult> Register(const RegisterUserRequest& request = {"ann@example.org", "ann", "sugarcube", "Ann"}) {
+    Outcome<RegisterUserResult> Register(const RegisterUserRequest& request = {"ann@example.org", "ann", "sugarcube",
+                                                                               "Ann"}) {
         return stranger.Call<RegisterUserResult>(ServiceCalls::RegisterUser, request);
     }
     std::string Code(Provider provider, std::string_view secret, std::string subject = "") {
@@ -65,10 +68,12 @@ TEST_F(Login, NoTokenIsAcceptedUnchecked) {
         {"expired", Provider::Google, stale},
         {"from the future", Provider::Google, future},
         {"another provider's", Provider::GooglePlayGames, Code(Provider::Google, "ann")},
-        {"signed by somebody else", Provider::Google, statement(Code(Provider::Google, "ann")) + signature(Code(Provider::Google, "eve"))},
+        {"signed by somebody else", Provider::Google,
+         statement(Code(Provider::Google, "ann")) + signature(Code(Provider::Google, "eve"))},
         {"nonsense", Provider::Google, "a.b"},
         {"not from the verifier", Provider::Steam, Code(Provider::Steam, "eve", "ann")},
-        {"without a verifier", Provider::Apple, Code(Provider::Apple, "verifier", "ann"), ServiceCode::ProviderNotConfigured},
+        {"without a verifier", Provider::Apple, Code(Provider::Apple, "verifier", "ann"),
+         ServiceCode::ProviderNotConfigured},
         {"empty", Provider::Custom, "", ServiceCode::InvalidParams},
     };
     const std::string before = cloud.Dump();
@@ -89,7 +94,8 @@ TEST_F(Login, AnUnforcedLinkTakesNothingFromAnybody) {
 
     EXPECT_EQ(link(bob, "tablet", true), ServiceCode::None);
     EXPECT_EQ(With(Provider::Device, "tablet")->ProfileID, bob.id);
-    EXPECT_EQ(ann.Call(ServiceCalls::UnlinkProvider, UnlinkProviderRequest{Provider::Device}).Code(), ServiceCode::NotLinked);
+    EXPECT_EQ(ann.Call(ServiceCalls::UnlinkProvider, UnlinkProviderRequest{Provider::Device}).Code(),
+              ServiceCode::NotLinked);
     EXPECT_TRUE(bob.Call(ServiceCalls::UnlinkProvider, UnlinkProviderRequest{Provider::Device}));
     EXPECT_EQ(With(Provider::Device, "tablet", false).Code(), ServiceCode::AccountNotFound);
 }
@@ -120,7 +126,8 @@ TEST_F(Login, ARefusedRegistrationLeavesNothingBehind) {
 
 TEST_F(Login, GuessingAPasswordIsSlowed) {
     const std::string ann = Register()->ProfileID;
-    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(WithPassword("ann@example.org", "carrots").Code(), ServiceCode::InvalidCredentials);
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(WithPassword("ann@example.org", "carrots").Code(), ServiceCode::InvalidCredentials);
     EXPECT_EQ(WithPassword("ann@example.org", "sugarcube").Code(), ServiceCode::TooManyAttempts);
     cloud.clock.Advance(2s);
     EXPECT_EQ(WithPassword("ann@example.org", "sugarcube")->ProfileID, ann);
@@ -134,7 +141,9 @@ TEST_F(Login, TheMailedCodeSetsANewPasswordOnce) {
         const std::string mail(Trim(ReadFile(cloud.folder / "outbox" / (ann.id + ".eml")).value_or("")));
         return mail.substr(mail.rfind('\n') + 1);
     };
-    const auto reset = [&](std::string code) { return bool(stranger.Call(ServiceCalls::ResetPassword, ResetPasswordRequest{code, "haybale"})); };
+    const auto reset = [&](std::string code) {
+        return bool(stranger.Call(ServiceCalls::ResetPassword, ResetPasswordRequest{code, "haybale"}));
+    };
 
     const std::string tooOld = mailedCode();
     cloud.clock.Advance(2h);
@@ -151,7 +160,9 @@ TEST_F(Login, TheMailedCodeSetsANewPasswordOnce) {
 TEST_F(Login, ABanEndsTicketsAndHoldsUntilItRunsOutOrIsRevoked) {
     const TestPlayer warden = cloud.NewOperator();
     const TestPlayer ann = As(With(Provider::Custom, "ann"));
-    const auto ban = [&](uint32_t hours) { return *warden.Call<BanDetail>(BanProfileMethod, FunctionBanProfileRequest{{ann.id}, "Rude", hours}); };
+    const auto ban = [&](uint32_t hours) {
+        return *warden.Call<BanDetail>(BanProfileMethod, FunctionBanProfileRequest{{ann.id}, "Rude", hours});
+    };
 
     ban(2);
     EXPECT_EQ(ann.Call(GetProfileBansMethod).Code(), ServiceCode::InvalidAuthToken);

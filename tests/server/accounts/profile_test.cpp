@@ -20,8 +20,9 @@ void UseSmallLevelTable(Features& features) {
     table.AddLevelDetail({20, coins(10).MergeReward(RewardObject{.AddExpirience = true, .ExpirienceValue = 10})});
     table.AddLevelDetail({30, coins(100)});
     table.LevelEvents[3].AddEvent({ProfileEventType::GRANT_AVATAR, R"({"AvatarID": "crown"})"});
-    table.LevelEvents[3].AddEvent({ProfileEventType::EXECUTE_FUNCTION,
-                                   R"({"FunctionName": "UpdateProfileAvatarID", "RequestRaw": "{\"ID\": \"crown\"}"})"});
+    table.LevelEvents[3].AddEvent(
+        {ProfileEventType::EXECUTE_FUNCTION,
+         R"({"FunctionName": "UpdateProfileAvatarID", "RequestRaw": "{\"ID\": \"crown\"}"})"});
     features.Provide(table);
 }
 
@@ -29,10 +30,12 @@ class Profile : public testing::Test {
 protected:
     int Coins() { return ann.Call<FunctionCurrenciesResult>(GetProfileCurrencyMethod)->Currencies.Find("GD")->Value; }
     Outcome<FunctionAddExpirienceResult> Earn(int experience) {
-        return warden.Call<FunctionAddExpirienceResult>(AddExperienceToPlayerMethod, FunctionAddExpRequest{{ann.id}, experience});
+        return warden.Call<FunctionAddExpirienceResult>(AddExperienceToPlayerMethod,
+                                                        FunctionAddExpRequest{{ann.id}, experience});
     }
     ProfileEntity SeenBy(const TestPlayer& viewer) {
-        return *viewer.Call<ProfileEntity>(GetProfileDetailMethod, FunctionGetProfileDetailRequest{{ann.id}, "", QuobProfileConstraints::Full()});
+        return *viewer.Call<ProfileEntity>(
+            GetProfileDetailMethod, FunctionGetProfileDetailRequest{{ann.id}, "", QuobProfileConstraints::Full()});
     }
 
     TestCloud cloud{UseSmallLevelTable};
@@ -57,10 +60,13 @@ TEST_F(Profile, OnlyATakenNameIsNotAvailable) {
     EXPECT_EQ(rename(ann, "Star"), ServiceCode::None);
     EXPECT_EQ(rename(ann, "STAR"), ServiceCode::None);
     EXPECT_EQ(rename(bob, "star"), ServiceCode::NameNotAvailable);
-    for (const std::string& name : {std::string("ab"), std::string(41, 'x'), std::string("Star "), std::string("a\nb"), std::string("<b>Bob"), std::string("Damn Bob")})
+    for (const std::string& name : {std::string("ab"), std::string(41, 'x'), std::string("Star "), std::string("a\nb"),
+                                    std::string("<b>Bob"), std::string("Damn Bob")})
         EXPECT_EQ(rename(bob, name), ServiceCode::InvalidDisplayName) << name;
     EXPECT_EQ(rename(bob, "Damn Bob", false), ServiceCode::None);
-    EXPECT_EQ(bob.Call<ProfileEntity>(GetProfileDetailByDisplayNameMethod, FunctionGetProfileDetailRequest{{}, "Star"})->ProfileID, ann.id);
+    EXPECT_EQ(bob.Call<ProfileEntity>(GetProfileDetailByDisplayNameMethod, FunctionGetProfileDetailRequest{{}, "Star"})
+                  ->ProfileID,
+              ann.id);
 }
 
 TEST_F(Profile, EachLevelIsPaidOnce) {
@@ -82,7 +88,9 @@ TEST_F(Profile, EachLevelIsPaidOnce) {
 }
 
 TEST_F(Profile, AvatarsAreFreeBoughtOrEarned) {
-    const auto act = [&](std::string_view function, const char* avatar) { return ann.Call(function, FunctionIDRequest{{}, avatar}).Rule(); };
+    const auto act = [&](std::string_view function, const char* avatar) {
+        return ann.Call(function, FunctionIDRequest{{}, avatar}).Rule();
+    };
     const int atFirst = Coins();
     const std::string before = cloud.Dump();
     EXPECT_EQ(act(UpdateProfileAvatarIDMethod, "nothing"), ErrorCode::AVATAR_NOT_FOUND);
@@ -93,7 +101,8 @@ TEST_F(Profile, AvatarsAreFreeBoughtOrEarned) {
     EXPECT_FALSE(ann.Call(UpdateProfileImageURLMethod, FunctionUpdateURLRequest{{}, "file:///etc/passwd"}));
     EXPECT_EQ(cloud.Dump(), before);
 
-    const auto bought = ann.Call<FunctionPurchaseAvatarResult>(PurchaseProfileAvatarMethod, FunctionIDRequest{{}, "flame"});
+    const auto bought =
+        ann.Call<FunctionPurchaseAvatarResult>(PurchaseProfileAvatarMethod, FunctionIDRequest{{}, "flame"});
     EXPECT_EQ(act(PurchaseProfileAvatarMethod, "flame"), ErrorCode::ALREADY_PURCHASED);
     EXPECT_EQ(Coins(), atFirst - bought->AvatarPrice.CurrencyValue);
     EXPECT_EQ(act(UpdateProfileAvatarIDMethod, "flame"), std::nullopt);
@@ -105,12 +114,16 @@ TEST_F(Profile, AvatarsAreFreeBoughtOrEarned) {
 }
 
 TEST_F(Profile, PrivateDataStaysWithItsOwnerAndTheLookWithTheServer) {
-    const auto save = [&](TextMap<std::string> data) { return bool(ann.Call(SetProfilesMultiplyDataMethod, FunctionDictionaryRequest{{}, data})); };
+    const auto save = [&](TextMap<std::string> data) {
+        return bool(ann.Call(SetProfilesMultiplyDataMethod, FunctionDictionaryRequest{{}, data}));
+    };
     ASSERT_TRUE(save({{"deviceid", "tablet"}, {"ts", "12"}, {"pet", "owl"}}));
-    for (const char* key : {"mat", "mesh", "QuobProfileOffers", ""}) EXPECT_FALSE(save({{"pet", "bee"}, {key, "x"}})) << key;
+    for (const char* key : {"mat", "mesh", "QuobProfileOffers", ""})
+        EXPECT_FALSE(save({{"pet", "bee"}, {key, "x"}})) << key;
 
     for (const TestPlayer& viewer : {ann, bob, warden}) {
-        const auto read = viewer.Call<GetUserDataResult>(GetProfilesDataMethod, FunctionKeysRequest{{ann.id}, {"deviceid", "ts", "pet"}});
+        const auto read = viewer.Call<GetUserDataResult>(GetProfilesDataMethod,
+                                                         FunctionKeysRequest{{ann.id}, {"deviceid", "ts", "pet"}});
         EXPECT_EQ(read->Data.size(), viewer.id == ann.id ? 3u : 1u);
         EXPECT_EQ(read->Data.ValueOr("pet", {}).Value, "owl");
         EXPECT_EQ(SeenBy(viewer).ProfileData->Data.Contains("deviceid"), viewer.id == ann.id);

@@ -68,7 +68,8 @@ TEST(CloudService, RefusesBadTicketsAndBodies) {
     const Endpoint endpoint = SetProfilesDataMethod;
     const std::string before = cloud.Dump();
     for (const auto& c : cases) {
-        const auto error = FunctionUtils::Decode(endpoint, cloud.service.Handle({endpoint.Path(), c.ticket, c.body})).error;
+        const auto error =
+            FunctionUtils::Decode(endpoint, cloud.service.Handle({endpoint.Path(), c.ticket, c.body})).error;
         EXPECT_EQ(error.value_or(QuobError()).FabCode, c.code) << c.what;
     }
     EXPECT_EQ(cloud.Dump(), before);
@@ -83,7 +84,8 @@ TEST(CloudService, CallsThatShareACommitSucceedAndFailAlone) {
         std::vector<std::jthread> clients;
         for (const std::string key : {"keep", "refuse", "keep", "refuse", "keep", "refuse", "keep", "refuse"}) {
             clients.emplace_back([&, key] {
-                for (int i = 0; i < 50; ++i) EXPECT_EQ(bool(ann.Call(Endpoint("CountThen"), FunctionKeyRequest{{}, key})), key == "keep");
+                for (int i = 0; i < 50; ++i)
+                    EXPECT_EQ(bool(ann.Call(Endpoint("CountThen"), FunctionKeyRequest{{}, key})), key == "keep");
             });
         }
     }
@@ -93,7 +95,9 @@ TEST(CloudService, CallsThatShareACommitSucceedAndFailAlone) {
 TEST(CloudService, ALockedDatabaseFailsWritesAndStillReads) {
     TestCloud cloud;
     const TestPlayer ann = cloud.NewPlayer();
-    const auto set = [&](const char* value) { return ann.Call(SetProfilesDataMethod, FunctionKeyPairRequest{{}, "pet", value}).Code(); };
+    const auto set = [&](const char* value) {
+        return ann.Call(SetProfilesDataMethod, FunctionKeyPairRequest{{}, "pet", value}).Code();
+    };
     ASSERT_EQ(set("owl"), ServiceCode::None);
     {
         SQLite::Database intruder(cloud.service.DatabaseFile().string(), SQLite::OPEN_READWRITE);
@@ -108,7 +112,9 @@ TEST(CloudService, AFullDiskLosesNothingThatWasAcknowledged) {
     TestCloud cloud;
     const TestPlayer ann = cloud.NewPlayer();
     const std::string page(4000, 'x');
-    const auto set = [&](size_t key) { return ann.Call(SetProfilesDataMethod, FunctionKeyPairRequest{{}, std::to_string(key), page}).Code(); };
+    const auto set = [&](size_t key) {
+        return ann.Call(SetProfilesDataMethod, FunctionKeyPairRequest{{}, std::to_string(key), page}).Code();
+    };
     ASSERT_EQ(set(0), ServiceCode::None);
 
     // A limit below the file's size holds it at that size.
@@ -116,7 +122,8 @@ TEST(CloudService, AFullDiskLosesNothingThatWasAcknowledged) {
     size_t acknowledged = 1;
     while (acknowledged < 50 && set(acknowledged) == ServiceCode::None) ++acknowledged;
     EXPECT_EQ(set(acknowledged), ServiceCode::ServiceUnavailable);
-    for (size_t key = 0; key <= acknowledged; ++key) EXPECT_EQ(ValueOf(ann, std::to_string(key)) == page, key < acknowledged);
+    for (size_t key = 0; key <= acknowledged; ++key)
+        EXPECT_EQ(ValueOf(ann, std::to_string(key)) == page, key < acknowledged);
 
     cloud.service.Administer([](Call& call) { call.db.RunScript("PRAGMA max_page_count = 1000000"); });
     EXPECT_EQ(set(acknowledged), ServiceCode::None);
@@ -125,7 +132,8 @@ TEST(CloudService, AFullDiskLosesNothingThatWasAcknowledged) {
 TEST(CloudService, MigratesEachStepOnceAndRefusesANewerDatabase) {
     const TemporaryFolder folder;
     const auto rowsAfterStart = [&](std::vector<Sql> steps) {
-        CloudService service({.dataFolder = folder.Get(), .extend = [&](Features& features) { features.Migrate("apples", steps); }});
+        CloudService service(
+            {.dataFolder = folder.Get(), .extend = [&](Features& features) { features.Migrate("apples", steps); }});
         int rows = 0;
         service.Administer([&](Call& call) { rows = *call.db.One<int>("SELECT count(*) FROM apples"); });
         return rows;

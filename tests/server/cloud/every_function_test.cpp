@@ -75,9 +75,26 @@ TEST(EveryFunction, IsOneOfTheKnownNames) {
 
 TEST(EveryFunction, SurvivesAnyValueInAnyField) {
     const std::string bomb = Compressor::Compress('[' + std::string(2 * Compressor::kMaxBytes, ' ') + ']');
-    const Json hostile[] = {Json(), false, 0, -1, 99, INT32_MAX, INT32_MIN, INT64_MAX, 1e300, "", "'; DROP TABLE profiles; --",
-                            "../../{}%s", std::string("a\0b", 3), std::string(20'000, 'x'), bomb, Json::List(), Json::List(1),
-                            Json::List(300, "pony"), Json::Map(), Json::Map{{"", -1}}};
+    const Json hostile[] = {Json(),
+                            false,
+                            0,
+                            -1,
+                            99,
+                            INT32_MAX,
+                            INT32_MIN,
+                            INT64_MAX,
+                            1e300,
+                            "",
+                            "'; DROP TABLE profiles; --",
+                            "../../{}%s",
+                            std::string("a\0b", 3),
+                            std::string(20'000, 'x'),
+                            bomb,
+                            Json::List(),
+                            Json::List(1),
+                            Json::List(300, "pony"),
+                            Json::Map(),
+                            Json::Map{{"", -1}}};
     TestCloud cloud;
     const TestPlayer other = cloud.NewPlayer();
     for (const auto& [path, function] : cloud.service.GetFeatures().Functions()) {
@@ -85,7 +102,8 @@ TEST(EveryFunction, SurvivesAnyValueInAnyField) {
         const Json plausible = BodyFor(function, player, other);
         const auto expectAnswer = [&, endpoint = function.endpoint](const Json& body) {
             const ServiceCode code = player.Call(endpoint, body).Code();
-            EXPECT_TRUE(code != ServiceCode::ExecutionError && code != ServiceCode::UndecodableAnswer && code != ServiceCode::ServiceUnavailable)
+            EXPECT_TRUE(code != ServiceCode::ExecutionError && code != ServiceCode::UndecodableAnswer &&
+                        code != ServiceCode::ServiceUnavailable)
                 << endpoint.name << " " << body.Text().substr(0, 300);
             if (code == ServiceCode::InvalidAuthToken) player = cloud.NewOperator();
         };

@@ -60,14 +60,17 @@ private:
 TEST(HttpServer, DropsStalledAndGarbledConnectionsAndServesOthersMeanwhile) {
     TestCloud cloud;
     const HttpServer http(cloud.service, {.patience = 1s});
-    const char* const openings[] = {"", "POST /api/Che", "POST /api/CheckHealth HTTP/1.1\r\nHost: x\r\nContent-Length: 99\r\n\r\n{",
-                                    "\x16\x03\x01 nonsense\r\n\r\n", "GET /api/CheckHealth HTTP/1.1\r\nHost: x\r\n\r\n"};
+    const char* const openings[] = {
+        "", "POST /api/Che", "POST /api/CheckHealth HTTP/1.1\r\nHost: x\r\nContent-Length: 99\r\n\r\n{",
+        "\x16\x03\x01 nonsense\r\n\r\n", "GET /api/CheckHealth HTTP/1.1\r\nHost: x\r\n\r\n"};
     Socket sockets[std::size(openings)];
     for (size_t i = 0; i < std::size(openings); ++i) sockets[i].Say(http.Port(), openings[i]);
     EXPECT_EQ(Health({http.Url()}), ServiceCode::None);
     for (Socket& socket : sockets) socket.AwaitHangUp();
 
-    const auto oversized = Remote({http.Url()}).Call(ServerFunctions::CheckHealthMethod, FunctionKeyRequest{{}, std::string(900'000, 'x')});
+    const auto oversized =
+        Remote({http.Url()})
+            .Call(ServerFunctions::CheckHealthMethod, FunctionKeyRequest{{}, std::string(900'000, 'x')});
     EXPECT_EQ(oversized.Code(), ServiceCode::InvalidParams);
     EXPECT_EQ(Health({http.Url()}), ServiceCode::None);
 }
@@ -87,13 +90,15 @@ TEST(HttpServer, TheClientVerifiesTheCertificate) {
     const Path key = cloud.folder / "key.pem";
     const std::string make = fmt::format(
         "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=test "
-        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null", certificate.string(), key.string());
+        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
+        certificate.string(), key.string());
     ASSERT_EQ(std::system(make.c_str()), 0);
     const HttpServer https(cloud.service, {.certificate = *ReadFile(certificate), .key = *ReadFile(key)});
 
     EXPECT_EQ(Health({https.Url(), certificate}), ServiceCode::None);
     EXPECT_EQ(Health({https.Url()}), ServiceCode::ConnectionError) << "nobody vouches for it";
-    EXPECT_EQ(Health({fmt::format("https://localhost:{}", https.Port()), certificate}), ServiceCode::ConnectionError) << "it is for another name";
+    EXPECT_EQ(Health({fmt::format("https://localhost:{}", https.Port()), certificate}), ServiceCode::ConnectionError)
+        << "it is for another name";
 }
 
 TEST(ServerProgram, ServesMakesAnOperatorAndStopsCleanly) {
@@ -106,7 +111,8 @@ TEST(ServerProgram, ServesMakesAnOperatorAndStopsCleanly) {
     ASSERT_EQ(fscanf(output, "%d %*[^h]%99s", &process, url), 2);
 
     TestPlayer ann = Remote({url});
-    const auto login = ann.Call<LoginResult>(ServiceCalls::LoginWithProvider, ProviderLoginRequest{{IdentityProvider::Custom, "ann"}, true});
+    const auto login = ann.Call<LoginResult>(ServiceCalls::LoginWithProvider,
+                                             ProviderLoginRequest{{IdentityProvider::Custom, "ann"}, true});
     ann.ticket = login->Ticket;
     const auto manage = [&](const char* option, const std::string& player) {
         return RunProgram("vosqueth-server", {"--data-dir", data.Get(), option, player}).exitCode;
