@@ -26,6 +26,10 @@ std::string_view Ticket(MHD_Connection* connection) {
     return header.starts_with(kScheme) ? header.substr(kScheme.size()) : "";
 }
 
+int SocketOf(MHD_Connection* connection) {
+    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+}
+
 MHD_Result Respond(MHD_Connection* connection, CloudResponse answer) {
     MHD_Response* response =
         MHD_create_response_from_buffer(answer.body.size(), answer.body.data(), MHD_RESPMEM_MUST_COPY);
@@ -38,38 +42,44 @@ MHD_Result Respond(MHD_Connection* connection, CloudResponse answer) {
 
 }  // namespace
 
-/// One request on its way in. The library calls `Advance` for the headers, for each piece of the body, and at its end.
+/// The library's callbacks. A request's `state` is the `CloudRequest` that is coming in.
 struct HttpServer::Exchange {
-    CloudRequest request;
-    std::chrono::steady_clock::time_point deadline;
-
+    /// Called for the headers, for each piece of the body, and at its end.
     static MHD_Result Advance(void* owner, MHD_Connection* connection, const char* path, const char* method,
                               const char* /*version*/, const char* data, size_t* size, void** state) {
         auto& server = *static_cast<HttpServer*>(owner);
-        const auto now = std::chrono::steady_clock::now();
-        auto* exchange = static_cast<Exchange*>(*state);
-        if (!exchange) {
+        auto* request = static_cast<CloudRequest*>(*state);
+        if (!request) {
             if (std::string_view(method) != MHD_HTTP_METHOD_POST)
                 return Respond(connection, ErrorResponse({ServiceCode::InvalidParams, "Every call is a POST"}));
-            *state = new Exchange{{path, std::string(Ticket(connection)), {}}, now + server.settings_.patience};
+            *state = new CloudRequest{path, std::string(Ticket(connection))};
             return MHD_YES;
         }
-        if (*size == 0) return Respond(connection, server.service_.Handle(exchange->request));
-
-        // One byte over the limit is enough for the service to refuse the body; the rest is read and dropped.
-        std::string& body = exchange->request.body;
-        body.append(data, std::min(*size, CloudService::kMaxBodyBytes + 1 - body.size()));
-        *size = 0;
-        return now < exchange->deadline ? MHD_YES : MHD_NO;
+        if (*size > 0) {
+            // One byte over the limit is enough for the service to refuse the body; the rest is read and dropped.
+            request->body.append(
+                data, std::min(std::exchange(*size, 0), CloudService::kMaxBodyBytes + 1 - request->body.size()));
+            return MHD_YES;
+        }
+        server.watchdog_.Release(SocketOf(connection));
+        CloudResponse response = server.service_.Handle(*request);
+        server.watchdog_.Watch(SocketOf(connection));
+        return Respond(connection, std::move(response));
     }
 
     static void End(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
-        delete static_cast<Exchange*>(*state);
-        *state = nullptr;
+        delete static_cast<CloudRequest*>(std::exchange(*state, nullptr));
+    }
+
+    static void OpenOrClose(void* owner, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode change) {
+        Watchdog& watchdog = static_cast<HttpServer*>(owner)->watchdog_;
+        if (change == MHD_CONNECTION_NOTIFY_STARTED) return watchdog.Watch(SocketOf(connection));
+        watchdog.Release(SocketOf(connection));
     }
 };
 
-HttpServer::HttpServer(CloudService& service, Settings settings) : service_(service), settings_(std::move(settings)) {
+HttpServer::HttpServer(CloudService& service, Settings settings)
+    : service_(service), settings_(std::move(settings)), watchdog_(2 * settings_.patience) {
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
@@ -85,6 +95,7 @@ HttpServer::HttpServer(CloudService& service, Settings settings) : service_(serv
     MHD_OptionItem options[] = {
         {MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Exchange::End), nullptr},
+        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Exchange::OpenOrClose), this},
         {MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, nullptr},
         {MHD_OPTION_PER_IP_CONNECTION_LIMIT, kMaxConnectionsPerAddress, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, settings_.patience.count(), nullptr},

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "server/cloud/watchdog.h"
+
 struct MHD_Daemon;
 
 namespace vq::server {
@@ -19,7 +21,7 @@ public:
         uint16_t port = 0;        ///< 0 takes any free port.
         std::string certificate;  ///< PEM text. With `key`, it switches HTTPS on.
         std::string key;
-        std::chrono::seconds patience{15};  ///< How long a connection may be silent, or take over one request.
+        std::chrono::seconds patience{15};  ///< How long a connection may be silent. A request may take twice that.
     };
 
     /// Throws `std::runtime_error` when it cannot listen.
@@ -37,6 +39,7 @@ private:
 
     CloudService& service_;
     Settings settings_;
+    Watchdog watchdog_;
     MHD_Daemon* daemon_ = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "server/cloud/http_server.h"
 
 #include <arpa/inet.h>
-#include <sys/wait.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -42,6 +42,11 @@ public:
     void AwaitHangUp() {
         for (char byte; read(descriptor_, &byte, 1) > 0;) continue;
     }
+    /// The same, while sending a byte often enough never to seem silent.
+    void TrickleUntilHangUp() {
+        pollfd closed{descriptor_, POLLRDHUP};
+        while (poll(&closed, 1, 200) == 0) send(descriptor_, "x", 1, MSG_NOSIGNAL);
+    }
     /// Takes connections, and never answers.
     std::string Listen() {
         socklen_t size = sizeof address_;
@@ -65,7 +70,10 @@ TEST(HttpServer, DropsStalledAndGarbledConnectionsAndServesOthersMeanwhile) {
         "\x16\x03\x01 nonsense\r\n\r\n", "GET /api/CheckHealth HTTP/1.1\r\nHost: x\r\n\r\n"};
     Socket sockets[std::size(openings)];
     for (size_t i = 0; i < std::size(openings); ++i) sockets[i].Say(http.Port(), openings[i]);
+    Socket trickler;
+    trickler.Say(http.Port(), "POST /api/");
     EXPECT_EQ(Health({http.Url()}), ServiceCode::None);
+    trickler.TrickleUntilHangUp();
     for (Socket& socket : sockets) socket.AwaitHangUp();
 
     const auto oversized =

@@ -4,7 +4,6 @@
 #include "game/accounts/auth/device_identity.h"
 #include "game/backend/core/config/auth_data.h"
 #include "protocol/constants.h"
-#include "protocol/economy/purchase.h"
 #include "services/cloud/cloud_client.h"
 
 namespace vq {

@@ -4,7 +4,7 @@
 
 namespace vq {
 
-/// A small prompt in a corner of the screen, which leaves the game running.
+/// A small prompt at the top of the screen, which leaves the game running.
 class DesktopReview : public Review {
 public:
     ReviewError failure = ReviewError::NoError;  ///< Makes the step that it names fail.

@@ -12,8 +12,12 @@ public:
     template <std::derived_from<QuobScriptable> T>
     static T& Get() {
         // Never released: at exit, the pictures in it would outlive the graphics context.
-        static auto& asset = *new std::shared_ptr<T>(LoadAsset<T>(T::ResourcePath));
+        static auto& asset = *new std::shared_ptr<T>(Load<T>());
         return *asset;
+    }
+    template <class T>
+    static std::shared_ptr<T> Load() {
+        return LoadAsset<T>(T::ResourcePath);
     }
 
     /// One-time set-up, once the fields are filled.

@@ -1,0 +1,27 @@
+#include "base/error.h"
+#include "base/yaml.h"
+#include "engine/render/sprite.h"
+#include "game/backend/core/config/clan_icons.h"
+#include "support/game.h"
+
+namespace vq {
+namespace {
+
+template <class T>
+std::shared_ptr<T> Define(const std::string& fields) {
+    return std::dynamic_pointer_cast<T>(Assets::Read(ParseYaml(fields, "test.yaml"), T::kRecordName));
+}
+
+TEST(IconTables, GiveTheFirstMatchOrNothingAndClanIconsAllowNoIdTwice) {
+    const Game game;
+    const std::string rows =
+        "[{ID: a, Sprite: {pixelsPerUnit: 1}}, {ID: a, Sprite: {pixelsPerUnit: 2}}, {Sprite: {pixelsPerUnit: 3}}]";
+    const auto items = Define<ItemsIcons>("AllSprites: " + rows);
+    EXPECT_EQ(items->GetSprite("a")->pixelsPerUnit, 1);
+    EXPECT_EQ(items->GetSprite("A"), nullptr);
+    EXPECT_EQ(items->GetSprite(""), nullptr);
+    EXPECT_THROW(Define<ClanIcons>("Emblems: " + rows), InputError);
+}
+
+}  // namespace
+}  // namespace vq
