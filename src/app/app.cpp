@@ -3,6 +3,7 @@
 #include "app/quick_sign_in.h"
 #include "app/types.h"
 #include "engine/content/scenes.h"
+#include "game/shell/settings/zyv_pref_base.h"
 
 namespace vq {
 namespace {
@@ -15,6 +16,8 @@ constexpr std::string_view kScenesOfAPlayer[] = {"island", "winter", "lava", "wi
 // The types come first, since the engine starts from content that names them.
 App::App(Options options)
     : options_(std::move(options)), cloud_(options_), engine_((RegisterAllTypes(), options_.engine)) {
+    // The game's own default of a half suits phones.
+    if (!ZyvPrefBase::HasKey("renderscale")) ZyvPrefBase::SetFloat("renderscale", 1);
     if (options_.scene.empty()) return;
     Scenes::Load(options_.scene);
     if (std::ranges::count(kScenesOfAPlayer, options_.scene)) QuickSignIn();

@@ -17,6 +17,11 @@ constexpr float kFullClimb = 4;
 
 Rider::Rider(Game& game) : game_(game) {
     game_.Step(2);
+    if (!FindObject("Title menu")) return;
+    game_.Play(0.5f);
+    game_.Click("Main/Start");
+    // The menu goes after a second, and the view takes another to swing behind the horse.
+    game_.Play(2.2f);
 }
 
 AnimalController& Rider::Horse() const {

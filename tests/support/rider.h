@@ -8,7 +8,7 @@ namespace vq {
 /// An autopilot for the player's animal. It touches nothing but the input axes, as a thumb on the stick does.
 class Rider {
 public:
-    /// Takes the reins in the open scene, which is past its menu.
+    /// Takes the reins in the open scene, pressing through its title menu if it has one.
     explicit Rider(Game& game);
     ~Rider() { LetGo(); }
 

@@ -6,11 +6,13 @@
 #include "game/shell/assets/asset_loaders.h"
 #include "game/shell/effects/animated_texts.h"
 #include "game/shell/effects/gradients.h"
+#include "game/shell/effects/portrait_image.h"
 #include "game/shell/effects/screen_fade.h"
 #include "game/shell/effects/scroll_background.h"
 #include "game/shell/effects/smooth_mask.h"
 #include "game/shell/effects/ui_sprites_animation.h"
 #include "game/shell/effects/unscaled_time_particle.h"
+#include "game/shell/input/hold_player.h"
 #include "game/shell/levels/level_selector.h"
 #include "game/shell/levels/load_level_on_down.h"
 #include "game/shell/localization/zyv_localization.h"
@@ -33,9 +35,9 @@ void RegisterMenuTypes() {
                   ZyvVertTweener, ZyvTweenPosObj, ZyvTweenPosition, ZyvTweenRotation, ZyvTweenScale, ZyvTweenTransform,
                   ZyvTweenFOV, ZyvTweenTransformCamera>();
     RegisterTypes<ZyvHGradient, ZyvGradient, ZyvSkew, UIVertScale, SmoothMask, ScrollBackground, UISpritesAnimation,
-                  GlitchEffect>();
+                  GlitchEffect, PortraitImage>();
     RegisterTypes<AnimText, CopyUIText, Countdown, ScreenFade, UnscaledTimeParticle>();
-    RegisterTypes<NGotoObject, NSetObject, DisableTimer, DisableOnActive>();
+    RegisterTypes<NGotoObject, NSetObject, DisableTimer, DisableOnActive, HoldPlayer>();
     RegisterTypes<PrefSlider, PrefToggle, PrefEvent, PrefHighlight, QualitySlider, QualityButtons, RenderScale,
                   FrameRateBtn, UIScaler, Continue>();
     RegisterTypes<LevelSelector, LevelSelectorHelper, LoadLevelOnDown>();
