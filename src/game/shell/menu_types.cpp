@@ -12,7 +12,6 @@
 #include "game/shell/effects/smooth_mask.h"
 #include "game/shell/effects/ui_sprites_animation.h"
 #include "game/shell/effects/unscaled_time_particle.h"
-#include "game/shell/input/hold_player.h"
 #include "game/shell/levels/level_selector.h"
 #include "game/shell/levels/load_level_on_down.h"
 #include "game/shell/localization/zyv_localization.h"
@@ -37,7 +36,7 @@ void RegisterMenuTypes() {
     RegisterTypes<ZyvHGradient, ZyvGradient, ZyvSkew, UIVertScale, SmoothMask, ScrollBackground, UISpritesAnimation,
                   GlitchEffect, PortraitImage>();
     RegisterTypes<AnimText, CopyUIText, Countdown, ScreenFade, UnscaledTimeParticle>();
-    RegisterTypes<NGotoObject, NSetObject, DisableTimer, DisableOnActive, HoldPlayer>();
+    RegisterTypes<NGotoObject, NSetObject, DisableTimer, DisableOnActive>();
     RegisterTypes<PrefSlider, PrefToggle, PrefEvent, PrefHighlight, QualitySlider, QualityButtons, RenderScale,
                   FrameRateBtn, UIScaler, Continue>();
     RegisterTypes<LevelSelector, LevelSelectorHelper, LoadLevelOnDown>();

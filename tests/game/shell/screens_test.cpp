@@ -79,6 +79,28 @@ TEST(Panels, AFadeFollowsItsCurveInGameTime) {
     EXPECT_FALSE(fade.IsActive());
 }
 
+TEST(StartButton, AsksANewPlayerFirstWhenItHasAChoiceToOffer) {
+    Game game;
+    game.Add(R"(
+- {from: game/chase_rig}
+- {name: Level, active: false}
+- name: Menu
+  NavigationManager:
+  Canvas:
+  children:
+    - {name: Start, from: ui/button, NavigationObject: {key: Main}, NGotoObject: {togo: Game},
+       Continue: {gender: true, lvl: Level, destroy: Menu}}
+    - {name: Choice, from: ui/button, active: false, NavigationObject: {key: gender},
+       Continue: {lvl: Level, destroy: Menu}}
+)");
+    game.Click("Start");
+    game.Play(1.2f);
+    EXPECT_TRUE(IsShown("Choice") && !IsShown("Level"));
+    game.Click("Choice");
+    game.Play(1.2f);
+    EXPECT_TRUE(IsShown("Level") && !IsShown("Menu"));
+}
+
 TEST(LevelButtons, AreLockedUntilUnlockedAndConfirmAgainAfterADismissal) {
     Game game({.scene = "empty"});
     Preferences::Plain().SetInt("lvl2", 1);

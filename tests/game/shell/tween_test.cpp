@@ -1,3 +1,4 @@
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_data.h"
 #include "engine/ui/image.h"
@@ -116,6 +117,26 @@ TEST(GraphicEffects, RewriteVerticesAndLeaveAnEmptyMeshAlone) {
     MeshData whole{.positions = {{0, 4, 0}, {0, 2, 0}}};
     object.Require<ZyvGradient>().ModifyMesh(whole);
     EXPECT_EQ(whole.colors, (std::vector{Color::Hex(0xff0000), Color::Hex(0x0000ff)}));
+}
+
+TEST(GraphicEffects, FlipBooksCountFramesAndPoppingTextsBurstOnce) {
+    Game game;
+    const Ref<SceneObject> book = &game.Add(R"(
+- {Image: , UISpritesAnimation: {sprites: [{}, {pixelsPerUnit: 1}], destroyOnEnd: true}}
+- {Image: , UISpritesAnimation: }
+- {name: Pop, ParticleEmitter: {lifetime: 9}, AnimText: {duration: 2, system: .}}
+)");
+    game.Step(5);
+    EXPECT_FALSE(book->Require<Image>().GetSprite());
+    game.Step(6);
+    EXPECT_TRUE(book->Require<Image>().GetSprite());
+    game.Step();
+    EXPECT_FALSE(book);
+
+    const auto& burst = FindObject("Pop")->Require<ParticleEmitter>();
+    EXPECT_TRUE(burst.Particles().empty());
+    game.Play(1);
+    EXPECT_EQ(burst.Particles().size(), 50u);
 }
 
 TEST(GraphicEffects, TheGalleryMovesDrawsAndCountsDown) {

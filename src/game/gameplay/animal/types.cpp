@@ -1,5 +1,6 @@
 #include "engine/content/registry.h"
 #include "game/gameplay/animal/fly.h"
+#include "game/gameplay/animal/hold_player.h"
 #include "game/gameplay/animal/player_animal_input.h"
 #include "game/gameplay/animal/rider_view.h"
 #include "game/gameplay/animal/swim.h"
@@ -7,7 +8,7 @@
 namespace vq {
 
 void RegisterPlayerAnimalTypes() {
-    RegisterTypes<Fly, Swim, PlayerAnimalInput, RiderView>();
+    RegisterTypes<Fly, Swim, PlayerAnimalInput, RiderView, HoldPlayer>();
 }
 
 }  // namespace vq

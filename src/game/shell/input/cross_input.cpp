@@ -11,6 +11,8 @@ void CrossInput::OnSceneStart() {
     // Every scene brings one, and they would pile up.
     if (survivor_) return;
     survivor_ = this;
+    // Alone, or everything around it would be kept too.
+    Object().SetParent(nullptr);
     Object().KeepAcrossScenes();
     Scenes::loaded.Add(this, [] {
         for (auto& entry : axis) entry.second = 0;
