@@ -54,7 +54,8 @@ TEST(Tween, KeepsItsTime) {
 
 TEST(Tween, TurnsRoundFromWhereItIsAndKeepsAlphaWhileTinting) {
     Game game;
-    SceneObject& object = game.Add("- {Image: {color: [1, 0, 0, 0.5]}, ZyvTweenColor: {from: [1, 0, 0], to: [0, 0, 1]}}");
+    SceneObject& object =
+        game.Add("- {Image: {color: [1, 0, 0, 0.5]}, ZyvTweenColor: {from: [1, 0, 0], to: [0, 0, 1]}}");
     auto& tween = object.Require<ZyvTweener>();
     const Image& image = object.Require<Image>();
     StepBy(game, 4, 0.125f);

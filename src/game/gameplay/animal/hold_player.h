@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/shell/game_manager.h"
 #include "game/gameplay/animal/player_animal_input.h"
+#include "game/shell/game_manager.h"
 
 namespace vq {
 
