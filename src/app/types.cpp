@@ -39,6 +39,7 @@ void RegisterAllTypes() {
     REGISTER(Shell);
     REGISTER(Menu);
     REGISTER(PlayerAnimal);
+    REGISTER(World);
 }
 
 }  // namespace vq
