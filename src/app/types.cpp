@@ -30,6 +30,7 @@ void RegisterAllTypes() {
     REGISTER(Land);
     REGISTER(SkyArt);
     REGISTER(Shape);
+    REGISTER(Icon);
     REGISTER(Sound);
     // Services
     REGISTER(DeviceService);
@@ -38,6 +39,7 @@ void RegisterAllTypes() {
     REGISTER(Account);
     REGISTER(Shell);
     REGISTER(Menu);
+    REGISTER(WindowKit);
     REGISTER(PlayerAnimal);
     REGISTER(World);
 }

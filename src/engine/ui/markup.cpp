@@ -89,6 +89,11 @@ std::string EscapeMarkup(std::string_view text) {
     return escaped;
 }
 
+std::string MarkColor(Color color, std::string_view text) {
+    const uint32_t bytes = color.Packed();
+    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", bytes & 255, bytes >> 8 & 255, bytes >> 16 & 255, text);
+}
+
 std::string StripMarkup(std::string_view text) {
     std::u32string plain;
     for (const StyledCharacter& styled : ParseMarkup(text, false))

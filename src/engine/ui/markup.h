@@ -28,6 +28,9 @@ std::vector<StyledCharacter> ParsePlainText(std::string_view text, bool bold);
 /// Makes a player's text show literally inside a marked-up line.
 std::string EscapeMarkup(std::string_view text);
 
+/// `<color=#RRGGBB>text</color>`.
+std::string MarkColor(Color color, std::string_view text);
+
 /// What the reader sees.
 std::string StripMarkup(std::string_view text);
 

@@ -60,7 +60,8 @@ public:
     /// Tells it that the size of its content may have changed.
     void Invalidate();
 
-    COMPONENT(RectTransform, anchorMin_, anchorMax_, pivot_, position_, size_, minSize_, margin_, grow_, free_);
+    COMPONENT(RectTransform, anchorMin_, anchorMax_, pivot_, position_, size_, minSize_, maxSize_, margin_, grow_,
+              free_);
 
 private:
     friend class Canvas;
@@ -105,7 +106,8 @@ private:
     Vec2 pivot_{0.5f};
     Vec2 position_{0};
     Vec2 size_{0};
-    Vec2 minSize_{0};    ///< For automatic sides.
+    Vec2 minSize_{0};  ///< These two bound the sides that fit their content.
+    Vec2 maxSize_{kInfinity};
     Insets margin_;      ///< Taken off the parent's rectangle before the anchors are laid on it.
     float grow_ = 0;     ///< Its share of the room that is left along a row or column.
     bool free_ = false;  ///< Placed by its anchors even under a layout group.

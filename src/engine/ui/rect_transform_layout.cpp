@@ -21,7 +21,8 @@ float RectTransform::PreferredWidth() {
     if (!preferredWidth_) {
         LayoutGroup* layout = Layout();
         Graphic* graphic = GetNeighbours().graphic;
-        preferredWidth_ = std::max(minSize_.x, layout ? layout->Width() : graphic ? graphic->PreferredWidth() : 0);
+        const float width = layout ? layout->Width() : graphic ? graphic->PreferredWidth() : 0;
+        preferredWidth_ = Clamp(width, minSize_.x, maxSize_.x);
     }
     return *preferredWidth_;
 }
@@ -32,7 +33,7 @@ float RectTransform::PreferredHeight(float width) {
         LayoutGroup* layout = Layout();
         Graphic* graphic = GetNeighbours().graphic;
         const float height = layout ? layout->Height(width) : graphic ? graphic->HeightAt(width) : 0;
-        preferredHeight_ = Vec2(width, std::max(minSize_.y, height));
+        preferredHeight_ = Vec2(width, Clamp(height, minSize_.y, maxSize_.y));
     }
     return preferredHeight_->y;
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/backend/ui/popups/popup_requests.h"
+#include "protocol/economy/reward.h"
+#include "protocol/errors.h"
+
+namespace vq {
+
+/// Shows the short dialogs over whatever is open. Showing one again replaces its texts and actions.
+class PopupViewer {
+public:
+    static void ShowSimplePopup(const PopupRequest& request);
+    static void ShowYesNoPopup(const YesOrNoPopupRequest& request);
+    static void ShowEditTextPopup(const EditTextPopupRequest& request);
+    static void ShowItemPopup(const std::string& itemID, const std::string& title, Callback<> onOk = {});
+    static void ShowRewardPopup(const std::optional<RewardObject>& prize);
+
+    /// These two take a result's `Error` as it is.
+    static void ShowFabError(const std::optional<QuobError>& error);
+    static void ShowStackError(const std::optional<QuobError>& error) { ShowFabError(error); }
+
+    /// It has no buttons, and keeps the pointer from all behind it until it is hidden.
+    static void ShowLoadingPopup();
+    static void HideLoadingPopup();
+};
+
+}  // namespace vq

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "protocol/economy/reward.h"
+
+namespace vq {
+
+class SimpleIcon;
+
+/// Lays a reward out as icons: its items, its lootboxes, then its currencies.
+class RewardDrawer : public Component {
+public:
+    Ref<SceneObject> RewardPrefab;  ///< A `SimpleIcon`; by default the one of `CommonPrefabs`.
+    Ref<SceneObject> BundleRoot;
+    COMPONENT(RewardDrawer, RewardPrefab, BundleRoot);
+
+    /// Only clears for none.
+    void Display(const std::optional<RewardObject>& reward);
+    void Clear();
+
+protected:
+    virtual const SceneObject& IconTemplate() const;
+
+private:
+    SimpleIcon& ShowIcon(size_t index);
+
+    std::vector<Ref<SimpleIcon>> LootPool;  ///< Every icon made so far.
+};
+
+}  // namespace vq
