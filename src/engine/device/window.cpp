@@ -21,6 +21,8 @@ Window::Window(Int2 size, bool headless) : headless_(headless) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Loaded here and never unloaded: a driver that goes takes with it the only pointers to what it has allocated.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) throw InputError("cannot load OpenGL ES: {}", SDL_GetError());
     window_ = SDL_CreateWindow("Vosqueth", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (window_) context_ = SDL_GL_CreateContext(window_);
