@@ -13,6 +13,7 @@ struct CanvasState {
     float alpha = 1;
     bool washedOut = false;  ///< Drawn as a disabled control.
     bool takesPointer = true;
+    bool allowsControls = true;
 
     bool operator==(const CanvasState&) const = default;
 };
@@ -36,6 +37,7 @@ public:
     void Modify(CanvasState& state, const Rect&) const override {
         state.alpha *= Clamp01(alpha);
         state.takesPointer &= blocksPointer;
+        state.allowsControls &= interactable;
     }
 };
 

@@ -30,8 +30,9 @@ TEST(RecyclingLists, ScrollingFromEndToEndAndBackShowsEveryItemOnceAndInOrder) {
         const Vec2 onward = direction == ScrollerSide::VERTICAL ? Vec2(0, 150) : Vec2(-150, 0);
 
         for (const int way : {1, -1}) {
-            std::set<int> seen;
-            int front = Shown(game).front();
+            const std::vector<int> atStart = Shown(game);
+            std::set<int> seen(atStart.begin(), atStart.end());
+            int front = atStart.front();
             for (int frame = 0; std::ssize(seen) < kCount && frame < 3000; ++frame) {
                 const int beat = frame % 30;
                 const Vec2 finger = Vec2(640, 360) + onward * (way * beat / 5.0f);
