@@ -11,8 +11,11 @@ namespace {
 constexpr float kTapSlack = 10.0f / 720;
 
 SceneObject* FrontWidget(Vec2 pixel) {
-    const std::vector<SceneObject*> hits = CastWidgets(pixel);
-    return hits.empty() ? nullptr : hits.front();
+    // Kept, since the mouse is looked for in every frame.
+    static std::vector<SceneObject*> hits;
+    hits.clear();
+    for (Canvas* canvas : Canvas::All()) canvas->Cast(pixel, hits);
+    return hits.empty() ? nullptr : hits.back();
 }
 
 /// The nearest object at or above `object` with a running handler that passes `test`.

@@ -43,6 +43,23 @@ TEST(UiControls, AButtonClicksOnlyWhenLetGoOverItWhileInteractable) {
     EXPECT_THROW(game.Click("Go"), std::runtime_error) << "covered";
 }
 
+TEST(UiControls, AButtonLooksDifferentWhenHoveredPressedAndDisabled) {
+    Game game({.size = {640, 360}});
+    auto& button = AddWidget<Button>(game, "from: ui/button, CanvasGroup: {}");
+    const Vec2 center = game.PointOn("It");
+    const auto face = [&] { return game.Capture().At(center.x, center.y); };
+    const Color resting = face();
+    game.Point(Kind::Move, center);
+    EXPECT_GT(face().g, resting.g);
+    game.Point(Kind::Down, center);
+    EXPECT_LT(face().b, resting.b);
+    game.Point(Kind::Move, {1, 1});
+    game.Point(Kind::Up, {1, 1});
+    EXPECT_EQ(face(), resting);
+    button.Require<CanvasGroup>().interactable = false;
+    EXPECT_GT(face().r, resting.r + 0.2f);
+}
+
 class Recorder : public Component, public PressHandler, public DragHandler {
 public:
     std::string log;

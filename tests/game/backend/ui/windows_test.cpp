@@ -68,6 +68,13 @@ TEST(WindowKit, PopupsRunOnlyTheChosenActionOfTheLatestRequestAndClose) {
     game.Click("Ride");
 }
 
+TEST(WindowKit, AGameSceneOpensItsOverlayWhenItStarts) {
+    Game game;
+    game.Add("- GameContext: {}");
+    game.Step();
+    EXPECT_TRUE(game.Widget("Lobby").IsWithin(UIView::RootCanvas()));
+}
+
 class CountingBadge : public BaseBadge {
 public:
     int polls = 0;
