@@ -13,7 +13,6 @@ struct CanvasState {
     float alpha = 1;
     bool washedOut = false;  ///< Drawn as a disabled control.
     bool takesPointer = true;
-    bool allowsControls = true;
 
     bool operator==(const CanvasState&) const = default;
 };
@@ -30,14 +29,14 @@ public:
 class CanvasGroup : public CanvasModifier {
 public:
     float alpha = 1;
-    bool interactable = true;  ///< Off, the controls below it act as disabled.
+    bool interactable = true;  ///< Off, all below it looks and acts disabled.
     bool blocksPointer = true;
     COMPONENT(CanvasGroup, alpha, interactable, blocksPointer);
 
     void Modify(CanvasState& state, const Rect&) const override {
         state.alpha *= Clamp01(alpha);
         state.takesPointer &= blocksPointer;
-        state.allowsControls &= interactable;
+        state.washedOut |= !interactable;
     }
 };
 

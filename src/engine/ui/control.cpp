@@ -20,7 +20,7 @@ void Control::SetInteractable(bool interactable) {
 }
 
 void Control::Modify(CanvasState& state, const Rect&) const {
-    state.washedOut |= (!interactable_ && !whenDisabled) || !state.allowsControls;
+    state.washedOut |= !interactable_ && !whenDisabled;
     if (depth_ > 0) state.childOffset.y -= depth_ * Object().Scale().y;
 }
 
