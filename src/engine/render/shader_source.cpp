@@ -12,6 +12,7 @@ namespace {
 using Words = std::span<const std::string_view>;
 
 constexpr std::string_view kPreamble = R"(#version 310 es
+#extension GL_OES_shader_image_atomic : enable
 precision highp float;
 precision highp int;
 precision highp sampler2D;

@@ -1,0 +1,193 @@
+#include "game/world/grass/instanced_indirect_renderer.h"
+
+#include <bit>
+
+#include "base/error.h"
+#include "base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_pipeline.h"
+#include "game/world/grass/displace_pos.h"
+#include "game/world/grass/indirect_instance.h"
+
+namespace vq {
+namespace {
+
+/// Metres by which an instance may stick out of its cell, whose box holds only the roots.
+constexpr float kOverhang = 1.5f;
+
+int GroupsFor(int instances) {
+    return (instances + 63) / 64;
+}
+
+int32_t SortKey(const std::shared_ptr<const RendCell>& cell) {
+    const auto bits = [](float v) { return v == 0 ? 0 : std::bit_cast<int32_t>(std::isnan(v) ? kInfinity : v); };
+    const Vec3 c = cell->bdn.Center(), e = cell->bdn.Extents();
+    return bits(c.x) ^ bits(c.y) << 2 ^ bits(c.z) >> 2 ^ bits(e.x) << 2 ^ bits(e.y) << 4 ^ (bits(e.z) & ~3);
+}
+
+void ReleaseBuffers(rendData& set) {
+    set.allInstancesPosWSBuffer = set.visibleBuffer = set.displaceBuffer = set.argsBuffer = nullptr;
+    set.materialProperties = nullptr;
+}
+
+}  // namespace
+
+void InstancedIndirectRenderer::OnEnable() {
+    const auto isWhole = [](const rendData& set) { return set.mat && (set.m || set.billboard); };
+    if (!cullingComputeShader || !initComputeShader || !std::ranges::all_of(rends, isWhole))
+        throw InputError("{}: grass needs both kernels, and a mesh and a material in each set", Object().FullName());
+    instance = this;
+    displacement.clear();
+    // By then the camera has its place for this frame, and a frame that is not drawn costs nothing.
+    Listen(RenderPipeline::cameraBegins, &InstancedIndirectRenderer::DrawFor);
+    forceupdate(false);
+}
+
+void InstancedIndirectRenderer::OnDisable() {
+    std::ranges::for_each(rends, ReleaseBuffers);
+    if (instance == this) instance = nullptr;
+}
+
+void InstancedIndirectRenderer::forceupdate(bool force) {
+    Log::Info("UpdateAllInstanceTransformBuffer (Slow)");
+    for (int index = 0; rendData & set : rends) {
+        set.index = index++;
+        set.instanceCount = 0;
+        set.cells.clear();
+    }
+    allGrassPos.clear();
+    bdn = {};
+    int total = 0;
+    for (IndirectInstance* area : FindComponents<IndirectInstance>()) {
+        if (force || !area->updated) area->up();
+        if (!area->c) continue;
+        allGrassPos.push_back(area->c);
+        bdn.Enclose(area->c->bdn);
+        total += area->c->poscount;
+        if (size_t(area->index) >= rends.size()) continue;
+        rends[area->index].cells.push_back(area->c);
+        rends[area->index].instanceCount += area->c->poscount;
+    }
+    Log::Info("total count {}", total);
+
+    for (rendData& set : rends) {
+        std::ranges::stable_sort(set.cells, {}, SortKey);
+        if (set.billboard) set.m = GetGrassMeshCache();
+        ReleaseBuffers(set);
+        if (set.instanceCount > 0) CreateBuffers(set);
+    }
+    instanceCountCache_ = int(allGrassPos.size());
+    Log::Info("set buffer");
+    totcount = total;
+}
+
+void InstancedIndirectRenderer::CreateBuffers(rendData& set) {
+    set.allInstancesPosWSBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(Vec3));
+    set.visibleBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(uint32_t), GpuBuffer::Kind::Append);
+    set.displaceBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(Vec2));
+    set.argsBuffer = GpuBuffer::ArgumentsFor(set.m->Data().SubmeshAt(0), set.instanceCount);
+    for (int offset = 0; const auto& cell : set.cells) {
+        if (cell->height) {
+            PlaceOnHeights(set, *cell, offset);
+        } else if (cell->poscount > 0) {
+            set.allInstancesPosWSBuffer->Write(std::span(cell->posses), offset);
+        }
+        offset += cell->poscount;
+    }
+
+    set.materialProperties = std::make_shared<PropertyBlock>();
+    set.materialProperties->Set("_VisibleInstanceOnlyTransformIDBuffer", set.visibleBuffer);
+    set.materialProperties->Set("_AllInstancesTransformBuffer", set.allInstancesPosWSBuffer);
+    set.materialProperties->Set("_AllDisp", set.displaceBuffer);
+}
+
+void InstancedIndirectRenderer::PlaceOnHeights(const rendData& set, const RendCell& cell, int offset) {
+    ComputeShader& init = *initComputeShader;
+    init.Set("_AllInstancesPosWSBuffer", set.allInstancesPosWSBuffer);
+    init.Set("_BoundsMin", cell.bdn.min);
+    init.Set("_BoundsMax", cell.bdn.max);
+    init.Set("_Height", cell.height);
+    init.Set("_DivisionsCount", float(cell.divcount));
+    init.Set("_InvDivisionsCount", 1.0f / cell.divcount);
+    init.Set("_InvRow", 1.0f / cell.rowcount);
+    init.Set("_Offset", offset);
+    init.Set("poscount", cell.poscount);
+    init.Dispatch(0, GroupsFor(cell.poscount));
+}
+
+const std::shared_ptr<Mesh>& InstancedIndirectRenderer::GetGrassMeshCache() {
+    if (!cachedGrassMesh_) {
+        MeshData triangle;
+        triangle.positions = {{-0.25f, 0, 0}, {0.25f, 0, 0}, {0, 1, 0}};
+        triangle.AddTriangle(2, 1, 0);
+        cachedGrassMesh_ = std::make_shared<Mesh>(std::move(triangle));
+    }
+    return cachedGrassMesh_;
+}
+
+void InstancedIndirectRenderer::UpdateAllInstanceTransformBufferIfNeeded() {
+    for (const rendData& set : rends) {
+        set.mat->Set("_PivotPosWS", Object().Position());
+        set.mat->Set("_BoundSize", bdn.Size());
+    }
+    if (instanceCountCache_ != int(allGrassPos.size())) forceupdate(false);
+}
+
+void InstancedIndirectRenderer::DrawFor(Camera& camera) {
+    if (&camera != Camera::Main() || rends.empty() || allGrassPos.empty()) return;
+    UpdateAllInstanceTransformBufferIfNeeded();
+
+    const float reach = drawDistance * Quality::Current().lodBias;
+    const float farPlane = std::exchange(camera.farPlane, reach);
+    const Frustum frustum = Frustum::Of(camera.ViewProjection());
+    camera.farPlane = farPlane;
+
+    ComputeShader& culling = *cullingComputeShader;
+    culling.Set("_VPMatrix", camera.ViewProjection());
+    culling.Set("_CameraPosition", camera.Object().Position());
+    culling.Set("_MaxDrawDistance", reach);
+    culling.Set("_Delta", Time::Delta());
+    culling.Set("_Time", float(Time::Now()));
+    BindDisplacementPoints();
+
+    for (const rendData& set : rends) {
+        if (set.instanceCount == 0) continue;
+        Cull(set, frustum);
+        set.materialProperties->Set("_MaxDrawDistance", reach);
+        RenderPipeline::Queue({set.m, set.mat, bdn.Grown(kOverhang), set.argsBuffer, set.materialProperties});
+    }
+}
+
+void InstancedIndirectRenderer::BindDisplacementPoints() {
+    const size_t count = std::min(displacement.size(), dispposes_.size());
+    for (size_t i = 0; i < count; ++i) dispposes_[i] = displacement[i]->GetVal();
+    cullingComputeShader->Set("DisplacePoses", dispposes_);
+    cullingComputeShader->Set("poscount", int(count));
+}
+
+void InstancedIndirectRenderer::Cull(const rendData& set, const Frustum& frustum) {
+    ComputeShader& culling = *cullingComputeShader;
+    set.visibleBuffer->ResetCounter();
+    culling.Set("_AllInstancesPosWSBuffer", set.allInstancesPosWSBuffer);
+    culling.Set("_VisibleInstancesOnlyPosWSIDBuffer", set.visibleBuffer);
+    culling.Set("_AllDisp", set.displaceBuffer);
+    culling.Set("_ColliderSize", set.DispSize);
+
+    int end = 0, run = 0;  // The visible instances that lie just before `end` and are still to be dispatched.
+    const auto dispatchRun = [&] {
+        if (run == 0) return;
+        culling.Set("_StartOffset", end - run);
+        culling.Dispatch(0, GroupsFor(std::exchange(run, 0)));
+    };
+    for (const auto& cell : set.cells) {
+        const bool visible = !Culling || frustum.Intersects(cell->bdn.Grown(kOverhang));
+        if (!visible || !shouldBatchDispatch) dispatchRun();
+        if (visible) run += cell->poscount;
+        end += cell->poscount;
+    }
+    dispatchRun();
+    set.visibleBuffer->CopyCounterTo(*set.argsBuffer);
+}
+
+}  // namespace vq
