@@ -26,7 +26,7 @@ uniform vec3 _Petals;
 uniform vec3 _SecondPetals;
 uniform vec3 _ThirdPetals;
 
-const float kShadowReach = 9.0;
+const float kShadowReach = 14.0;
 
 void main() {
     uint instance = visible.items[gl_InstanceID];
@@ -52,7 +52,9 @@ void main() {
     vBloom = aExtra.xyz;
 
 #ifdef PASS_Shadow
-    if (away > kShadowReach) gl_Position = vec4(2.0);
+    // A blade's shadow is far darker than the blade, so only its foot casts one, which ends before it could flicker.
+    world.y = mix(root.y - 0.2, world.y, 0.55 * smoothstep(kShadowReach, 0.0, away) + 0.1);
+    gl_Position = away < kShadowReach ? ToClip(world) : vec4(2.0);
 #else
     const vec3 up = vec3(0.0, 1.0, 0.0);
     vec2 mapUv = (root.xz - _MapPatch.xy) * _MapPatch.z;
