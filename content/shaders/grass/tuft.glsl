@@ -58,8 +58,10 @@ void main() {
 #else
     const vec3 up = vec3(0.0, 1.0, 0.0);
     vec2 mapUv = (root.xz - _MapPatch.xy) * _MapPatch.z;
-    vec3 albedo = textureLod(_Colors, mapUv, 0.0).rgb *
-                  mix(vec3(0.8, 0.88, 0.8), _Tips * (0.94 + 0.12 * luck.z + 0.07 * wind.x), along);
+    vec3 ground = textureLod(_Colors, mapUv, 0.0).rgb;
+    // Close by, grass is green even on yellow ground.
+    ground.r = mix(min(ground.r, ground.g * 0.72), ground.r, away / _MaxDrawDistance);
+    vec3 albedo = ground * mix(vec3(0.8, 0.88, 0.8), _Tips * (0.94 + 0.12 * luck.z + 0.07 * wind.x), along);
 #ifdef HAS_Petals
     float kind = drift + (luck.z - 0.5) * 0.9;
     if (aExtra.z > 0.0) albedo = kind < -0.3 ? _SecondPetals : kind > 0.3 ? _ThirdPetals : _Petals;

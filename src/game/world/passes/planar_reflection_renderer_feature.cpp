@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_frame.h"
 #include "engine/render/graphics.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_pipeline.h"
 
 namespace vq {
@@ -52,7 +53,7 @@ bool Pass::ShouldUseSinglePassUnsafeAllowFlickeringDirectResolve() const {
 }
 
 bool Pass::HasWork(const CameraFrame& frame) const {
-    return settings_.ShouldRenderSSPR && cs_ && frame.Target().Shape().depth && frame.HasVisible(kTag);
+    return settings_.ShouldRenderSSPR && Quality::Current().reflections && cs_ && frame.Target().Shape().depth && frame.HasVisible(kTag);
 }
 
 void Pass::Configure(CameraFrame& frame) {
