@@ -13,7 +13,8 @@ struct QualityLevel {
     int antiAliasing = 0;      ///< Samples per pixel; 0 for no multisampling.
     bool smoothEdges = false;  ///< A filter over the finished picture: cheaper than multisampling, and softer.
     bool reflections = true;   ///< Whether still water mirrors its banks.
-    RECORD(QualityLevel, name, shadowMapSize, shadowDistance, softShadows, lodBias, antiAliasing, smoothEdges, reflections);
+    RECORD(QualityLevel, name, shadowMapSize, shadowDistance, softShadows, lodBias, antiAliasing, smoothEdges,
+           reflections);
 };
 
 /// How finely the world is drawn. The levels come from `content/assets/config/rendering.yaml`, cheapest first.

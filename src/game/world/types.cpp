@@ -7,8 +7,8 @@
 #include "game/world/kelp/player_attachment.h"
 #include "game/world/kelp/tentacles.h"
 #include "game/world/ocean/ocean_dyn_cont.h"
-#include "game/world/passes/planar_reflection_renderer_feature.h"
 #include "game/world/passes/ofscreen_pass.h"
+#include "game/world/passes/planar_reflection_renderer_feature.h"
 
 namespace vq {
 

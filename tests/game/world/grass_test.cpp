@@ -52,7 +52,8 @@ TEST_F(Grass, HeightCellsStandOnTheGroundAndKeepToTheirOwnSlots) {
     for (int x : {-30, -10, 10}) {
         game.Add(fmt::format(R"(
 - {{position: [{0}, 20, 0], IndirectInstance: {{count: 70, sizex: 6, sizey: 4, heightsize: 16}}}}
-- {{position: [{0}, 20, -20], IndirectInstance: {{count: 9, rowcount: 3, raycast: true}}}})", x));
+- {{position: [{0}, 20, -20], IndirectInstance: {{count: 9, rowcount: 3, raycast: true}}}})",
+                             x));
     }
     const rendData& set = AddRenderer().rends[0];
     const auto roots = set.allInstancesPosWSBuffer->Read<Vec3>();

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "game/shell/game_manager.h"
+#include "game/world/grass/displace_pos.h"
 #include "game/world/grass/instanced_indirect_renderer.h"
 #include "game/world/kelp/tentacles.h"
 #include "kits/animal/animal_controller.h"
@@ -29,6 +30,13 @@ TEST(LivingIsland, TheHorseIsKnownToTheGrassAndTheKelpAndBothAreDrawnWhereItGoes
     visit("meadow", {146, 25, -338}, 0);
     EXPECT_EQ(grass.displacement.size(), 1u);
     EXPECT_GT(Drawn(*grass.rends[0].argsBuffer), 300);
+
+    const DisplacePos& draught = *grass.displacement.at(0);
+    EXPECT_EQ(draught.turbulence, 0);
+    game.Press(Key::Space);
+    // Only a wing beat takes it above 0.5.
+    EXPECT_TRUE(game.PlayUntil([&] { return draught.turbulence > 0.6f; }, 2));
+    game.Press(Key::Space);
 
     visit("pond", {-40, 8, 100}, -20);
 

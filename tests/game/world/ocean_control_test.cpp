@@ -13,7 +13,8 @@ TEST_F(OceanControl, RipplesRunCloseToTheWaterAndKeepTheirStateBetweenTheThresho
   Ocean: {dynamicWaves: false, foam: false}
   OceanDynCont: {batch: Chop, nofoam: materials/world/sea, enablescale: 12, disablescale: 24}
   disablewater: {btn: Button}
-  children: [{name: Button}])").Require<Ocean>();
+  children: [{name: Button}])")
+                             .Require<Ocean>();
     for (const auto& [height, on] : {std::pair{3, true}, {14, true}, {30, false}, {14, false}, {7, true}}) {
         SCOPED_TRACE(height);
         camera.Object().SetPosition({0, height, 0});

@@ -1,5 +1,5 @@
-#include "engine/render/render_pipeline.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/stage.h"
 #include "game/world/passes/planar_reflection_renderer_feature.h"
 
@@ -18,7 +18,9 @@ TEST_F(Reflection, WaterShowsTheMirroredObjectOnBothPaths) {
   MeshRenderer: {mesh: {PlaneMesh: {size: 40}}, materials: {shader: pond, floats: {_Mirror: 1}}})")
         .Require<MeshRenderer>()
         .Properties()
-        .Set("_Ripples", Texture::Paint({}, [](int, int) { return Color{0.5f, 0.5f, 0.5f}; }));
+        .Set("_Ripples", Texture::Paint({}, [](int, int) {
+                 return Color{0.5f, 0.5f, 0.5f};
+             }));
 
     for (const bool singlePass : {true, false}) {
         SCOPED_TRACE(singlePass);

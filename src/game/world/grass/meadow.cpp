@@ -40,7 +40,8 @@ void Meadow::PlantTile(Vec2 corner, int set) {
     for (int i = 0; i < kProbes * kProbes; ++i) {
         const Vec2 place = corner + Vec2(i % kProbes, i / kProbes) * tileSize / (kProbes - 1.0f);
         top = std::max(top, land.HeightAt(place));
-        for (const auto& [layer, most] : sets[set]) density = std::max(density, most * land.LayerWeightAt(place, layer));
+        for (const auto& [layer, most] : sets[set])
+            density = std::max(density, most * land.LayerWeightAt(place, layer));
     }
     const int count = RoundToInt(density * tileSize * tileSize);
     if (count == 0) return;
@@ -61,7 +62,8 @@ void Meadow::OnFrame() {
     // The terrain makes its map of the sunlight only when it is first drawn.
     const PropertyBlock& ground = terrain_->Properties();
     for (const rendData& set : Require<InstancedIndirectRenderer>().rends) {
-        for (PropertyId map : {PropertyId("_Colors"), PropertyId("_Sunlight")}) set.mat->Set(map, ground.GetTexture(map));
+        for (PropertyId map : {PropertyId("_Colors"), PropertyId("_Sunlight")})
+            set.mat->Set(map, ground.GetTexture(map));
         set.mat->Set("_MapPatch", ground.GetVector("_MapPatch"));
     }
 }

@@ -13,7 +13,7 @@ public:
     /// Instances to the square metre, by the name of the ground's layer.
     using Densities = TextMap<float>;
 
-    std::vector<Densities> sets;      ///< One for each render set.
+    std::vector<Densities> sets;       ///< One for each render set.
     std::vector<std::string> growsOn;  ///< Within a tile, ground of any other layer stays bare.
     float tileSize = 40;
     int samples = 12;  ///< Of the ground's height, along a tile's side.

@@ -49,9 +49,9 @@ public:
     float flowScale = 0.5f;
     float flowIntensity = 0.25f;
     float sealevel = 10;
-    Box bounds;          ///< The roots stand in rows of max x, which lie max z apart.
-    LayerMask hitlayer;  ///< What they grow on.
-    Ref<SceneObject> target;  ///< Pushes strands and leaves aside; the other colliders push only strands.
+    Box bounds;                   ///< The roots stand in rows of max x, which lie max z apart.
+    LayerMask hitlayer;           ///< What they grow on.
+    Ref<SceneObject> target;      ///< Pushes strands and leaves aside; the other colliders push only strands.
     float collisiondistance = 5;  ///< Its radius.
     std::vector<Ref<SceneObject>> collision;
     float othersize = 1;  ///< Their radius.

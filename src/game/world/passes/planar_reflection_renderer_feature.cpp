@@ -53,7 +53,8 @@ bool Pass::ShouldUseSinglePassUnsafeAllowFlickeringDirectResolve() const {
 }
 
 bool Pass::HasWork(const CameraFrame& frame) const {
-    return settings_.ShouldRenderSSPR && Quality::Current().reflections && cs_ && frame.Target().Shape().depth && frame.HasVisible(kTag);
+    return settings_.ShouldRenderSSPR && Quality::Current().reflections && cs_ && frame.Target().Shape().depth &&
+           frame.HasVisible(kTag);
 }
 
 void Pass::Configure(CameraFrame& frame) {

@@ -14,7 +14,7 @@ public:
         float HorizontalReflectionPlaneHeightWS = 0.01f;  ///< In the world.
         float FadeOutScreenBorderWidthVerticle = 0.25f;   ///< "Vertical"; as a share of the screen.
         float FadeOutScreenBorderWidthHorizontal = 0.35f;
-        float ScreenLRStretchIntensity = 4;  ///< Stretches the reflection into the gaps at the left and right,
+        float ScreenLRStretchIntensity = 4;     ///< Stretches the reflection into the gaps at the left and right,
         float ScreenLRStretchThreshold = 0.7f;  ///< from this far out.
         Color TintColor;
         int RT_height = 512;  ///< Rows of the reflection's target.
