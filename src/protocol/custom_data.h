@@ -9,6 +9,17 @@ struct QuobBaseCustomData {
     RECORD(QuobBaseCustomData);
 };
 
+/// Each field with its value: the class's own first, then those of its bases.
+template <std::derived_from<QuobBaseCustomData> T>
+Json::Map ToDictionary(const T& data) {
+    const Json values = ToJson(data);
+    Json::Map fields;
+    for (TypeGetter type = &TypeOf<T>; type; type = type().record.base) {
+        for (const Field& field : type().record.fields) fields[field.key] = values.AsMap().ValueOr(field.key, {});
+    }
+    return fields;
+}
+
 struct TitleCustomData : QuobBaseCustomData {};
 struct QuobStoreCustomData : QuobBaseCustomData {};
 struct QuobStoreItemCustomData : QuobBaseCustomData {};

@@ -9,7 +9,7 @@ template <class T>
 Json::Map ReadAs(const Json& source, Reader::Rules rules) {
     T data;
     Reader(rules).Read(data, source);
-    return ToJson(data).AsMap();
+    return ToDictionary(data);
 }
 
 template <class... T>

@@ -36,6 +36,11 @@ RewardObject Roll(Dice& dice, const CatalogContainer& box) {
     return loot;
 }
 
+/// In whole seconds, as the game counts: it offers to open a box once less than one is left.
+bool IsLocked(const LootBoxEntity& entity, const ItemInstance& box, Date now) {
+    return entity.UnlockDate(box) >= now + std::chrono::seconds(1) && !box.Flag(ItemDataKeys::TimerUnlockKey);
+}
+
 const CatalogContainer& RequireContainer(Call& call, const ItemInstance& instance) {
     const CatalogEntry& item = call.Get<Catalog>().Require(instance.ItemId);
     if (!item.Container) Refuse(ErrorCode::LOOTBOX_NOT_AVAILABLE, "That is not a lootbox");
@@ -64,8 +69,7 @@ FunctionGrantItemsResult Open(Call& call, const OpenLootBoxRequest& request) {
     const CatalogContainer& container = RequireContainer(call, box);
 
     const LootBoxEntity* entity = call.Get<Catalog>().Published().LootboxTable.LootBoxDropTable.Find(box.ItemId);
-    if (entity && entity->UnlockDate(box) > call.now && !box.Flag(ItemDataKeys::TimerUnlockKey))
-        Refuse(ErrorCode::LOOTBOX_NOT_AVAILABLE, "That box is still locked");
+    if (entity && IsLocked(*entity, box, call.now)) Refuse(ErrorCode::LOOTBOX_NOT_AVAILABLE, "That box is still locked");
     if (box.RemainingUses)
         inventory.ChangeUses(box, -1);
     else
