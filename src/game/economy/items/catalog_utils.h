@@ -5,15 +5,27 @@
 /// From the service's records to the game's models.
 namespace vq::CatalogUtils {
 
-inline bool IsItem(const CatalogItem& record) { return record.Is(ItemType::ITEMS); }
-inline bool IsPack(const CatalogItem& record) { return record.Is(ItemType::PACKS); }
-inline bool IsLootbox(const CatalogItem& record) { return record.Is(ItemType::LOOT_BOXES); }
-inline bool IsConsumable(const CatalogItem& record) { return record.Uses() != 0; }
+inline bool IsItem(const CatalogItem& record) {
+    return record.Is(ItemType::ITEMS);
+}
+inline bool IsPack(const CatalogItem& record) {
+    return record.Is(ItemType::PACKS);
+}
+inline bool IsLootbox(const CatalogItem& record) {
+    return record.Is(ItemType::LOOT_BOXES);
+}
+inline bool IsConsumable(const CatalogItem& record) {
+    return record.Uses() != 0;
+}
 /// Empty for a record without tags, where the models say "undefined".
-inline std::string GetCategory(const CatalogItem& record) { return record.Category(); }
+inline std::string GetCategory(const CatalogItem& record) {
+    return record.Category();
+}
 
 TextMap<QuobCurrency> GetQuobCurrencies(const CatalogBundle& bundle);
-inline std::string CurrencyValueToString(std::string_view /*code*/, int value) { return std::to_string(value); }
+inline std::string CurrencyValueToString(std::string_view /*code*/, int value) {
+    return std::to_string(value);
+}
 
 ItemPtr ToQuobItem(const CatalogItem& record, Shared<QuobItemRecipe> recipe, Shared<UpgradeLevels> upgrades);
 PackPtr ToQuobPack(const CatalogItem& record);

@@ -69,7 +69,8 @@ FunctionGrantItemsResult Open(Call& call, const OpenLootBoxRequest& request) {
     const CatalogContainer& container = RequireContainer(call, box);
 
     const LootBoxEntity* entity = call.Get<Catalog>().Published().LootboxTable.LootBoxDropTable.Find(box.ItemId);
-    if (entity && IsLocked(*entity, box, call.now)) Refuse(ErrorCode::LOOTBOX_NOT_AVAILABLE, "That box is still locked");
+    if (entity && IsLocked(*entity, box, call.now))
+        Refuse(ErrorCode::LOOTBOX_NOT_AVAILABLE, "That box is still locked");
     if (box.RemainingUses)
         inventory.ChangeUses(box, -1);
     else
