@@ -82,7 +82,7 @@ TEST(EconomyTitle, AMistakeStopsTheServerAndIsNamed) {
         const TemporaryFolder folder;
         std::filesystem::copy(ContentFolder() / "title", folder / "title", std::filesystem::copy_options::recursive);
         std::string text = ReadFile(folder / "title" / c.file).value();
-        WriteFile(folder / "title" / c.file, text.replace(text.find(c.text), std::strlen(c.text), c.mistake));
+        ReplaceFile(folder / "title" / c.file, text.replace(text.find(c.text), std::strlen(c.text), c.mistake));
         EXPECT_THAT([&] { server::CloudService({.dataFolder = folder / "data", .titleFolder = folder / "title"}); },
                     testing::ThrowsMessage<InputError>(testing::HasSubstr(c.named)));
     }

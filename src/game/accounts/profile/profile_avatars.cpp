@@ -2,6 +2,7 @@
 
 #include "game/accounts/profile/fab_profile.h"
 #include "game/accounts/profile/quob_profile_module.h"
+#include "game/economy/currency/quob_currency_module.h"
 
 namespace vq {
 
@@ -22,7 +23,10 @@ void QuobProfileModule::UpdateAvatarID(std::string avatarID, Done<QuobUpdateAvat
 }
 
 void QuobProfileModule::PurchaseAvatar(std::string avatarID, Done<QuobPurchaseAvatarResult> done) {
-    const auto take = [](FunctionPurchaseAvatarResult& body, FunctionPurchaseAvatarResult& result) { result = body; };
+    const auto take = [](FunctionPurchaseAvatarResult& body, FunctionPurchaseAvatarResult& result) {
+        result = body;
+        Get<QuobCurrencyModule>().ChangeRequest(body.AvatarPrice.CurrencyID);
+    };
     fab_->PurchaseAvatar(ProfileID(), avatarID, Answer(done, take));
 }
 

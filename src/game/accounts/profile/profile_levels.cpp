@@ -2,6 +2,7 @@
 
 #include "game/accounts/profile/fab_profile.h"
 #include "game/accounts/profile/quob_profile_module.h"
+#include "game/economy/inventory/granted_reward.h"
 
 namespace vq {
 
@@ -12,6 +13,7 @@ void QuobProfileModule::AddExpirienceToProfile(int expToAdd, Done<QuobLevelDataR
         result.NewLevelReward = body.NewLevelReward;
         if (body.TargetID != ProfileID()) return;
         ParseLevelData(body);
+        if (body.NewLevelReached && body.NewLevelReward) TakeGrantedReward(*body.NewLevelReward);
         OnPlayerExperienceUpdated.Raise(result);
     };
     fab_->AddPlayerExpirience(ProfileID(), expToAdd, Answer(done, take));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/backend/core/linked_data.h"
+#include "game/backend/core/config/linked_data.h"
 #include "game/economy/items/custom_data_text.h"
 #include "protocol/economy/recipes.h"
 
