@@ -144,7 +144,9 @@ TEST(Horse, AnimatorFollowsARide) {
     Game game;
     Animator& animator = AddHorse(game).Require<Animator>();
     std::set<std::string> sounds;
-    animator.clipEvent.Add(&animator, [&](const ClipEvent& event) { sounds.insert(event.text); });
+    animator.clipEvent.Add(&animator, [&](const ClipEvent& event) {
+        if (!event.text.empty()) sounds.insert(event.text);
+    });
     for (const auto& step : ride) {
         animator.SetFloat(step.parameter, step.value);
         game.Play(1.2f);
