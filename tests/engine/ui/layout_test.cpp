@@ -112,6 +112,25 @@ TEST(UiDrawing, OrderAlphaMasksAndFillsShowInThePixelsAndTheCast) {
     EXPECT_EQ(CastWidgets({40, 50}), std::vector{FindObject("Red")});
 }
 
+TEST(UiDrawing, ASlicedSpriteKeepsItsBorderWhereARawImageStretches) {
+    Game game({.size = {200, 100}});
+    SceneObject& canvas = game.Add(R"(
+- Canvas: {referenceResolution: [200, 100]}
+  HorizontalLayout: {}
+  children: [{RectTransform: {grow: 1}, Image: {}}, {RectTransform: {grow: 1}, RawImage: {}}]
+)");
+    const auto sprite =
+        std::make_shared<Sprite>(Texture::Paint({16, 16}, [](int x, int) { return x < 4 ? kWhite : kBlack; }));
+    sprite->border = Vec4(6);
+    canvas.GetInChildren<Image>()->SetSprite(sprite);
+    canvas.GetInChildren<RawImage>()->SetTexture(sprite->texture);
+    const Screenshot picture = game.Capture();
+    EXPECT_EQ(picture.At(3, 50), kWhite);
+    EXPECT_EQ(picture.At(5, 50).r, 0);
+    EXPECT_EQ(picture.At(120, 50), kWhite);
+    EXPECT_EQ(picture.At(130, 50).r, 0);
+}
+
 class Shifter : public GraphicEffect {
 public:
     int rebuilds = 0;

@@ -2,8 +2,17 @@
 
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/ui/widgets/simple_icon.h"
+#include "game/economy/items/quob_items_module.h"
 
 namespace vq {
+namespace {
+
+int UsageCountOf(const std::string& itemID) {
+    const auto item = std::dynamic_pointer_cast<QuobItem>(QuobModule::Get<QuobItemsModule>().GetFromCache(itemID));
+    return item && item->Type == ItemType::ITEMS ? item->UsageCount : 0;
+}
+
+}  // namespace
 
 void RewardDrawer::Display(const std::optional<RewardObject>& reward) {
     Clear();
@@ -13,7 +22,8 @@ void RewardDrawer::Display(const std::optional<RewardObject>& reward) {
         for (const std::string& id : *ids) {
             SimpleIcon& icon = ShowIcon(next++);
             icon.DrawItem(id);
-            icon.HideValue();
+            const int count = UsageCountOf(id);
+            count > 0 ? icon.DrawValue(std::to_string(count)) : icon.HideValue();
         }
     }
     for (const auto& [code, amount] : reward->BundledVirtualCurrencies) {
