@@ -1,5 +1,6 @@
 #include "server/cloud/economy/rewards.h"
 
+#include "server/cloud/accounts/levels.h"
 #include "server/cloud/economy/inventory.h"
 #include "server/cloud/economy/wallet.h"
 
@@ -23,7 +24,13 @@ GrantRewardResult GrantGoods(Call& call, const std::string& owner, const RewardO
 }
 
 GrantRewardResult GrantReward(Call& call, const std::string& profile, const RewardObject& reward) {
-    return GrantGoods(call, profile, reward);
+    GrantRewardResult granted = GrantGoods(call, profile, reward);
+    if (reward.Experience() <= 0) return granted;
+    if (const auto earned = AddExperience(call, profile, reward.Experience()).NewLevelReward) {
+        std::ranges::copy(earned->GrantedInstances, std::back_inserter(granted.GrantedInstances));
+        AddAmounts(granted.GrantedCurrencies, earned->GrantedCurrencies);
+    }
+    return granted;
 }
 
 void CheckReward(const Features& features, const RewardObject& reward, std::string_view where) {

@@ -1,5 +1,6 @@
 #include "server/cloud/economy/stores.h"
 
+#include "server/cloud/accounts/levels.h"
 #include "server/cloud/economy/catalog.h"
 #include "server/cloud/economy/offers.h"
 #include "server/cloud/economy/purchase_limits.h"
@@ -11,7 +12,7 @@ namespace {
 bool IsOpen(Call& call, const Shelf& store) {
     if (!store.Enable) return false;
     if (store.HasClanLimit && !call.Get<ClanMembership>().isMember(call)) return false;
-    if (store.HasLevelLimit) return false;
+    if (store.HasLevelLimit && !Passes(LevelOf(call, call.profile), store.LevelFilter, store.LevelLimit)) return false;
     return !store.HasStatisticLimit || Passes(call.Get<StatisticValues>().valueOf(call, store.StatisticLimitName),
                                               store.StatisticFilter, store.StatisticLimitValue);
 }
