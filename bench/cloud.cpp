@@ -1,0 +1,120 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <thread>
+
+#include "bench.h"
+#include "protocol/accounts/profile_entity.h"
+#include "server/cloud/accounts/profiles.h"
+#include "server/cloud/accounts/tickets.h"
+#include "server/cloud/economy/wallet.h"
+#include "support/server_process.h"
+#include "support/shopper.h"
+
+namespace vq {
+namespace {
+
+constexpr int kClients = 64;
+constexpr double kWarmUpMs = 1000;
+constexpr double kMeasuredMs = 4000;
+/// Unpacking every answer would have the clients take the processors that the server is measured on.
+constexpr int kUnpackEvery = 50;
+
+/// Players with all that a new account gets, and coins that never run out.
+std::vector<TestPlayer> Populate(const Path& dataFolder, size_t count) {
+    server::CloudService service({.dataFolder = dataFolder});
+    std::vector<TestPlayer> players;
+    while (players.size() < count) {
+        service.Administer([&](server::Call& call) {
+            for (int batch = 0; batch < 2000 && players.size() < count; ++batch) {
+                const std::string id = server::CreateProfile(call);
+                server::Wallet(call, id).Add("GD", 1'000'000'000);
+                players.push_back({{}, id, server::IssueTicket(call, id)});
+            }
+        });
+    }
+    return players;
+}
+
+struct Work {
+    Endpoint endpoint;
+    std::string body;
+};
+
+struct Load {
+    double perSecond;
+    double p99Ms;
+};
+
+/// Each client takes the kinds of work in turn, each time as any one of the stored players.
+Load Measure(size_t playerCount, const std::vector<Work>& work) {
+    const TemporaryFolder data;
+    const std::vector<TestPlayer> players = Populate(data.Get(), playerCount);
+    const ServerProcess server(data.Get());
+
+    const double start = WallMilliseconds() + kWarmUpMs, end = start + kMeasuredMs;
+    std::vector<std::vector<double>> waits(kClients);
+    std::vector<std::jthread> clients;
+    for (int client = 0; client < kClients; ++client) {
+        clients.emplace_back([&, client, send = HttpConnection(server.Url())] {
+            std::mt19937 luck(client);
+            for (size_t turn = 0;; ++turn) {
+                const auto& [endpoint, body] = work[turn % work.size()];
+                const double sent = WallMilliseconds();
+                const CloudResponse response = send({endpoint.Path(), players[luck() % players.size()].ticket, body});
+                const double answered = WallMilliseconds();
+                VQ_ASSERT(response.status == CloudResponse::kOk);
+                if (luck() % kUnpackEvery == 0) VQ_ASSERT(!FunctionUtils::Decode(endpoint, response).error);
+                if (answered > end) return;
+                if (answered > start) waits[client].push_back(answered - sent);
+            }
+        });
+    }
+    clients.clear();
+
+    std::vector<double> all;
+    for (const std::vector<double>& some : waits) all.insert(all.end(), some.begin(), some.end());
+    return {all.size() * 1000 / kMeasuredMs, Percentile(all, 0.99)};
+}
+
+/// One row at a time, as durably as the service writes.
+double BareCommitsPerSecond() {
+    const TemporaryFolder folder;
+    SQLite::Database db((folder / "bare.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE rows (value INTEGER)");
+    SQLite::Statement insert(db, "INSERT INTO rows VALUES (1)");
+    int commits = 0;
+    for (const double end = WallMilliseconds() + kMeasuredMs; WallMilliseconds() < end; ++commits) {
+        insert.exec();
+        insert.reset();
+    }
+    return commits * 1000 / kMeasuredMs;
+}
+
+const Bench purchases({"purchases_per_s", "bare_commits_per_s", "purchase_ratio"}, [] {
+    const PurchaseItemRequest horn{std::string(CatalogKeys::Items), "horn_spiral", "GD", 200, "items"};
+    const double bought = Measure(100, {{ServiceCalls::PurchaseItem, ToJson(horn).Text()}}).perSecond;
+    const double bare = BareCommitsPerSecond();
+    Report("purchases_per_s", bought);
+    Report("bare_commits_per_s", bare);
+    Report("purchase_ratio", bought / bare);
+});
+
+Load MeasureReads(size_t playerCount) {
+    const FunctionGetProfileDetailRequest profile{.Constraints = QuobProfileConstraints::Default()};
+    return Measure(playerCount, {{ServerFunctions::GetProfileDetailMethod, ToJson(profile).Text()},
+                                 {ServerFunctions::GetProfileInventoryMethod, ""}});
+}
+
+const Bench reads({"cloud_reads_per_s", "cloud_p99_ms"}, [] {
+    const Load load = MeasureReads(100);
+    Report("cloud_reads_per_s", load.perSecond);
+    Report("cloud_p99_ms", load.p99Ms);
+});
+
+const Bench growth({"cloud_growth"}, [] {
+    const Load many = MeasureReads(100'000);
+    Report("cloud_growth", MeasureReads(100).perSecond / many.perSecond);
+});
+
+}  // namespace
+}  // namespace vq
