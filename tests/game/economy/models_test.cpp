@@ -15,8 +15,11 @@ TEST(EconomyModels, CustomDataIsReadCompressedOrPlainAndOtherwiseLeavesTheDefaul
     const struct {
         std::string data;
         ItemType type;
-    } cases[] = {{Compressor::Compress(json), ItemType::ITEMS}, {json, ItemType::ITEMS}, {"", ItemType::PACKS},
-                 {"null", ItemType::PACKS}, {R"({"ItemType": "x"})", ItemType::PACKS}};
+    } cases[] = {{Compressor::Compress(json), ItemType::ITEMS},
+                 {json, ItemType::ITEMS},
+                 {"", ItemType::PACKS},
+                 {"null", ItemType::PACKS},
+                 {R"({"ItemType": "x"})", ItemType::PACKS}};
     for (const auto& c : cases) EXPECT_EQ(QuobItemPack({.CustomData = c.data}).Type, c.type) << c.data;
 
     const QuobItemPack pack({.ItemClass = "ItemsCustomDataQuob", .CustomData = cases[0].data});

@@ -16,7 +16,9 @@ using Texts = std::vector<std::string>;
 /// A signed-in player whose modules write down each event and callback as it happens.
 struct EconomyModules : testing::Test, Tracked {
     EconomyModules() {
-        const auto note = [this](auto& event, const char* name) { event.Add(this, [=, this] { heard.push_back(name); }); };
+        const auto note = [this](auto& event, const char* name) {
+            event.Add(this, [=, this] { heard.push_back(name); });
+        };
         note(store.OnItemPurchased, "purchased");
         note(items.OnItemPurchased, "purchased");
         note(items.OnItemGranted, "granted");
@@ -43,7 +45,8 @@ struct EconomyModules : testing::Test, Tracked {
         });
     }
     auto Buy(std::string item, std::string from, int price) {
-        return Run<QuobPurchaseStoreItemResult>([&](auto done) { store.PurchaseStoreItem(item, from, "GD", price, done); });
+        return Run<QuobPurchaseStoreItemResult>(
+            [&](auto done) { store.PurchaseStoreItem(item, from, "GD", price, done); });
     }
     InventoryItemPtr Cached(const std::string& instance) { return inventory.GetInventoryItemFromCache(instance); }
 
@@ -85,7 +88,8 @@ TEST_F(EconomyModules, APurchaseCallsBackThenAnnouncesThenFillsTheCaches) {
     EXPECT_EQ(Buy("avatar_ember", "avatars", 1400).Error.value().FabCode, ServiceCode::InsufficientFunds);
     EXPECT_EQ(heard, Texts{"done"});
 
-    Run<QuobPurchaseItemWithCurrencyResult>([&](auto done) { items.PurchaseQuobItemWithCurrency("pet_owl", "GD", 250, done); });
+    Run<QuobPurchaseItemWithCurrencyResult>(
+        [&](auto done) { items.PurchaseQuobItemWithCurrency("pet_owl", "GD", 250, done); });
     EXPECT_EQ(heard, (Texts{"done", "purchased", "added", "GD"}));
     Run<QuobGrantItemsResult>([&](auto done) { items.GrantItem("com.Corvantis.Quellaris.magfire", done); });
     EXPECT_EQ(heard, (Texts{"added", "granted", "done"}));
@@ -113,7 +117,9 @@ TEST_F(EconomyModules, ConsumingUpdatesTheCacheButEquippingDoesNot) {
 
 TEST_F(EconomyModules, ALockedBoxOpensOnceItsTimerIsLifted) {
     const std::string box = self.InstanceOf("box_silver");
-    const auto open = [&] { return Run<QuobOpenLootboxResult>([&](auto done) { inventory.OpenLootbox("box_silver", box, done); }); };
+    const auto open = [&] {
+        return Run<QuobOpenLootboxResult>([&](auto done) { inventory.OpenLootbox("box_silver", box, done); });
+    };
     EXPECT_EQ(open().Error.value().QuobCode, ErrorCode::LOOTBOX_NOT_AVAILABLE);
     const auto listed = Run<QuobGetLootboxesResult>([&](auto done) { inventory.GetLootboxes(done); });
     EXPECT_EQ(std::ranges::count_if(listed.Lootboxes, [](const auto& one) { return one->LockedByTimer(); }), 1);
@@ -126,8 +132,10 @@ TEST_F(EconomyModules, ALockedBoxOpensOnceItsTimerIsLifted) {
 }
 
 TEST_F(EconomyModules, CraftingSpendsFromTheCachesAndTheyAgreeWithTheServer) {
-    const auto needs = Run<QuobGetRecipeDependencyStateResult>([&](auto done) { crafting.GetRecipeDependencyState("recipe_amulet", done); });
-    const auto cached = Run<QuobGetRecipeDependencyStateResult>([&](auto done) { crafting.GetRecipeDependencyStateFromCache("recipe_amulet", done); });
+    const auto needs = Run<QuobGetRecipeDependencyStateResult>(
+        [&](auto done) { crafting.GetRecipeDependencyState("recipe_amulet", done); });
+    const auto cached = Run<QuobGetRecipeDependencyStateResult>(
+        [&](auto done) { crafting.GetRecipeDependencyStateFromCache("recipe_amulet", done); });
     EXPECT_TRUE(cached.DependencyState.ReadyToGraft());
     EXPECT_EQ(ToJson(cached.DependencyState), ToJson(needs.DependencyState));
 
@@ -141,14 +149,16 @@ TEST_F(EconomyModules, CraftingSpendsFromTheCachesAndTheyAgreeWithTheServer) {
     EXPECT_EQ(heard, (Texts{"uses", "done", "upgraded", "GD"}));
     EXPECT_EQ(Cached(self.InstanceOf("craft_iron"))->Count, 1);
     EXPECT_EQ(Cached(shoes)->GetCurrentUpgradeCustomDataAsDictionary()["Label"], Json("Silver"));
-    const auto next = Run<QuobGetNextUpgradeStateResult>([&](auto done) { crafting.GetItemNextUpgradeStateFromCache(shoes, done); });
+    const auto next =
+        Run<QuobGetNextUpgradeStateResult>([&](auto done) { crafting.GetItemNextUpgradeStateFromCache(shoes, done); });
     EXPECT_EQ(next.NextUpgradeIndex, 2);
     EXPECT_EQ(next.DependencyState.ItemsState.Find("gear_horseshoes")->PresentCount, 0) << "it does not count itself";
 }
 
 TEST_F(EconomyModules, SpinsKeepTheCachesInStepWithTheServer) {
     for (int spin = 0; spin < 20; ++spin)
-        ASSERT_TRUE(Run<QuobSpinRouletteResult>([](auto done) { QuobModule::Get<QuobRouletteModule>().Spin(done); }).IsSuccess);
+        ASSERT_TRUE(
+            Run<QuobSpinRouletteResult>([](auto done) { QuobModule::Get<QuobRouletteModule>().Spin(done); }).IsSuccess);
     EXPECT_EQ(currency.GetFromCache("GD").Value, self.Coins());
     for (const ItemInstance& owned : self.Items()) {
         ASSERT_TRUE(Cached(owned.ItemInstanceId)) << owned.ItemId;

@@ -48,7 +48,8 @@ void QuobCraftingModule::GetRecipeDependencyState(std::string itemID, Done<QuobG
     Fab().GetRecipeDependencyState(SignedInID(), itemID, Answer(done));
 }
 
-void QuobCraftingModule::GetRecipeDependencyStateFromCache(std::string itemID, Done<QuobGetRecipeDependencyStateResult> done) {
+void QuobCraftingModule::GetRecipeDependencyStateFromCache(std::string itemID,
+                                                           Done<QuobGetRecipeDependencyStateResult> done) {
     const auto item = std::dynamic_pointer_cast<QuobItem>(Get<QuobItemsModule>().GetFromCache(itemID));
     if (!item || !item->IsRecipe || !item->RecipeData)
         return done(Failed<QuobGetRecipeDependencyStateResult>(QuobError::RecipeNotFoundError()));
@@ -56,16 +57,19 @@ void QuobCraftingModule::GetRecipeDependencyStateFromCache(std::string itemID, D
     done({Succeeded(), {recipe.ItemIdToGraft, CraftStateContainer::Of(recipe, CachedItems(), CachedBalance)}});
 }
 
-void QuobCraftingModule::GetItemNextUpgradeState(std::string inventoryItemID, Done<QuobGetNextUpgradeStateResult> done) {
+void QuobCraftingModule::GetItemNextUpgradeState(std::string inventoryItemID,
+                                                 Done<QuobGetNextUpgradeStateResult> done) {
     const auto take = [](auto& state, auto& result) { result = {Succeeded(), state, state.InventoryItemID}; };
     Fab().GetItemNextUpgradeState(SignedInID(), inventoryItemID, Answer(done, take));
 }
 
-void QuobCraftingModule::GetItemNextUpgradeStateFromCache(std::string inventoryItemID, Done<QuobGetNextUpgradeStateResult> done) {
+void QuobCraftingModule::GetItemNextUpgradeStateFromCache(std::string inventoryItemID,
+                                                          Done<QuobGetNextUpgradeStateResult> done) {
     const InventoryItemPtr item = Inventory().GetInventoryItemFromCache(inventoryItemID);
     if (!item || !item->IsUpgradable)
         return done(Failed<QuobGetNextUpgradeStateResult>(QuobError::UpgradeNotFoundError()));
-    const auto state = FunctionGetNextUpgradeStateResult::Of(SignedInID(), item->BackendInstance, *item->GetUpgradeList(), CachedItems(inventoryItemID), CachedBalance);
+    const auto state = FunctionGetNextUpgradeStateResult::Of(
+        SignedInID(), item->BackendInstance, *item->GetUpgradeList(), CachedItems(inventoryItemID), CachedBalance);
     done({Succeeded(), state, inventoryItemID});
 }
 
@@ -73,7 +77,8 @@ auto QuobCraftingModule::AnnounceCraft(Done<QuobCraftResult> done) {
     const std::string player = SignedInID();
     const auto take = [=](FunctionCraftFromRecipeResult& body, QuobCraftResult& result) {
         if (IsSignedIn(player)) TakeFromCaches(body);
-        result = {Succeeded(), ToQuobInventoryItem(body.CraftedInstance), body.SpendedInstanesIDs, body.SpendedCurrencies, body.ConsumedItems};
+        result = {Succeeded(), ToQuobInventoryItem(body.CraftedInstance), body.SpendedInstanesIDs,
+                  body.SpendedCurrencies, body.ConsumedItems};
     };
     return Answer(done, take, [=, this](const QuobCraftResult& result) {
         if (IsSignedIn(player)) OnItemCrafted.Raise(result.CraftedItemInstance);

@@ -1,9 +1,7 @@
 #include "game/economy/roulette/quob_roulette_module.h"
 
 #include "game/accounts/profile/signed_in.h"
-#include "game/economy/currency/quob_currency_module.h"
-#include "game/economy/inventory/quob_inventory_module.h"
-#include "game/economy/items/catalog_utils.h"
+#include "game/economy/inventory/granted_reward.h"
 #include "game/economy/roulette/fab_roulette.h"
 
 namespace vq {
@@ -17,9 +15,7 @@ void QuobRouletteModule::Spin(Done<QuobSpinRouletteResult> done) {
     const auto take = [player = SignedInID()](FunctionSpinRouletteResult& body, auto& result) {
         result.RewardResult = body.RewardResult;
         result.Position = body.DroppedPosition;
-        if (!IsSignedIn(player)) return;
-        Get<QuobCurrencyModule>().ChangeRequest(body.RewardResult.GrantedCurrencies);
-        Get<QuobInventoryModule>().AddRequest(CatalogUtils::ToQuobInventoryItems(body.RewardResult.GrantedInstances));
+        if (IsSignedIn(player)) TakeGrantedReward(body.RewardResult);
     };
     FabExecuter::Get<FabRoulette>().SpinRoulette(SignedInID(), Answer(done, take));
 }

@@ -27,7 +27,8 @@ void FabStore::GetStoreByID(std::string profileID, std::string storeID, Reply<Qu
     Execute(ServerFunctions::GetStoreByIDMethod, FunctionsGetStoreRequest{About(profileID), storeID}, reply);
 }
 
-void FabStore::GetStoreItemByID(std::string profileID, std::string storeID, std::string itemID, Reply<QuobStoreItem> reply) {
+void FabStore::GetStoreItemByID(std::string profileID, std::string storeID, std::string itemID,
+                                Reply<QuobStoreItem> reply) {
     Execute(ServerFunctions::GetStoreItemByIDMethod, About(profileID, storeID, itemID), reply);
 }
 
@@ -37,13 +38,15 @@ void FabStore::PrePurchaseValidation(std::string profileID, std::string storeID,
 
 void FabStore::PurchaseItem(const FabPurchaseRequest& request, Reply<Purchase> reply) {
     const auto report = [=](PurchaseItemResult& purchase) {
-        const FunctionValidateStorePurchaseRequest bought{About(request.ProfileID, request.StoreID, request.ItemID), request.ItemType == ItemType::PACKS};
+        const FunctionValidateStorePurchaseRequest bought{About(request.ProfileID, request.StoreID, request.ItemID),
+                                                          request.ItemType == ItemType::PACKS};
         Execute(ServerFunctions::PostStorePurchaseProccessMethod, bought, Purchase::Awaiting(purchase, reply));
     };
     Execute(ServiceCalls::PurchaseItem, request.ToServiceRequest(), Reply<PurchaseItemResult>{report, reply.onFailed});
 }
 
-void FabStore::RevokeItemLimitation(std::string profileID, std::string storeID, std::string itemID, Reply<FunctionRevokeLimitationResult> reply) {
+void FabStore::RevokeItemLimitation(std::string profileID, std::string storeID, std::string itemID,
+                                    Reply<FunctionRevokeLimitationResult> reply) {
     Execute(ServerFunctions::RevokeStoreItemLimitationMethod, About(profileID, storeID, itemID), reply);
 }
 
@@ -51,7 +54,8 @@ void FabStore::GetSpecialOffers(std::string profileID, Reply<FunctionSpecialOffe
     Execute(ServerFunctions::GetSpecialOffersMethod, FunctionBaseRequest{profileID}, reply);
 }
 
-void FabStore::GrantSpecialOfferToProfile(std::string profileID, std::string itemID, Reply<FunctionGrantSpecialOfferResult> reply) {
+void FabStore::GrantSpecialOfferToProfile(std::string profileID, std::string itemID,
+                                          Reply<FunctionGrantSpecialOfferResult> reply) {
     Execute(ServerFunctions::GrantSpecialOfferToProfileMethod, FunctionIDRequest{{profileID}, itemID}, reply);
 }
 

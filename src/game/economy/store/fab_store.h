@@ -16,9 +16,11 @@ public:
     void PrePurchaseValidation(std::string profileID, std::string storeID, std::string itemID, Reply<> reply);
     /// The purchase, then the step that reports a pack's currencies and what is left of the limit.
     void PurchaseItem(const FabPurchaseRequest& request, Reply<Purchase> reply);
-    void RevokeItemLimitation(std::string profileID, std::string storeID, std::string itemID, Reply<FunctionRevokeLimitationResult> reply);
+    void RevokeItemLimitation(std::string profileID, std::string storeID, std::string itemID,
+                              Reply<FunctionRevokeLimitationResult> reply);
     void GetSpecialOffers(std::string profileID, Reply<FunctionSpecialOffersResult> reply);
-    void GrantSpecialOfferToProfile(std::string profileID, std::string itemID, Reply<FunctionGrantSpecialOfferResult> reply);
+    void GrantSpecialOfferToProfile(std::string profileID, std::string itemID,
+                                    Reply<FunctionGrantSpecialOfferResult> reply);
 };
 
 using IFabStore = FabStore;

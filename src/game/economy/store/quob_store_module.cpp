@@ -30,7 +30,8 @@ void QuobStoreModule::GetStoreItemByID(std::string storeID, std::string itemID, 
     Fab().GetStoreItemByID(SignedInID(), storeID, itemID, Answer(done, take));
 }
 
-void QuobStoreModule::PurchaseStoreItem(std::string itemID, std::string storeID, std::string currencyCode, int currencyValue, Done<QuobPurchaseStoreItemResult> done) {
+void QuobStoreModule::PurchaseStoreItem(std::string itemID, std::string storeID, std::string currencyCode,
+                                        int currencyValue, Done<QuobPurchaseStoreItemResult> done) {
     const ItemType type = Get<QuobItemsModule>().TypeOfItem(itemID);
     const FabPurchaseRequest request{SignedInID(), itemID, storeID, currencyCode, currencyValue, type};
     const auto addLimit = [storeID](auto& postStep, auto& result) {
@@ -43,7 +44,8 @@ void QuobStoreModule::PurchaseStoreItem(std::string itemID, std::string storeID,
     Fab().PrePurchaseValidation(request.ProfileID, storeID, itemID, Then(done, buy));
 }
 
-void QuobStoreModule::RevokeItemStoreLimitation(std::string storeID, std::string itemID, Done<QuobRevokeLimitationResult> done) {
+void QuobStoreModule::RevokeItemStoreLimitation(std::string storeID, std::string itemID,
+                                                Done<QuobRevokeLimitationResult> done) {
     Fab().RevokeItemLimitation(SignedInID(), storeID, itemID, Answer(done));
 }
 

@@ -36,7 +36,8 @@ public:
     void GetStoreItemByID(std::string storeID, std::string itemID, Done<QuobGetStoreItemResult> done);
 
     /// Calls back, then raises the event, and only then updates the inventory and the balances.
-    void PurchaseStoreItem(std::string itemID, std::string storeID, std::string currencyCode, int currencyValue, Done<QuobPurchaseStoreItemResult> done);
+    void PurchaseStoreItem(std::string itemID, std::string storeID, std::string currencyCode, int currencyValue,
+                           Done<QuobPurchaseStoreItemResult> done);
     void RevokeItemStoreLimitation(std::string storeID, std::string itemID, Done<QuobRevokeLimitationResult> done);
 
     void GetSpecialOffers(Done<QuobGetSpecialOffersResult> done);
