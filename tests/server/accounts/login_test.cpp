@@ -4,7 +4,7 @@
 #include "protocol/accounts/bans.h"
 #include "protocol/accounts/post_login.h"
 #include "server/cloud/accounts/sign_in_rules.h"
-#include "support/test_cloud.h"
+#include "support/shopper.h"
 
 namespace vq::server {
 namespace {
@@ -177,7 +177,7 @@ TEST_F(Login, ABanEndsTicketsAndHoldsUntilItRunsOutOrIsRevoked) {
     EXPECT_TRUE(With(Provider::Custom, "ann"));
 }
 
-TEST_F(Login, ThePrizeIsPaidOnceAndAPlayerIsNewUntilNamed) {
+TEST_F(Login, ThePrizeComesWithTheAccountAndAPlayerIsNewUntilNamed) {
     const TestPlayer ann = cloud.NewPlayer();
     FunctionPostLoginRequest request{{}, /*NewlyCreated=*/true};
     const auto postLogin = [&] { return *ann.Call<FunctionPostLoginResult>(PostAuthMethod, request); };
@@ -185,10 +185,8 @@ TEST_F(Login, ThePrizeIsPaidOnceAndAPlayerIsNewUntilNamed) {
 
     const std::string atFirst = inventory();
     postLogin();
-    const std::string withPrize = inventory();
-    EXPECT_NE(withPrize, atFirst);
-    postLogin();
-    EXPECT_EQ(inventory(), withPrize);
+    EXPECT_EQ(inventory(), atFirst);
+    EXPECT_EQ(Shopper(ann).Count("box_wooden"), 2) << "a starting item, and the prize";
 
     request = {{}, false, /*AuthGenerateName=*/true};
     request.RandomNamePrefix = "Foal";

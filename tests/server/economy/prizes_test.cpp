@@ -37,7 +37,7 @@ TEST(ServerLootbox, OpensOnceAfterItsTimerOrOnceTheTimerIsLifted) {
 TEST(ServerLootbox, DropsFollowTheTable) {
     TestCloud cloud;
     const Shopper ann = cloud.NewPlayer();
-    Give(cloud.service, ann, std::vector<std::string>(299, "box_wooden"));
+    Give(cloud.service, ann, std::vector<std::string>(298, "box_wooden"));
     int extras = 0;
     std::set<uint32_t> amounts;
     for (const ItemInstance& box : ann.InstancesOf("box_wooden")) {

@@ -20,6 +20,13 @@ std::optional<int> ClaimLevel(Call& call, std::string_view profile) {
         level);
 }
 
+/// With the account itself, so that the inventory and balances of the first login already hold it.
+void PayRegistrationPrize(Call& call) {
+    const auto& table = call.Get<ProfileLevelTable>();
+    GrantReward(call, call.profile, table.RegistrationPrize);
+    RunProfileActions(call, call.profile, table.RegistrationEvents);
+}
+
 FunctionAddExpirienceResult AddToPlayer(Call& call, const FunctionAddExpRequest& request) {
     if (request.ExpToAdd < 0) Refuse(ErrorCode::INVALID_INPUT, "Experience cannot be taken away");
     return AddExperience(call, call.profile, request.ExpToAdd);
@@ -76,6 +83,7 @@ void AddLevels(Features& features) {
     CheckReward(features, table.RegistrationPrize, TitleKeys::LevelTable);
     for (const LevelDetail& level : table.Table) CheckReward(features, level.Reward, TitleKeys::LevelTable);
     features.Migrate("levels", {"ALTER TABLE profiles ADD COLUMN paid_level INTEGER NOT NULL DEFAULT 1"});
+    features.OnAccountCreated(PayRegistrationPrize);
     features.Write(ServerFunctions::AddExperienceToPlayerMethod, Right::Operator, AddToPlayer);
     features.Read(ServerFunctions::GetProfileExperienceMethod, Right::Player, GetExperience);
     features.Read(ServerFunctions::GetProfileLevelTableMethod, Right::Player, GetTable);

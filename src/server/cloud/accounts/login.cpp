@@ -4,13 +4,11 @@
 #include "server/cloud/accounts/bans.h"
 #include "server/cloud/accounts/display_names.h"
 #include "server/cloud/accounts/levels.h"
-#include "server/cloud/accounts/profile_actions.h"
 #include "server/cloud/accounts/profile_data.h"
 #include "server/cloud/accounts/profile_details.h"
 #include "server/cloud/accounts/tickets.h"
 #include "server/cloud/economy/catalog.h"
 #include "server/cloud/economy/inventory.h"
-#include "server/cloud/economy/rewards.h"
 #include "server/cloud/economy/wallet.h"
 #include "server/cloud/feature.h"
 #include "server/cloud/title_data.h"
@@ -57,13 +55,9 @@ CombinedInfo Gather(Call& call, const CombinedInfoRequest& wanted) {
     return info;
 }
 
-/// Pays the registration prize, unless this profile has had it. Returns whether it did.
+/// Whether this is the profile's first login to be completed.
 bool Welcome(Call& call) {
-    if (!call.db.Execute("UPDATE profiles SET welcomed = 1 WHERE id = ? AND NOT welcomed", call.profile)) return false;
-    const auto& table = call.Get<ProfileLevelTable>();
-    GrantReward(call, call.profile, table.RegistrationPrize);
-    RunProfileActions(call, call.profile, table.RegistrationEvents);
-    return true;
+    return call.db.Execute("UPDATE profiles SET welcomed = 1 WHERE id = ? AND NOT welcomed", call.profile) > 0;
 }
 
 FunctionPostLoginResult GetPostAuthData(Call& call, const FunctionPostLoginRequest& request) {
