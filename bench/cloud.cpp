@@ -16,6 +16,7 @@ namespace {
 constexpr int kClients = 64;
 constexpr double kWarmUpMs = 1000;
 constexpr double kMeasuredMs = 4000;
+constexpr int kPlayersPerCommit = 50;
 /// Unpacking every answer would have the clients take the processors that the server is measured on.
 constexpr int kUnpackEvery = 50;
 
@@ -25,7 +26,7 @@ std::vector<TestPlayer> Populate(const Path& dataFolder, size_t count) {
     std::vector<TestPlayer> players;
     while (players.size() < count) {
         service.Administer([&](server::Call& call) {
-            for (int batch = 0; batch < 2000 && players.size() < count; ++batch) {
+            for (int batch = 0; batch < kPlayersPerCommit && players.size() < count; ++batch) {
                 const std::string id = server::CreateProfile(call);
                 server::Wallet(call, id).Add("GD", 1'000'000'000);
                 players.push_back({{}, id, server::IssueTicket(call, id)});
