@@ -42,6 +42,9 @@ void RegisterAllTypes() {
     REGISTER(WindowKit);
     REGISTER(PlayerAnimal);
     REGISTER(World);
+    REGISTER(Garage);
+    REGISTER(Sample);
+    REGISTER(Debug);
 }
 
 }  // namespace vq
