@@ -37,6 +37,7 @@ void RegisterAllTypes() {
     // Game
     REGISTER(BackendConfig);
     REGISTER(Account);
+    REGISTER(Economy);
     REGISTER(Shell);
     REGISTER(Menu);
     REGISTER(WindowKit);
