@@ -95,9 +95,14 @@ void GameManager::SetPaused(bool paused) {
     if (paused) Log::Info("{}", panel->Object().name);
     if (instance) {
         instance->paused = paused;
+        // An advertisement also pauses the title menu, and must not bring up the game's panel as it ends.
         for (SceneObject* object : instance->disableOnPause) {
+            if (paused && object && object->IsActiveSelf()) instance->hiddenByPause_.push_back(object);
+        }
+        for (SceneObject* object : instance->hiddenByPause_) {
             if (object) object->SetActive(!paused);
         }
+        if (!paused) instance->hiddenByPause_.clear();
     }
     NavigationManager::SetActive("paused", paused);
     AudioSource::allPaused = paused;

@@ -73,6 +73,8 @@ private:
     void SpawnPlayer(const SceneObject& start);
     static void ApplyDisplaySettings();
     static void SetPaused(bool paused);
+
+    std::vector<Ref<SceneObject>> hiddenByPause_;
 };
 
 }  // namespace vq

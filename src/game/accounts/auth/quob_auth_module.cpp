@@ -5,13 +5,12 @@
 #include "engine/math/random.h"
 #include "game/accounts/auth/device_identity.h"
 #include "game/accounts/auth/fab_auth.h"
+#include "game/accounts/game_scene.h"
 #include "game/accounts/profile/quob_profile_module.h"
 #include "game/backend/core/config/auth_data.h"
 
 namespace vq {
 namespace {
-
-constexpr int kGameScene = 1;
 
 template <class Kind>
 Kind Saved() {
@@ -176,10 +175,10 @@ void QuobAuthModule::Logout(Done<BaseAuthResult> done) {
     done(result);
 }
 
-void QuobAuthModule::UpdateDisplayName(std::string displayName) {
+void QuobAuthModule::UpdateDisplayName(std::string displayName, Callback<const QuobError&> onRefused) {
     const auto refused = [=, this](const QuobError& error) {
-        if (error.FabCode == ServiceCode::NameNotAvailable)
-            UpdateDisplayName(displayName + std::to_string(Random::Shared().Range(10, 99)));
+        if (error.FabCode != ServiceCode::NameNotAvailable) return onRefused(error);
+        UpdateDisplayName(displayName + std::to_string(Random::Shared().Range(10, 99)), onRefused);
     };
     fab_->UpdateDisplayName(displayName, {[](auto&) { Scenes::Load(kGameScene); }, refused});
 }

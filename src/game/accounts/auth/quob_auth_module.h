@@ -54,8 +54,8 @@ public:
     void Logout(Done<BaseAuthResult> done = {});
 
     /// Names a new player and then opens the game scene. A name that is taken is tried again with two more digits;
-    /// any other failure ends it. The profile module's cached name stays as it is.
-    void UpdateDisplayName(std::string displayName);
+    /// any other failure goes to `onRefused`. The profile module's cached name stays as it is.
+    void UpdateDisplayName(std::string displayName, Callback<const QuobError&> onRefused = {});
 
     /// Offers one fixed name, at once.
     void PromptForNameSelection(Callback<const std::string&> onNameSelected) const { onNameSelected("Shadow Storm"); }

@@ -1,8 +1,6 @@
 #include "game/economy/widgets/purchase_button.h"
 
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "game/backend/core/config/icons_data.h"
 #include "game/economy/items/catalog_utils.h"
 #include "protocol/economy/currency.h"

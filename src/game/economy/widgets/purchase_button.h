@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace vq {
 
-class Image;
-class Text;
 struct QuobPrice;
 
 /// Shows a price on the `Button` beside it, and reports presses.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/image.h"
+
+namespace vq {
+
+class Texture;
+struct AvatarInfo;
+struct OnlineStatusData;
+
+/// Draws any profile's avatar in the way that `ProfileConfigData::AvatarDisplay` chooses. It keeps nothing between
+/// uses: switched on, it shows the default picture.
+class AvatarDrawer : public Component {
+public:
+    Ref<Image> AvatarImage;
+    Ref<Image> OnlineImage;  ///< May be absent.
+    COMPONENT(AvatarDrawer, AvatarImage, OnlineImage);
+
+    /// Both drop whatever is still on its way for an earlier profile. The second asks the server.
+    void LoadProfileAvatar(const std::string& profileID, const std::optional<AvatarInfo>& info);
+    void LoadProfileAvatar(const std::string& profileID);
+    /// Does nothing unless avatars are shown by address.
+    void LoadAvatarFromUrl(const std::string& url, const std::string& profileID);
+
+    virtual void DisplayDefaultAvatar();
+    virtual void DisplaySpriteAvatar(const std::string& avatarID);
+    /// Red when there is no status.
+    void DrawOnlineStatus(const std::optional<OnlineStatusData>& info);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { DisplayDefaultAvatar(); }
+    void OnDisable() override { StopLoading(); }
+
+    Routine DisplayFromUrl(std::string url, std::string profile);
+    /// False when the cache is off or holds no picture under that key.
+    bool DisplayCached(std::string_view key);
+    void DisplayTexture(std::shared_ptr<Texture> texture);
+    void StopLoading();
+
+    Tracked reads_;  ///< Owns the calls to the server.
+};
+
+}  // namespace vq

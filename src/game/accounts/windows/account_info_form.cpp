@@ -1,0 +1,65 @@
+#include "game/accounts/windows/account_info_form.h"
+
+#include <fmt/chrono.h>
+
+#include "engine/device/device.h"
+#include "game/accounts/auth/quob_auth_module.h"
+#include "game/accounts/forms/form.h"
+#include "game/accounts/profile/quob_profile_module.h"
+#include "game/backend/ui/popup_viewer.h"
+
+namespace vq {
+namespace {
+
+std::string LocalDateAndTime(Date date) {
+    const std::time_t local = std::chrono::system_clock::to_time_t(date + Device::ZoneOffset());
+    return fmt::format("{:%Y-%m-%d %H:%M}", fmt::gmtime(local));
+}
+
+}  // namespace
+
+void AccountInfoForm::OnEnable() {
+    IProfile& profile = QuobModule::Get<IProfile>();
+    DisplayUI();
+    Listen(profile.OnDisplayNameUpdated, [this](const QuobUpdateDisplayNameResult& result) {
+        NicknameLabel->SetLiteral(result.DisplayName);
+        ShowNickname();
+    });
+    profile.GetAccountInfo({this, [this] { DisplayUI(); }});
+}
+
+void AccountInfoForm::DisplayUI() {
+    const IProfile& profile = QuobModule::Get<IProfile>();
+    ShowNickname();
+    NicknameLabel->SetLiteral(profile.DisplayName());
+    ProfileIDLabel->SetLiteral(profile.ProfileID());
+    RegistrationLabel->SetText(LocalDateAndTime(profile.RegistrationDate()));
+    EntityIDLabel->SetLiteral(profile.EntityID());
+    EditInput->SetText("");
+}
+
+void AccountInfoForm::ShowNickname() {
+    UserNamePanel->SetActive(true);
+    EditNamePanel->SetActive(false);
+}
+
+void AccountInfoForm::ShowEditName() {
+    EditInput->SetText(QuobModule::Get<IProfile>().DisplayName());
+    UserNamePanel->SetActive(false);
+    EditNamePanel->SetActive(true);
+    EditInput->Focus();
+}
+
+void AccountInfoForm::UpdateNickname() {
+    if (!RequireFilled({EditInput})) return;
+    const auto answered = [](const QuobUpdateDisplayNameResult& result) {
+        if (!result.IsSuccess) PopupViewer::ShowFabError(result.Error);
+    };
+    QuobModule::Get<IProfile>().UpdateDisplayName(EditInput->GetText(), {this, answered});
+}
+
+void AccountInfoForm::OnLogout() {
+    QuobModule::Get<IAuth>().Logout();
+}
+
+}  // namespace vq
