@@ -44,6 +44,7 @@ void RegisterAllTypes() {
     REGISTER(PlayerAnimal);
     REGISTER(World);
     REGISTER(Garage);
+    REGISTER(Appearance);
     REGISTER(Sample);
     REGISTER(Debug);
 }

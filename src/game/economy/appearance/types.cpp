@@ -1,0 +1,12 @@
+#include "engine/content/registry.h"
+#include "game/economy/appearance/anim_mat_loader.h"
+#include "game/economy/appearance/ui_mesh_change.h"
+#include "game/economy/appearance/unlock_ui.h"
+
+namespace vq {
+
+void RegisterAppearanceTypes() {
+    RegisterTypes<shopfetcher, AnimMatLoader, ExtraItem, UIMeshChange, UIMatChange, UnlockUI>();
+}
+
+}  // namespace vq
