@@ -108,7 +108,8 @@ void StockFromInventory(const shopfetcher& shop) {
     Groups groups;
     for (const InventoryItemPtr& item : shop.CurrentItems) {
         if (item->Category == "Avatars") {
-            if (isDropped(item.get()) && !isIn(shop.ItemModule->AllPacks(), *item)) AddButton(*item, nullptr, *shop.Types);
+            if (isDropped(item.get()) && !isIn(shop.ItemModule->AllPacks(), *item))
+                AddButton(*item, nullptr, *shop.Types);
         } else if (!item->Category.empty() && item->Category != "Types") {
             groups[item->Description.empty() ? "null" : item->Description].push_back(item.get());
         }

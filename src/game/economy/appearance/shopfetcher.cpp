@@ -68,7 +68,8 @@ void shopfetcher::OnLoginComplete() {
 void shopfetcher::ongetstore(const QuobGetStoresResult& result) {
     if (LogFailure(result)) return;
     if (!result.Stores.empty()) storeitems.clear();
-    for (const QuobStore& store : result.Stores) storeitems.insert(storeitems.end(), store.Items.begin(), store.Items.end());
+    for (const QuobStore& store : result.Stores)
+        storeitems.insert(storeitems.end(), store.Items.begin(), store.Items.end());
     itemsall();
 }
 
@@ -106,7 +107,9 @@ void shopfetcher::equipitem(std::string_view itemid) {
 
 void shopfetcher::setitemvoid(const std::string& item) {
     ShowWait(true);
-    const auto onCleared = [this](const FunctionBoolResult& result) { result.Value ? ReadLookBack() : ShowWait(false); };
+    const auto onCleared = [this](const FunctionBoolResult& result) {
+        result.Value ? ReadLookBack() : ShowWait(false);
+    };
     QuobInventory->SetItemVoidByID(item, {this, onCleared});
 }
 
