@@ -11,26 +11,36 @@ namespace vq {
 namespace {
 
 /// From the start through the meadow and round the pond, then down the river and into the shallows of the bay.
-constexpr Vec3 kRoute[] = {{131, 0, -290}, {100, 0, -258}, {62, 0, -232}, {42, 0, -185}, {32, 0, -140},
-                           {40, 0, -112},  {62, 0, -100},  {90, 0, -86},  {104, 0, -50}, {80, 0, 5},
-                           {35, 0, 55},    {8, 0, 100},    {-30, 0, 112}, {35, 0, 55},   {80, 0, 5},
-                           {104, 0, -50},  {145, 0, -55},  {180, 0, -75}, {290, 0, -115}};
+constexpr Vec3 kIslandRoute[] = {{131, 0, -290}, {100, 0, -258}, {62, 0, -232}, {42, 0, -185}, {32, 0, -140},
+                                 {40, 0, -112},  {62, 0, -100},  {90, 0, -86},  {104, 0, -50}, {80, 0, 5},
+                                 {35, 0, 55},    {8, 0, 100},    {-30, 0, 112}, {35, 0, 55},   {80, 0, 5},
+                                 {104, 0, -50},  {145, 0, -55},  {180, 0, -75}, {290, 0, -115}};
+/// Past the hut, over the lake, round to the hilltop and down the chute.
+constexpr Vec3 kWinterRoute[] = {{404, 0, 300}, {410, 0, 375}, {402, 0, 320}, {330, 0, 310},
+                                 {240, 0, 335}, {180, 0, 400}, {185, 0, 480}, {225, 0, 520},
+                                 {255, 0, 501}, {290, 0, 490}, {312, 0, 455}, {345, 0, 404}};
 constexpr int kLongestRide = 60 * 180;
 /// Only some frames are drawn, a few in a row, of which the first pays for catching up and is not counted.
 constexpr int kSampleEvery = 120;
 constexpr int kSampleLength = 5;
+
+struct Course {
+    const char* scene;
+    std::span<const Vec3> route;
+};
+constexpr Course kIsland{"island", kIslandRoute}, kWinter{"winter", kWinterRoute};
 
 double Mean(const std::vector<double>& samples) {
     return std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size());
 }
 
 /// Rides the route at a quality level, calling `step` to step each frame.
-void Ride(int quality, const std::function<void(Game&, int frame)>& step) {
-    Game game({.scene = "island"});
+void Ride(Course course, int quality, const std::function<void(Game&, int frame)>& step) {
+    Game game({.scene = course.scene});
     Rider rider(game);
     Quality::SetLevel(quality);
     int frame = 0;
-    for (const Vec3 point : kRoute) {
+    for (const Vec3 point : course.route) {
         for (; rider.DistanceTo(point) > 5; ++frame) {
             if (frame == kLongestRide) throw std::runtime_error("the ride did not reach its end");
             rider.SteerTowards(point);
@@ -39,9 +49,9 @@ void Ride(int quality, const std::function<void(Game&, int frame)>& step) {
     }
 }
 
-double MeanDrawnFrame(int quality) {
+double MeanDrawnFrame(Course course, int quality) {
     std::vector<double> samples;
-    Ride(quality, [&](Game& game, int frame) {
+    Ride(course, quality, [&](Game& game, int frame) {
         const int place = frame % kSampleEvery;
         game.GetEngine().drawing = place < kSampleLength;
         const double start = WallMilliseconds();
@@ -52,17 +62,20 @@ double MeanDrawnFrame(int quality) {
 }
 
 const Bench drawn({"frame_ms", "rss_mb"}, [] {
-    Report("frame_ms", MeanDrawnFrame(Quality::kDefaultLevel));
+    Report("frame_ms", MeanDrawnFrame(kIsland, Quality::kDefaultLevel));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Report("rss_mb", double(usage.ru_maxrss) / 1024);
 });
 
-const Bench drawnLow({"frame_low_ms"}, [] { Report("frame_low_ms", MeanDrawnFrame(0)); });
+const Bench drawnLow({"frame_low_ms"}, [] { Report("frame_low_ms", MeanDrawnFrame(kIsland, 0)); });
+
+const Bench drawnWinter({"frame_winter_ms"},
+                        [] { Report("frame_winter_ms", MeanDrawnFrame(kWinter, Quality::kDefaultLevel)); });
 
 const Bench simulated({"sim_ms", "frame_allocs"}, [] {
     std::vector<double> times, allocations;
-    Ride(Quality::kDefaultLevel, [&](Game& game, int) {
+    Ride(kIsland, Quality::kDefaultLevel, [&](Game& game, int) {
         const size_t allocated = AllocationCount();
         const double start = ThreadMilliseconds();
         game.Step();

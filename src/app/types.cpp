@@ -43,6 +43,7 @@ void RegisterAllTypes() {
     REGISTER(WindowKit);
     REGISTER(PlayerAnimal);
     REGISTER(World);
+    REGISTER(Ambience);
     REGISTER(Garage);
     REGISTER(Appearance);
     REGISTER(Sample);
