@@ -42,6 +42,8 @@ void RegisterAllTypes() {
     REGISTER(Menu);
     REGISTER(WindowKit);
     REGISTER(PlayerAnimal);
+    REGISTER(CameraRig);
+    REGISTER(Challenge);
     REGISTER(World);
     REGISTER(Ambience);
     REGISTER(Garage);
