@@ -70,7 +70,6 @@ TEST(Winter, TheChuteIsRiddenToItsEndAndDeepSnowIsSlow) {
             return rider.Horse().pace.Index() == 2 && rider.Horse().HorizontalSpeed() < 6;
         },
         40));
-    game.Play(1);
     EXPECT_FALSE(Skidmarks::instance->psnow->Particles().empty());
     game.Snap("winter_deep");
 }
