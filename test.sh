@@ -12,4 +12,4 @@ if [ "${1:-}" = --sanitize ]; then
     export ASAN_OPTIONS=intercept_tls_get_addr=0
 fi
 build $preset $folder
-exec ctest --test-dir $folder -j "$(nproc)" --output-on-failure --no-tests=error "$@"
+exec ctest --test-dir $folder -j "${JOBS:-$(nproc)}" --output-on-failure --no-tests=error "$@"

@@ -13,12 +13,12 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET FOLDER [TARGET…]
+# build PRESET FOLDER [TARGET…]; JOBS, if set, is how many compilers run at once (default: one a core)
 build() {
     local preset=$1 folder=$2
     shift 2
     install_packages
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     [ -f "$folder/build.ninja" ] || cmake --preset "$preset"
-    ninja -C "$folder" -j "$(nproc)" "$@"
+    ninja -C "$folder" -j "${JOBS:-$(nproc)}" "$@"
 }
