@@ -16,6 +16,8 @@ constexpr float kSettleSeconds = 0.1f;
 constexpr float kOthersSeconds = 0.3f;
 /// How far from the checkpoint a respawn may land, along x and along z.
 constexpr float kRespawnSpread = 2;
+/// How long a splash lasts.
+constexpr float kSplashSeconds = 4;
 
 }  // namespace
 
@@ -86,7 +88,7 @@ void LavaController::OnTriggerEnter(Collider& other) {
     AnimalController* animal = Caught(other);
     if (!animal) return;
     if (IsLocal(animal->Object())) return Catch(*animal);
-    if (particle) Instantiate(*particle, animal->Object().Position(), kIdentity);
+    Splash(animal->Object().Position());
     l.push_back(animal);
     StartRoutine(Release(animal));
 }
@@ -98,8 +100,12 @@ void LavaController::OnTriggerStay(Collider& other) {
 
 void LavaController::Catch(AnimalController& animal) {
     l.push_back(&animal);
-    if (particle) Instantiate(*particle, animal.Object().Position(), kIdentity);
+    Splash(animal.Object().Position());
     StartRoutine(Respawn(&animal));
+}
+
+void LavaController::Splash(Vec3 position) const {
+    if (particle) Destroy(&Instantiate(*particle, position, kIdentity), kSplashSeconds);
 }
 
 Routine LavaController::Respawn(Ref<AnimalController> animal) {

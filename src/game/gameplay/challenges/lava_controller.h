@@ -48,6 +48,7 @@ private:
     /// The animal whose collider this is, if it is on the layer "Player" and not being handled already.
     AnimalController* Caught(const Collider& other) const;
     void Catch(AnimalController& animal);
+    void Splash(Vec3 position) const;
     Routine Respawn(Ref<AnimalController> animal);
     Routine Release(Ref<AnimalController> animal);
 
