@@ -3,6 +3,7 @@
 #include "game/gameplay/challenges/rescue_challenge.h"
 #include "game/gameplay/challenges/transport_challenge.h"
 #include "game/gameplay/challenges/waypoint_challenge.h"
+#include "game/gameplay/herds/ai_animal_input.h"
 #include "game/shell/input/cross_input.h"
 #include "game/shell/settings/zyv_pref_base.h"
 #include "support/rider.h"
@@ -21,6 +22,12 @@ void RideToTheWindmill(Rider& rider) {
     RideThrough(rider, {{140, 0, -322}, {131, 0, -290}, {100, 0, -258}, {64, 0, -236}});
 }
 
+/// Rides from the start to the race's line.
+void RideToTheRace(Rider& rider) {
+    RideToTheWindmill(rider);
+    RideThrough(rider, {{35, 0, -262}, {-25, 0, -280}, {-90, 0, -282}});
+}
+
 /// Presses "Enter Challenge" once the zone offers it.
 void Enter(Game& game) {
     ASSERT_TRUE(game.PlayUntil([&] { return game.Sees("Enter Challenge"); }, 3));
@@ -30,8 +37,7 @@ void Enter(Game& game) {
 TEST(Challenges, TheRaceIsWonByARiderWhoKeepsToTheRings) {
     Game game({.scene = "island"});
     Rider rider(game);
-    RideToTheWindmill(rider);
-    RideThrough(rider, {{35, 0, -262}, {-25, 0, -280}, {-90, 0, -282}});
+    RideToTheRace(rider);
     Enter(game);
     game.Play(1.5f);
     game.Snap("race_intro");
@@ -47,6 +53,34 @@ TEST(Challenges, TheRaceIsWonByARiderWhoKeepsToTheRings) {
     game.Click("Well ridden!");
     game.Play(0.5f);
     EXPECT_FALSE(game.Sees("Finished"));
+}
+
+TEST(Challenges, ARestartLinesTheFieldUpAgainAndASlowRiderLoses) {
+    Game game({.scene = "island"});
+    Rider rider(game);
+    RideToTheRace(rider);
+    Enter(game);
+    auto& race = FindObject("Race")->Require<HorseRaceChallenge>();
+    const auto held = [&] {
+        return std::ranges::all_of(race.inputs, [](const Ref<AIAnimalInput>& input) { return input->overrideinput; });
+    };
+    game.Play(3);
+    game.Click("Restart");
+    game.Play(3);
+    EXPECT_TRUE(held()) << "released by the start before the restart";
+    game.Play(1.5f);
+    EXPECT_FALSE(held());
+
+    game.Hold(Key::Z);
+    game.Step(2);
+    game.Release(Key::Z);
+    game.Hold(Key::Z);
+    game.Step(2);
+    game.Release(Key::Z);
+    for (const Vec3 ring : race.way->waypoints) ASSERT_TRUE(rider.RideTo(ring, 3, 120));
+    game.Play(0.5f);
+    EXPECT_EQ(race.rplayerpos, 4);
+    EXPECT_TRUE(game.Sees("Finished 4TH"));
 }
 
 TEST(Challenges, TheFoalsFollowTheRiderHome) {
