@@ -39,11 +39,13 @@ TEST(Challenges, TheRaceIsWonByARiderWhoKeepsToTheRings) {
     Rider rider(game);
     RideToTheRace(rider);
     Enter(game);
-    game.Play(1.5f);
-    game.Snap("race_intro");
+    for (const char* shot : {"race_intro_1", "race_intro_2", "race_intro_3"}) {
+        game.Play(1.4f);
+        game.Snap(shot);
+    }
     auto& race = FindObject("Race")->Require<HorseRaceChallenge>();
     EXPECT_TRUE(race.isActive && Challenge::inChallange);
-    game.Play(3);
+    game.Play(0.5f);
     for (const Vec3 ring : race.way->waypoints) ASSERT_TRUE(rider.RideTo(ring, 3));
     game.Play(0.5f);
     game.Snap("race_end");
@@ -133,6 +135,8 @@ TEST(Challenges, TheWindmillRunKeepsTheBestTime) {
     RideToTheWindmill(rider);
     Enter(game);
     auto& course = FindObject("Course")->Require<WaypointChallenge>();
+    game.Play(1);
+    EXPECT_TRUE(game.Sees("00:01"));
     for (const Vec3 star : course.waypoint->waypoints) ASSERT_TRUE(rider.RideTo(star, 3));
     game.Play(0.5f);
     game.Snap("course_end");
