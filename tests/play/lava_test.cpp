@@ -64,7 +64,12 @@ TEST(Lava, AFallStartsAgainAtTheLastCheckpointAndTheBestCrossingIsKept) {
     EXPECT_FALSE(FindObject("Checkpoint 1"));
 
     // Off the side of the next bridge, into the lava.
-    ASSERT_TRUE(game.PlayUntil([&] { rider.SteerTowards({-38, 0, 30}); return rider.Horse().Body().constraints.position.x == 1; }, 15));
+    ASSERT_TRUE(game.PlayUntil(
+        [&] {
+            rider.SteerTowards({-38, 0, 30});
+            return rider.Horse().Body().constraints.position.x == 1;
+        },
+        15));
     game.Snap("lava_fall");
     rider.LetGo();
     game.Play(1);

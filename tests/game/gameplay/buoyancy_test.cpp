@@ -1,12 +1,15 @@
-#include "engine/physics/rigid_body.h"
 #include "game/gameplay/floating/buoyancy.h"
+#include "engine/physics/rigid_body.h"
 #include "support/game.h"
 
 namespace vq {
 namespace {
 
 TEST(Buoyancy, MergesTheNearestPointsDownToItsLimit) {
-    const struct { int limit; size_t left; } cases[] = {{16, 8}, {8, 8}, {4, 4}, {1, 8}};
+    const struct {
+        int limit;
+        size_t left;
+    } cases[] = {{16, 8}, {8, 8}, {4, 4}, {1, 8}};
     for (const auto& c : cases) {
         std::vector<Vec3> grid;
         for (int i = 0; i < 8; ++i) grid.push_back(Vec3(i & 1, i >> 1 & 1, i >> 2 & 1) * Vec3(1, 2, 4));

@@ -9,8 +9,12 @@ namespace vq {
 namespace {
 
 TEST(ChallengeTexts, FormatTimesPlacingsAndDigits) {
-    const struct { float seconds; const char* timer; const char* lava; } times[] = {
-        {0, "00:00", "00:00"}, {59.9f, "00:59", "00:59"}, {75.4f, "01:15", "01:15"},
+    const struct {
+        float seconds;
+        const char* timer;
+        const char* lava;
+    } times[] = {
+        {0, "00:00", "00:00"},    {59.9f, "00:59", "00:59"}, {75.4f, "01:15", "01:15"},
         {3599, "59:59", "59:59"}, {6000, "00:00", "100:00"},
     };
     for (const auto& t : times) {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/ui/text.h"
 #include <array>
-
+#include "engine/ui/text.h"
 
 namespace vq {
-
 
 /// The challenges' HUD, one in each scene that has them: the running panel with its title and timer, the restart
 /// button and the end panel with its texts.
@@ -20,7 +18,7 @@ public:
     /// Shown when it ends. Its first three texts, switched off until a kind writes them, are the placing, the time and
     /// the best time; any others come after them.
     Ref<SceneObject> end;
-    Ref<SceneObject> time;   ///< The timer, whose first text shows it.
+    Ref<SceneObject> time;  ///< The timer, whose first text shows it.
     Ref<Text> header;
     Ref<Text> subtext;
     Ref<Text> counter;

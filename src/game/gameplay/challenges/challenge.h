@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/scene/component.h"
 
 namespace vq {
 
@@ -9,8 +8,9 @@ class ChallangeUI;
 class Collider;
 class DButton;
 
-/// A zone that offers "Enter Challenge" to the player who rides into it, and runs a short timed or goal-driven task with
-/// the scene's HUD. One challenge runs at a time. The kinds extend `OnStart` and `OnEnd`, and have frames of their own.
+/// A zone that offers "Enter Challenge" to the player who rides into it, and runs a short timed or goal-driven task
+/// with the scene's HUD. One challenge runs at a time. The kinds extend `OnStart` and `OnEnd`, and have frames of their
+/// own.
 class Challenge : public Component {
 public:
     /// The scene's HUD.
@@ -18,14 +18,14 @@ public:
     /// Some challenge is running, and no zone answers the player.
     static inline bool inChallange = false;
 
-    bool CanRestart = false;             ///< The HUD offers a restart during the run.
-    float time = -1;                     ///< Seconds that a run may last; 0 or less is no limit and no timer.
-    std::string key;                     ///< Where a best result is stored, for the kinds that keep one.
-    std::string header;                  ///< The HUD's title during the run.
-    std::string subtext;                 ///< And its line below.
+    bool CanRestart = false;  ///< The HUD offers a restart during the run.
+    float time = -1;          ///< Seconds that a run may last; 0 or less is no limit and no timer.
+    std::string key;          ///< Where a best result is stored, for the kinds that keep one.
+    std::string header;       ///< The HUD's title during the run.
+    std::string subtext;      ///< And its line below.
     std::string btntext = "Enter Challenge";
-    Ref<SceneObject> rotary;             ///< The zone's marker, hidden during the run.
-    std::string TargetTag = "Player";    ///< Of the body that may enter.
+    Ref<SceneObject> rotary;           ///< The zone's marker, hidden during the run.
+    std::string TargetTag = "Player";  ///< Of the body that may enter.
     COMPONENT(Challenge, CanRestart, time, key, header, subtext, btntext, rotary, TargetTag);
 
     bool isActive = false;  ///< This one is running.

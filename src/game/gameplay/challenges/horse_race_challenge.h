@@ -6,7 +6,6 @@
 
 namespace vq {
 
-
 /// A race along a path against wild animals. The player rides through a checkpoint that moves on from waypoint to
 /// waypoint, and places one behind each animal that reached the path's end first.
 class HorseRaceChallenge : public Challenge {
@@ -17,8 +16,8 @@ public:
     SceneEvent<> RaceStart;                  ///< The start delay is over.
     SceneEvent<> onEnd;
     Ref<Waypoints> way;
-    float sizepos = 0.5f;    ///< Metres between neighbours on the starting line.
-    float startsecond = 3;   ///< Seconds from the line-up to the start.
+    float sizepos = 0.5f;   ///< Metres between neighbours on the starting line.
+    float startsecond = 3;  ///< Seconds from the line-up to the start.
     COMPONENT(HorseRaceChallenge, inputs, trigger, onSetup, RaceStart, onEnd, way, sizepos, startsecond);
 
     /// "ST", "ND", "RD", then "TH" for every later place.

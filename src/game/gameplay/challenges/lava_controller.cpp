@@ -1,7 +1,7 @@
 #include "game/gameplay/challenges/lava_controller.h"
 
-#include "engine/audio/audio_source.h"
 #include "base/log.h"
+#include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
 #include "game/shell/navigation/navigation_manager.h"
 #include "game/shell/registry/ggui.h"

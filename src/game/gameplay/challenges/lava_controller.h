@@ -37,8 +37,8 @@ public:
     Routine FadeAudio(AudioSource* s);
     OPERATIONS(PinCollider, setcheckpoint, disablecheckpoint, FadeAudio);
 
-    float elapsedtime = 0;      ///< Of the completed segments, in seconds.
-    bool b_checkpoint = true;   ///< The course is still being run.
+    float elapsedtime = 0;     ///< Of the completed segments, in seconds.
+    bool b_checkpoint = true;  ///< The course is still being run.
 
 private:
     void OnSceneStart() override;

@@ -6,7 +6,6 @@
 
 namespace vq {
 
-
 /// Lost animals wait near the zone; once it starts they follow the player as a loose herd, and the rescue is done when
 /// all of them are near the target. Once in each visit of the scene, and it may ask for a review at the end.
 class RescueChallenge : public Challenge {

@@ -5,7 +5,6 @@
 
 namespace vq {
 
-
 /// A timed course: the target jumps on from waypoint to waypoint as the player touches it. The best time is kept
 /// under `key`.
 class WaypointChallenge : public Challenge {

@@ -11,16 +11,16 @@ class Collider;
 /// share of the displaced water's weight, and slowed, and sprays when it strikes the water fast.
 class Buoyancy : public Component {
 public:
-    float density = 500;              ///< Of the body, in kilograms per cubic metre.
-    int slicesPerAxis = 2;            ///< Of the grid of sample points.
-    bool isConcave = false;           ///< Keeps only the grid points inside its mesh collider.
-    int voxelsLimit = 16;             ///< Nearest points are merged down to this many.
-    float waterlevel = 35;            ///< Replaced by the scene's when it starts.
-    Ref<ParticleEmitter> splash;      ///< Without one, the scene's.
-    bool ups = false;                 ///< Pushes only upward, and does not slow it sideways.
+    float density = 500;          ///< Of the body, in kilograms per cubic metre.
+    int slicesPerAxis = 2;        ///< Of the grid of sample points.
+    bool isConcave = false;       ///< Keeps only the grid points inside its mesh collider.
+    int voxelsLimit = 16;         ///< Nearest points are merged down to this many.
+    float waterlevel = 35;        ///< Replaced by the scene's when it starts.
+    Ref<ParticleEmitter> splash;  ///< Without one, the scene's.
+    bool ups = false;             ///< Pushes only upward, and does not slow it sideways.
     bool nosound = false;
-    float denscale = 1;               ///< Of the buoyant force.
-    Vec3 wdrag{1, 1, 1};              ///< Of each force, by axis, unless `ups`.
+    float denscale = 1;   ///< Of the buoyant force.
+    Vec3 wdrag{1, 1, 1};  ///< Of each force, by axis, unless `ups`.
     COMPONENT(Buoyancy, density, slicesPerAxis, isConcave, voxelsLimit, waterlevel, splash, ups, nosound, denscale,
               wdrag);
 
