@@ -19,7 +19,7 @@ void RegisterWindowKitTypes() {
     RegisterTypes<CanvasRoot, GameContext, ManualUpdateBadge>();
     RegisterTypes<SimplePopup, YesNoPopup, EditTextPopup, ItemPopup, LoadingScreen>();
     RegisterTypes<BaseScroller, AvatarListScroller, SimpleItemScroller, ItemDependencyScroller, StoreContentScroller,
-                  StoreTitleScroller, RouletteScroller>();
+                  StoreTitleScroller>();
     RegisterTypes<BaseTab<std::string>, SimpleIcon, RewardDrawer, LongClickTrigger, QuobInputField, SpriteFitter,
                   UIParticleSystem>();
 }

@@ -1,0 +1,140 @@
+#include "game/backend/core/config/economy_prefabs.h"
+#include "game/backend/ui/ui_view.h"
+#include "game/economy/currency/quob_currency_module.h"
+#include "game/economy/inventory/inventory_item_info.h"
+#include "game/economy/inventory/inventory_slot.h"
+#include "game/economy/inventory/inventory_window.h"
+#include "game/economy/inventory/quob_inventory_module.h"
+#include "support/online_game.h"
+#include "support/shopper.h"
+
+namespace vq {
+namespace {
+
+/// Clicks, and lets the server answer.
+void Submit(OnlineGame& game, std::string_view button) {
+    game.Click(button);
+    game.Settle();
+    game.Step(2);
+}
+
+void Show(OnlineGame& game, const Ref<SceneObject>& window) {
+    UIView::ShowWindow(window);
+    game.Step();
+    game.Settle();
+    game.Step(2);
+}
+
+/// After the next fetch of the inventory the caches hold what the server says: every instance as it is there, and
+/// every balance.
+void ExpectCachesAgree(OnlineGame& game) {
+    game.Await<QuobGetInventoryResult>([](auto done) { QuobModule::Get<IQuobInventory>().GetInventory(done); });
+    using Seen = std::tuple<std::string, bool, std::optional<int>, int>;
+    std::map<std::string, Seen> server, cache;
+    const Shopper self = game.Self();
+    for (const ItemInstance& item : self.Items()) {
+        server[item.ItemInstanceId] = {item.ItemId, item.Flag(ItemDataKeys::InventoryEquippedKey), item.RemainingUses,
+                                       item.UpgradeIndex()};
+    }
+    for (const auto& [id, item] : QuobModule::Get<IQuobInventory>().InventoryCache())
+        cache[id] = {item->ItemID, item->Equipped, item->Count, item->UpgradeIndex};
+    EXPECT_EQ(cache, server);
+    for (const char* code : {"GD", "ST"})
+        EXPECT_EQ(QuobModule::Get<ICurrency>().GetFromCache(code).Value, self.Currency(code).Value) << code;
+}
+
+/// The items that a grid of slots shows, in its order.
+std::vector<std::string> Shown(SceneObject& grid) {
+    std::vector<std::string> items;
+    for (const InventorySlot* slot : grid.GetAllInChildren<InventorySlot>()) items.push_back(slot->Item()->ItemID);
+    return items;
+}
+
+class InventoryWindow : public testing::Test {
+protected:
+    InventoryWindow() {
+        game.Step(3);
+        Show(game, QuobScriptable::Get<InventoryPrefabs>().Inventory);
+    }
+
+    SceneObject& Grid(std::string_view name) { return game.Widget(fmt::format("InventoryWindow/{}", name)); }
+    bool Worn(std::string_view item) { return std::ranges::count(Shown(Grid("Worn")), item) > 0; }
+    bool InGrid(std::string_view item) { return std::ranges::count(Shown(Grid("Items")), item) > 0; }
+
+    SignedInGame game;
+};
+
+TEST_F(InventoryWindow, PutsOnAndTakesOffWithTheServer) {
+    game.Snap("inventory_all");
+    Submit(game, "Gear");
+    EXPECT_EQ(Shown(Grid("Items")), std::vector<std::string>{"gear_horseshoes"});
+    Submit(game, "Lucky Horseshoes");
+    game.Snap("inventory_item");
+    EXPECT_TRUE(game.Sees("Next upgrade level - 1") && game.Sees("Defence"));
+    Submit(game, "Put on");
+    const Shopper self = game.Self();
+    EXPECT_TRUE(self.InstancesOf("gear_horseshoes").at(0).Flag(ItemDataKeys::InventoryEquippedKey));
+    EXPECT_TRUE(Worn("gear_horseshoes"));
+    EXPECT_FALSE(InGrid("gear_horseshoes"));
+    EXPECT_FALSE(game.Sees("Put on"));
+    ExpectCachesAgree(game);
+    game.Snap("inventory_worn");
+
+    Submit(game, "Lucky Horseshoes");
+    Submit(game, "Take off");
+    EXPECT_FALSE(self.InstancesOf("gear_horseshoes").at(0).Flag(ItemDataKeys::InventoryEquippedKey));
+    EXPECT_FALSE(Worn("gear_horseshoes"));
+    EXPECT_TRUE(InGrid("gear_horseshoes"));
+    ExpectCachesAgree(game);
+}
+
+TEST_F(InventoryWindow, UsesATreatUntilItIsGone) {
+    Submit(game, "Treats");
+    const Shopper self = game.Self();
+    const int apples = self.Count("treat_apple");
+    ASSERT_GT(apples, 0);
+    for (int left = apples; left-- > 0;) {
+        Submit(game, "Crunchy Apple");
+        EXPECT_TRUE(game.Sees("Uses left"));
+        Submit(game, "Use");
+        EXPECT_EQ(self.Count("treat_apple"), left);
+        EXPECT_EQ(std::ranges::count(Shown(Grid("Items")), "treat_apple") > 0, left > 0);
+    }
+    EXPECT_FALSE(game.Sees("Crunchy Apple"));
+    ExpectCachesAgree(game);
+}
+
+TEST_F(InventoryWindow, UpgradesAndThrowsOut) {
+    Submit(game, "Gear");
+    Submit(game, "Lucky Horseshoes");
+    const Shopper self = game.Self();
+    const int coins = self.Coins();
+    Submit(game, "Upgrade");
+    EXPECT_EQ(self.InstancesOf("gear_horseshoes").at(0).UpgradeIndex(), 1);
+    EXPECT_EQ(self.Coins(), coins - 50);
+    EXPECT_TRUE(game.Sees("Next upgrade level - 2"));
+    game.Snap("inventory_upgraded");
+    ExpectCachesAgree(game);
+
+    Submit(game, "Throw out");
+    EXPECT_TRUE(self.InstancesOf("gear_horseshoes").empty());
+    EXPECT_FALSE(InGrid("gear_horseshoes"));
+    ExpectCachesAgree(game);
+}
+
+TEST_F(InventoryWindow, AnItemWithoutReadableDataShowsNone) {
+    for (const std::string& data : {std::string(), std::string(R"({"Label": "plain"})")}) {
+        CatalogItem record{.ItemId = "treat_apple", .DisplayName = "Odd Apple", .CustomData = data};
+        auto item = std::make_shared<QuobInventoryItem>(
+            ItemInstance{.ItemId = "treat_apple", .ItemInstanceId = "x", .DisplayName = "Odd Apple"},
+            std::make_shared<QuobItem>(record, Shared<QuobItemRecipe>(), Shared<UpgradeLevels>()));
+        auto& info = UIView::Show<InventoryItemInfo>(QuobScriptable::Get<InventoryPrefabs>().ItemInfo);
+        info.Draw(item);
+        game.Step();
+        EXPECT_TRUE(game.Sees("Odd Apple"));
+        EXPECT_FALSE(info.CustomData->Object().IsActiveSelf());
+    }
+}
+
+}  // namespace
+}  // namespace vq
