@@ -1,5 +1,6 @@
 #include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/ui/ui_view.h"
+#include "game/economy/crafting/crafting_window.h"
 #include "game/economy/currency/quob_currency_module.h"
 #include "game/economy/inventory/inventory_item_info.h"
 #include "game/economy/inventory/inventory_slot.h"
@@ -134,6 +135,86 @@ TEST_F(InventoryWindow, AnItemWithoutReadableDataShowsNone) {
         EXPECT_TRUE(game.Sees("Odd Apple"));
         EXPECT_FALSE(info.CustomData->Object().IsActiveSelf());
     }
+}
+
+class ForgeWindow : public testing::Test {
+protected:
+    ForgeWindow() {
+        game.Step(3);
+        Show(game, QuobScriptable::Get<CraftPrefabs>().CraftWindow);
+    }
+
+    /// Drags and lets the server answer.
+    void DragOnto(std::string_view what, std::string_view where) {
+        game.Drag(game.PointOn(what), game.PointOn(where));
+        game.Settle();
+        game.Step(2);
+    }
+
+    SceneObject& Slot(std::string_view name) { return game.Widget(name).GetInParents<InventorySlot>()->Object(); }
+    CraftingWindow& Forge() { return game.Widget("ForgeWindow").Require<CraftingWindow>(); }
+    bool CanCraft() { return Forge().CraftButton->IsInteractable(); }
+
+    SignedInGame game;
+};
+
+TEST_F(ForgeWindow, CraftsADroppedRecipe) {
+    EXPECT_TRUE(game.Sees("Drag a recipe here"));
+    EXPECT_FALSE(CanCraft());
+    game.Snap("forge_empty");
+    DragOnto("Amulet Recipe", "Anvil");
+    ASSERT_NE(Forge().DroppedSlot(), nullptr);
+    EXPECT_TRUE(game.Sees("Moon Amulet") && game.Sees("Made by you, from feathers and moonlight."));
+    EXPECT_FALSE(game.Sees("Drag a recipe here"));
+    EXPECT_TRUE(CanCraft());
+    game.Snap("forge_recipe");
+
+    const Shopper self = game.Self();
+    const int coins = self.Coins();
+    Submit(game, "Craft");
+    EXPECT_TRUE(game.Sees("You are successfully craft item"));
+    game.Snap("forge_crafted");
+    Submit(game, "OK");
+    EXPECT_EQ(self.Count("gear_amulet"), 1);
+    EXPECT_EQ(self.Count("recipe_amulet"), 0);
+    EXPECT_EQ(self.Count("craft_crystal"), 0);
+    EXPECT_EQ(self.Count("craft_feather"), 0);
+    EXPECT_EQ(self.Coins(), coins - 25);
+    EXPECT_FALSE(game.Sees("Amulet Recipe"));
+    EXPECT_TRUE(game.Sees("Drag a recipe here"));
+    EXPECT_FALSE(CanCraft());
+    ExpectCachesAgree(game);
+}
+
+TEST_F(ForgeWindow, ARecipeThatLacksSomethingCannotBeCraftedAndGoesBackWhenDraggedAway) {
+    Give(game.Service(), game.Self(), {"recipe_cake"});
+    Submit(game, "ForgeWindow/Close");
+    Show(game, QuobScriptable::Get<CraftPrefabs>().CraftWindow);
+    const int cakePlace = Slot("Cake Recipe").SiblingIndex();
+    DragOnto("Cake Recipe", "Anvil");
+    EXPECT_TRUE(game.Sees("Rainbow Cake"));
+    EXPECT_FALSE(CanCraft());
+    game.Snap("forge_lacking");
+
+    // A second recipe sends the first back to its place.
+    DragOnto("Amulet Recipe", "Anvil");
+    EXPECT_EQ(Forge().DroppedSlot()->Item()->ItemID, "recipe_amulet");
+    EXPECT_EQ(Slot("Cake Recipe").Parent()->name, "Content");
+    EXPECT_EQ(Slot("Cake Recipe").SiblingIndex(), cakePlace);
+    EXPECT_TRUE(CanCraft());
+
+    // Dragging it away empties the forge at once, and dropping it anywhere else puts it back.
+    const Vec2 from = game.PointOn("Amulet Recipe");
+    game.Point(PointerEvent::Kind::Down, from);
+    game.Point(PointerEvent::Kind::Move, from + Vec2(-30, 0));
+    game.Step(2);
+    EXPECT_EQ(Forge().DroppedSlot(), nullptr);
+    EXPECT_TRUE(game.Sees("Drag a recipe here"));
+    game.Point(PointerEvent::Kind::Move, from + Vec2(-200, 300));
+    game.Point(PointerEvent::Kind::Up, from + Vec2(-200, 300));
+    game.Step(2);
+    EXPECT_EQ(Slot("Amulet Recipe").Parent()->name, "Content");
+    EXPECT_FALSE(CanCraft());
 }
 
 }  // namespace
