@@ -1,11 +1,14 @@
 #include "game/backend/core/config/economy_prefabs.h"
+#include "game/backend/core/config/icons_data.h"
 #include "game/backend/ui/ui_view.h"
+#include "game/backend/ui/widgets/simple_icon.h"
 #include "game/economy/crafting/crafting_window.h"
 #include "game/economy/currency/quob_currency_module.h"
 #include "game/economy/inventory/inventory_item_info.h"
 #include "game/economy/inventory/inventory_slot.h"
 #include "game/economy/inventory/inventory_window.h"
 #include "game/economy/inventory/quob_inventory_module.h"
+#include "game/economy/lootboxes/lootbox_window.h"
 #include "support/online_game.h"
 #include "support/shopper.h"
 
@@ -215,6 +218,89 @@ TEST_F(ForgeWindow, ARecipeThatLacksSomethingCannotBeCraftedAndGoesBackWhenDragg
     game.Step(2);
     EXPECT_EQ(Slot("Amulet Recipe").Parent()->name, "Content");
     EXPECT_FALSE(CanCraft());
+}
+
+class ChestsWindow : public testing::Test {
+protected:
+    ChestsWindow() {
+        game.Step(3);
+        badge = &game.Add("- {from: lootboxes/badge}").Require<LootBoxBadge>();
+        Show(game, QuobScriptable::Get<LootboxPrefabs>().LootBoxes);
+    }
+
+    LootBoxWindow& Chests() { return game.Widget("LootBoxWindow").Require<LootBoxWindow>(); }
+    int Badge() const { return badge->Back->IsActiveSelf() ? std::stoi(badge->Count->GetText()) : 0; }
+    int Boxes(const Shopper& self) {
+        int count = 0;
+        for (const char* box : {"box_wooden", "box_silver", "box_golden"}) count += self.Count(box);
+        return count;
+    }
+
+    SignedInGame game;
+    Ref<LootBoxBadge> badge;
+};
+
+TEST_F(ChestsWindow, OpensABoxOnceItsTimeIsUp) {
+    const Shopper self = game.Self();
+    const int boxes = Boxes(self);
+    EXPECT_EQ(Badge(), boxes);
+    const auto slots = game.Widget("LootBoxWindow/Boxes").GetAllInChildren<LootBoxSlot>();
+    ASSERT_EQ(int(slots.size()), boxes);
+    EXPECT_EQ(Chests().SelectedBox(), slots.front()->Box());
+
+    Submit(game, "Silver Chest");
+    EXPECT_EQ(Chests().SelectedBox()->ItemID, "box_silver");
+    EXPECT_TRUE(game.Sees("Unlock now") && !game.Sees("Open"));
+    EXPECT_TRUE(game.Sees("00:00:04:5"));
+    game.Snap("chests_locked");
+
+    // The lock goes by itself; the buttons follow at the next choice.
+    game.GetClock().Advance(std::chrono::seconds(300));
+    game.Step(2);
+    EXPECT_FALSE(game.Sees("00:00:0"));
+    Submit(game, "Wooden Chest");
+    Submit(game, "Silver Chest");
+    EXPECT_TRUE(game.Sees("Open") && !game.Sees("Unlock now"));
+
+    const std::vector<ItemInstance> before = self.Items();
+    Submit(game, "Open");
+    EXPECT_TRUE(self.InstancesOf("box_silver").empty());
+    EXPECT_EQ(Boxes(self), boxes - 1);
+    EXPECT_TRUE(game.Sees("You found"));
+    // What the window shows is what the server granted: new instances, or more of what was stacked.
+    const auto units = [](const std::vector<ItemInstance>& items) {
+        std::multiset<std::string> all;
+        for (const ItemInstance& item : items) {
+            for (int i = 0; i < item.RemainingUses.value_or(1); ++i) all.insert(item.ItemId);
+        }
+        return all;
+    };
+    std::multiset<std::string> granted, shown;
+    std::ranges::set_difference(units(self.Items()), units(before), std::inserter(granted, granted.end()));
+    const auto& icons = QuobScriptable::Get<ItemsIcons>();
+    for (const SimpleIcon* icon : game.Widget("LootBoxResult/Items").GetAllInChildren<SimpleIcon>()) {
+        for (const IconData& row : icons.AllSprites) {
+            if (row.Sprite == icon->Icon->GetSprite()) shown.insert(row.ID);
+        }
+    }
+    EXPECT_EQ(shown, granted);
+    EXPECT_FALSE(granted.empty());
+    game.Snap("chests_opened");
+    Submit(game, "OK");
+    EXPECT_EQ(Badge(), boxes - 1);
+    EXPECT_EQ(int(game.Widget("LootBoxWindow/Boxes").GetAllInChildren<LootBoxSlot>().size()), boxes - 1);
+    ExpectCachesAgree(game);
+}
+
+TEST_F(ChestsWindow, LiftsALockEarly) {
+    Submit(game, "Silver Chest");
+    Submit(game, "Unlock now");
+    EXPECT_TRUE(game.Sees("Open") && !game.Sees("00:00:0"));
+    EXPECT_TRUE(Shopper(game.Self()).InstancesOf("box_silver").at(0).Flag(ItemDataKeys::TimerUnlockKey));
+    Submit(game, "Open");
+    EXPECT_TRUE(Shopper(game.Self()).InstancesOf("box_silver").empty());
+    Submit(game, "OK");
+    ExpectCachesAgree(game);
 }
 
 }  // namespace
