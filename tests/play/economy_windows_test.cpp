@@ -8,7 +8,9 @@
 #include "game/economy/inventory/inventory_slot.h"
 #include "game/economy/inventory/inventory_window.h"
 #include "game/economy/inventory/quob_inventory_module.h"
+#include "game/economy/items/quob_items_module.h"
 #include "game/economy/lootboxes/lootbox_window.h"
+#include "game/economy/roulette/roulette_window.h"
 #include "support/online_game.h"
 #include "support/shopper.h"
 
@@ -301,6 +303,105 @@ TEST_F(ChestsWindow, LiftsALockEarly) {
     EXPECT_TRUE(Shopper(game.Self()).InstancesOf("box_silver").empty());
     Submit(game, "OK");
     ExpectCachesAgree(game);
+}
+
+SceneObject& Strip(OnlineGame& game) {
+    return *game.Widget("RouletteWindow").FindDescendant("Strip");
+}
+
+/// Spins the wheel with a click, lets it stop, and checks that the lit slot is the prize that the server drew and gave.
+void SpinAndCheck(OnlineGame& game) {
+    const Shopper self = game.Self();
+    const std::vector<ItemInstance> before = self.Items();
+    Submit(game, "Spin");
+    auto& wheel = game.Widget("RouletteWindow").Require<RouletteWindow>();
+    EXPECT_TRUE(wheel.IsAnimationNow());
+    EXPECT_FALSE(wheel.SpinButton->IsInteractable());
+    const int start = Time::Frame();
+    ASSERT_TRUE(game.PlayUntil([&] { return !wheel.IsAnimationNow(); }, 20));
+    // Long enough to watch, short enough to want another go.
+    EXPECT_GT((Time::Frame() - start) * App::kFixedFrame, 2);
+    EXPECT_LT((Time::Frame() - start) * App::kFixedFrame, 8);
+    EXPECT_TRUE(wheel.SpinButton->IsInteractable());
+
+    const std::string log = game.Logged();
+    const size_t said = log.rfind("dropped item ");
+    ASSERT_NE(said, std::string::npos);
+    const std::string drawn = log.substr(said + 13, log.find('\n', said) - said - 13);
+    std::vector<const RouletteSlot*> lit;
+    for (const RouletteSlot* slot : Strip(game).GetAllInChildren<RouletteSlot>()) {
+        if (slot->IsActive()) lit.push_back(slot);
+    }
+    ASSERT_EQ(lit.size(), 1u);
+    EXPECT_EQ(lit[0]->ID(), drawn);
+    // The lit slot is in sight, and the prize's name is under the strip.
+    const Rect strip = RectTransform::Of(Strip(game)).ScreenArea();
+    EXPECT_TRUE(strip.Contains(RectTransform::Of(*lit[0]).ScreenArea().Center()));
+    EXPECT_EQ(wheel.PrizeTitle->PlainText(), lit[0]->Position().DisplayName);
+    const int gained = self.Count(drawn) - int(std::ranges::count(before, drawn, &ItemInstance::ItemId));
+    if (QuobModule::Get<IQuobItems>().GetFromCache(drawn)) {
+        EXPECT_GE(gained, 1) << drawn;
+    }
+}
+
+class WheelWindow : public testing::TestWithParam<int> {};
+
+/// The title's wheel, of eight prizes, some of them coins.
+TEST(Wheel, SpinsToWhatTheServerDrawsAndGives) {
+    SignedInGame game;
+    game.Step(3);
+    Show(game, QuobScriptable::Get<RoulettePrefabs>().RouletteWindow);
+    game.Snap("wheel_ready");
+    // Closing is refused while the strip runs.
+    Submit(game, "Spin");
+    Submit(game, "RouletteWindow/Close");
+    EXPECT_TRUE(game.Widget("RouletteWindow").IsActiveSelf());
+    game.Snap("wheel_running");
+    ASSERT_TRUE(game.PlayUntil(
+        [&] { return game.Widget("RouletteWindow").Require<RouletteWindow>().SpinButton->IsInteractable(); }, 20));
+    for (int spin = 0; spin < 3; ++spin) SpinAndCheck(game);
+    game.Snap("wheel_stopped");
+    ExpectCachesAgree(game);
+    Submit(game, "RouletteWindow/Close");
+    EXPECT_FALSE(UIView::GetInstance(QuobScriptable::Get<RoulettePrefabs>().RouletteWindow)->IsActiveSelf());
+}
+
+TEST_P(WheelWindow, LightsTheDrawnPrizeWhateverTheNumberOfPrizes) {
+    // Each prize is an item of its own, so the lit one and the one given can be told apart.
+    static const std::vector<std::string> kItems = {
+        "treat_apple",    "treat_carrots",   "treat_sugar",  "treat_cake",   "craft_iron",     "craft_feather",
+        "craft_crystal",  "gear_horseshoes", "gear_amulet",  "gear_clover",  "recipe_amulet",  "recipe_horseshoes",
+        "recipe_cake",    "mane_silky",      "mane_curly",   "mane_upright", "mane_braided",   "mane_flame",
+        "horn_spiral",    "horn_crystal",    "horn_antlers", "horn_ram",     "wing_feathered", "wing_drake",
+        "wing_butterfly", "wing_phoenix",    "armor_saddle", "armor_knight", "armor_royal",    "mask_bridle",
+        "mask_knight",    "mask_carnival",   "magic_stars",  "magic_frost"};
+    RouletteTable table;
+    for (int i = 0; i < GetParam(); ++i)
+        table.Positions.push_back({kItems[i], kItems[i], 1 + i % 3, {.BundledItems = {kItems[i]}}});
+    SignedInGame game(Transport::Http, {}, [&](server::Features& title) { title.Provide(table); });
+    game.Step(3);
+    Show(game, QuobScriptable::Get<RoulettePrefabs>().RouletteWindow);
+    for (int spin = 0; spin < 3; ++spin) SpinAndCheck(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WheelWindow, testing::Values(1, 3, 8, 15, 30, 34));
+
+TEST(Wheel, AnEmptyWheelCannotBeSpun) {
+    SignedInGame game(Transport::Http, {}, [](server::Features& title) { title.Provide(RouletteTable()); });
+    game.Step(3);
+    Show(game, QuobScriptable::Get<RoulettePrefabs>().RouletteWindow);
+    EXPECT_TRUE(game.Sees("No prizes today"));
+    EXPECT_FALSE(game.Widget("RouletteWindow").Require<RouletteWindow>().SpinButton->IsInteractable());
+}
+
+TEST(Wheel, APoolHoldsWholeTablesUpToItsLeastSize) {
+    const struct {
+        int positions, pool;
+    } cases[] = {{0, 0}, {1, 31}, {8, 40}, {10, 40}, {15, 45}, {29, 87}, {30, 30}, {31, 31}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.positions);
+        EXPECT_EQ(std::ssize(RouletteWindow::PoolOf(std::vector<RoulettePosition>(c.positions), 30)), c.pool);
+    }
 }
 
 }  // namespace
