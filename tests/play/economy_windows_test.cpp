@@ -24,11 +24,14 @@ void Submit(OnlineGame& game, std::string_view button) {
     game.Step(2);
 }
 
-void Show(OnlineGame& game, const Ref<SceneObject>& window) {
-    UIView::ShowWindow(window);
-    game.Step();
-    game.Settle();
-    game.Step(2);
+/// Plays from the lobby, whose panel opens every window.
+GameSetup InLobby() {
+    return {.scene = "lobby"};
+}
+
+void Open(OnlineGame& game, std::string_view button) {
+    game.Step(3);
+    Submit(game, fmt::format("Icons/{}", button));
 }
 
 /// After the next fetch of the inventory the caches hold what the server says: every instance as it is there, and
@@ -58,16 +61,13 @@ std::vector<std::string> Shown(SceneObject& grid) {
 
 class InventoryWindow : public testing::Test {
 protected:
-    InventoryWindow() {
-        game.Step(3);
-        Show(game, QuobScriptable::Get<InventoryPrefabs>().Inventory);
-    }
+    InventoryWindow() { Open(game, "Inventory"); }
 
     SceneObject& Grid(std::string_view name) { return game.Widget(fmt::format("InventoryWindow/{}", name)); }
     bool Worn(std::string_view item) { return std::ranges::count(Shown(Grid("Worn")), item) > 0; }
     bool InGrid(std::string_view item) { return std::ranges::count(Shown(Grid("Items")), item) > 0; }
 
-    SignedInGame game;
+    SignedInGame game{Transport::Embedded, InLobby()};
 };
 
 TEST_F(InventoryWindow, PutsOnAndTakesOffWithTheServer) {
@@ -144,10 +144,7 @@ TEST_F(InventoryWindow, AnItemWithoutReadableDataShowsNone) {
 
 class ForgeWindow : public testing::Test {
 protected:
-    ForgeWindow() {
-        game.Step(3);
-        Show(game, QuobScriptable::Get<CraftPrefabs>().CraftWindow);
-    }
+    ForgeWindow() { Open(game, "Forge"); }
 
     /// Drags and lets the server answer.
     void DragOnto(std::string_view what, std::string_view where) {
@@ -160,7 +157,7 @@ protected:
     CraftingWindow& Forge() { return game.Widget("ForgeWindow").Require<CraftingWindow>(); }
     bool CanCraft() { return Forge().CraftButton->IsInteractable(); }
 
-    SignedInGame game;
+    SignedInGame game{Transport::Embedded, InLobby()};
 };
 
 TEST_F(ForgeWindow, CraftsADroppedRecipe) {
@@ -194,7 +191,7 @@ TEST_F(ForgeWindow, CraftsADroppedRecipe) {
 TEST_F(ForgeWindow, ARecipeThatLacksSomethingCannotBeCraftedAndGoesBackWhenDraggedAway) {
     Give(game.Service(), game.Self(), {"recipe_cake"});
     Submit(game, "ForgeWindow/Close");
-    Show(game, QuobScriptable::Get<CraftPrefabs>().CraftWindow);
+    Open(game, "Forge");
     const int cakePlace = Slot("Cake Recipe").SiblingIndex();
     DragOnto("Cake Recipe", "Anvil");
     EXPECT_TRUE(game.Sees("Rainbow Cake"));
@@ -226,8 +223,8 @@ class ChestsWindow : public testing::Test {
 protected:
     ChestsWindow() {
         game.Step(3);
-        badge = &game.Add("- {from: lootboxes/badge}").Require<LootBoxBadge>();
-        Show(game, QuobScriptable::Get<LootboxPrefabs>().LootBoxes);
+        badge = game.Widget("Icons/Chests").GetInChildren<LootBoxBadge>();
+        Open(game, "Chests");
     }
 
     LootBoxWindow& Chests() { return game.Widget("LootBoxWindow").Require<LootBoxWindow>(); }
@@ -238,7 +235,7 @@ protected:
         return count;
     }
 
-    SignedInGame game;
+    SignedInGame game{Transport::Embedded, InLobby()};
     Ref<LootBoxBadge> badge;
 };
 
@@ -344,13 +341,26 @@ void SpinAndCheck(OnlineGame& game) {
     }
 }
 
+TEST_F(ChestsWindow, AnIconThatShowedCoinsShowsAnItemWithoutTheirAmount) {
+    auto& result = UIView::Show<LootBoxResult>(QuobScriptable::Get<LootboxPrefabs>().LootBoxResult);
+    result.Display(QuobOpenLootboxResult{{}, {{}, {{"GD", 40}}}});
+    game.Step();
+    EXPECT_TRUE(game.Sees("40") && !game.Sees("It was empty"));
+    GrantRewardResult reward{.OriginReward = {.BundledItems = {"craft_iron"}}};
+    result.Display(reward);
+    game.Step();
+    EXPECT_FALSE(game.Sees("40"));
+    result.Display(GrantRewardResult());
+    game.Step();
+    EXPECT_TRUE(game.Sees("It was empty this time."));
+}
+
 class WheelWindow : public testing::TestWithParam<int> {};
 
 /// The title's wheel, of eight prizes, some of them coins.
 TEST(Wheel, SpinsToWhatTheServerDrawsAndGives) {
-    SignedInGame game;
-    game.Step(3);
-    Show(game, QuobScriptable::Get<RoulettePrefabs>().RouletteWindow);
+    SignedInGame game(Transport::Embedded, InLobby());
+    Open(game, "Wheel");
     game.Snap("wheel_ready");
     // Closing is refused while the strip runs.
     Submit(game, "Spin");
@@ -378,18 +388,16 @@ TEST_P(WheelWindow, LightsTheDrawnPrizeWhateverTheNumberOfPrizes) {
     RouletteTable table;
     for (int i = 0; i < GetParam(); ++i)
         table.Positions.push_back({kItems[i], kItems[i], 1 + i % 3, {.BundledItems = {kItems[i]}}});
-    SignedInGame game(Transport::Http, {}, [&](server::Features& title) { title.Provide(table); });
-    game.Step(3);
-    Show(game, QuobScriptable::Get<RoulettePrefabs>().RouletteWindow);
+    SignedInGame game(Transport::Http, InLobby(), [&](server::Features& title) { title.Provide(table); });
+    Open(game, "Wheel");
     for (int spin = 0; spin < 3; ++spin) SpinAndCheck(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WheelWindow, testing::Values(1, 3, 8, 15, 30, 34));
 
 TEST(Wheel, AnEmptyWheelCannotBeSpun) {
-    SignedInGame game(Transport::Http, {}, [](server::Features& title) { title.Provide(RouletteTable()); });
-    game.Step(3);
-    Show(game, QuobScriptable::Get<RoulettePrefabs>().RouletteWindow);
+    SignedInGame game(Transport::Http, InLobby(), [](server::Features& title) { title.Provide(RouletteTable()); });
+    Open(game, "Wheel");
     EXPECT_TRUE(game.Sees("No prizes today"));
     EXPECT_FALSE(game.Widget("RouletteWindow").Require<RouletteWindow>().SpinButton->IsInteractable());
 }
