@@ -188,6 +188,21 @@ TEST_F(ForgeWindow, CraftsADroppedRecipe) {
     ExpectCachesAgree(game);
 }
 
+TEST_F(ForgeWindow, ARecipeForSeveralCraftsStaysWithOneUseLess) {
+    Give(game.Service(), game.Self(), {"recipe_cake", "treat_sugar"});
+    Submit(game, "ForgeWindow/Close");
+    Open(game, "Forge");
+    DragOnto("Cake Recipe", "Anvil");
+    Submit(game, "Craft");
+    Submit(game, "OK");
+    const Shopper self = game.Self();
+    EXPECT_EQ(self.Count("treat_cake"), 4);
+    EXPECT_EQ(self.Count("recipe_cake"), 2);
+    EXPECT_EQ(Slot("Cake Recipe").Parent()->name, "Content");
+    EXPECT_EQ(Slot("Cake Recipe").Require<InventorySlot>().Counter->GetText(), "2");
+    ExpectCachesAgree(game);
+}
+
 TEST_F(ForgeWindow, ARecipeThatLacksSomethingCannotBeCraftedAndGoesBackWhenDraggedAway) {
     Give(game.Service(), game.Self(), {"recipe_cake"});
     Submit(game, "ForgeWindow/Close");

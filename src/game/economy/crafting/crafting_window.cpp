@@ -65,10 +65,16 @@ void CraftingWindow::CraftItem() {
     const std::string recipe = slot->Item()->InstanceID;
     const auto crafted = [this, slot, recipe](const QuobCraftResult& result) {
         if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
-        // The recipe of the request was spent, whichever is in the forge by now.
+        // The recipe of the request was used, whichever is in the forge by now.
         if (slot && slot->Item() && slot->Item()->InstanceID == recipe) {
             if (slot.Get() == droppedSlot_.Get()) ReleaseDroppedSlot();
-            slot->Object().SetActive(false);
+            if (std::ranges::count(result.SpendedInstancesIDs, recipe) > 0) {
+                slot->Object().SetActive(false);
+            } else {
+                // A recipe good for several crafts stays, with one use less.
+                slot->Item()->SpendCount(result.ConsumedItems.ValueOr(recipe, 0));
+                slot->UpdateCount(slot->Item()->Count.value_or(0));
+            }
         }
         if (!droppedSlot_) UnloadRecipe();
         PopupViewer::ShowItemPopup(result.CraftedItemInstance->ItemID, "You are successfully craft item");
