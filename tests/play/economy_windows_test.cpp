@@ -128,6 +128,14 @@ TEST_F(InventoryWindow, UpgradesAndThrowsOut) {
     ExpectCachesAgree(game);
 }
 
+TEST_F(InventoryWindow, ARecipeTellsWhatItMakesAndTakes) {
+    Submit(game, "Recipes");
+    Submit(game, "Amulet Recipe");
+    EXPECT_TRUE(game.Sees("Makes") && game.Sees("Moon Amulet") && game.Sees("It takes"));
+    EXPECT_FALSE(game.Sees("Put on") || game.Sees("Upgrade") || game.Sees("Uses left"));
+    game.Snap("inventory_recipe");
+}
+
 TEST_F(InventoryWindow, AnItemWithoutReadableDataShowsNone) {
     for (const std::string& data : {std::string(), std::string(R"({"Label": "plain"})")}) {
         CatalogItem record{.ItemId = "treat_apple", .DisplayName = "Odd Apple", .CustomData = data};
@@ -225,6 +233,7 @@ TEST_F(ForgeWindow, ARecipeThatLacksSomethingCannotBeCraftedAndGoesBackWhenDragg
     game.Point(PointerEvent::Kind::Down, from);
     game.Point(PointerEvent::Kind::Move, from + Vec2(-30, 0));
     game.Step(2);
+    game.Snap("forge_dragging");
     EXPECT_EQ(Forge().DroppedSlot(), nullptr);
     EXPECT_TRUE(game.Sees("Drag a recipe here"));
     game.Point(PointerEvent::Kind::Move, from + Vec2(-200, 300));
