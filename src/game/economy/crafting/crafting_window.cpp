@@ -68,6 +68,7 @@ void CraftingWindow::CraftItem() {
         // The recipe of the request was used, whichever is in the forge by now.
         if (slot && slot->Item() && slot->Item()->InstanceID == recipe) {
             if (slot.Get() == droppedSlot_.Get()) ReleaseDroppedSlot();
+            slot->ReturnToInitialPosition();
             if (std::ranges::count(result.SpendedInstancesIDs, recipe) > 0) {
                 slot->Object().SetActive(false);
             } else {

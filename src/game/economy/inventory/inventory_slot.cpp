@@ -5,6 +5,7 @@
 #include "game/backend/ui/avatar_utils.h"
 
 namespace vq {
+
 void InventorySlot::Init(InventoryItemPtr item, ClickAction onClick) {
     item_ = std::move(item);
     clickAction_ = std::move(onClick);
