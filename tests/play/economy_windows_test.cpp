@@ -337,13 +337,13 @@ void SpinAndCheck(OnlineGame& game) {
     Submit(game, "Spin");
     auto& wheel = game.Widget("RouletteWindow").Require<RouletteWindow>();
     EXPECT_TRUE(wheel.IsAnimationNow());
-    EXPECT_FALSE(wheel.SpinButton->IsInteractable());
+    EXPECT_FALSE(wheel.SpinButton->IsInteractable() || wheel.CloseButton->IsInteractable());
     const int start = Time::Frame();
     ASSERT_TRUE(game.PlayUntil([&] { return !wheel.IsAnimationNow(); }, 20));
     // Long enough to watch, short enough to want another go.
     EXPECT_GT((Time::Frame() - start) * App::kFixedFrame, 2);
     EXPECT_LT((Time::Frame() - start) * App::kFixedFrame, 8);
-    EXPECT_TRUE(wheel.SpinButton->IsInteractable());
+    EXPECT_TRUE(wheel.SpinButton->IsInteractable() && wheel.CloseButton->IsInteractable());
 
     const std::string log = game.Logged();
     const size_t said = log.rfind("dropped item ");

@@ -50,7 +50,7 @@ std::vector<RoulettePosition> RouletteWindow::PoolOf(const std::vector<RouletteP
 }
 
 void RouletteWindow::OnEnable() {
-    isAnimationNow_ = false;
+    SetAnimating(false);
     Clear();
     QuobModule::Get<IRoulette>().GetRouletteTable({this, &RouletteWindow::OnTable});
 }
@@ -93,7 +93,7 @@ void RouletteWindow::OnSpin(const QuobSpinRouletteResult& result) {
 }
 
 Routine RouletteWindow::Animate(std::string droppedID, std::string prizeName) {
-    isAnimationNow_ = true;
+    SetAnimating(true);
     const auto found = std::ranges::find(cachePositions_, droppedID, &RoulettePosition::ID);
     const int firstIndex = found == cachePositions_.end() ? -1 : int(found - cachePositions_.begin());
     co_await NextFrame();
@@ -122,7 +122,12 @@ Routine RouletteWindow::Animate(std::string droppedID, std::string prizeName) {
     lastObject->Require<RouletteSlot>().Activate();
     if (PrizeTitle) PrizeTitle->SetLiteral(prizeName);
     SpinButton->SetInteractable(true);
-    isAnimationNow_ = false;
+    SetAnimating(false);
+}
+
+void RouletteWindow::SetAnimating(bool animating) {
+    isAnimationNow_ = animating;
+    if (CloseButton) CloseButton->SetInteractable(!animating);
 }
 
 void RouletteWindow::OnCloseWindow() {

@@ -37,11 +37,13 @@ class RouletteWindow : public Component {
 public:
     Ref<RouletteScroller> Scroller;
     Ref<Button> SpinButton;
+    Ref<Button> CloseButton;       ///< Off while the strip runs.
     Ref<Text> PrizeTitle;          ///< The name of the last prize, once the strip has stopped on it.
     int AnimationCircleCount = 1;  ///< How many more copies of the strip a spin runs through.
     float AnimationSpeed = 2000;   ///< Canvas units per second; also the pace of the slowing down.
     int MinPoolCount = 30;         ///< The fewest slots in the strip.
-    COMPONENT(RouletteWindow, Scroller, SpinButton, PrizeTitle, AnimationCircleCount, AnimationSpeed, MinPoolCount);
+    COMPONENT(RouletteWindow, Scroller, SpinButton, CloseButton, PrizeTitle, AnimationCircleCount, AnimationSpeed,
+              MinPoolCount);
 
     bool IsAnimationNow() const { return isAnimationNow_; }
     /// Every position of the table, repeated until there are at least `minPoolCount`; none for an empty table.
@@ -58,6 +60,7 @@ private:
     void OnTable(const QuobGetRouletteTableResult& result);
     void OnSpin(const QuobSpinRouletteResult& result);
     Routine Animate(std::string droppedID, std::string prizeName);
+    void SetAnimating(bool animating);
 
     std::vector<RoulettePosition> cachePositions_;
     std::vector<Ref<SceneObject>> cacheSlots_;
