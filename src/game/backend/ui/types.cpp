@@ -20,7 +20,7 @@ void RegisterWindowKitTypes() {
     RegisterTypes<CanvasRoot, GameContext, LobbyContext, ManualUpdateBadge>();
     RegisterTypes<SimplePopup, YesNoPopup, EditTextPopup, ItemPopup, LoadingScreen>();
     RegisterTypes<BaseScroller, AvatarListScroller, SimpleItemScroller, ItemDependencyScroller, StoreContentScroller,
-                  StoreTitleScroller, RouletteScroller>();
+                  StoreTitleScroller>();
     RegisterTypes<BaseTab<std::string>, SimpleIcon, RewardDrawer, LongClickTrigger, QuobInputField, SpriteFitter,
                   UIParticleSystem>();
 }
