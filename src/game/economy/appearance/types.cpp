@@ -1,12 +1,13 @@
 #include "engine/content/registry.h"
 #include "game/economy/appearance/anim_mat_loader.h"
+#include "game/economy/appearance/shop_camera.h"
 #include "game/economy/appearance/ui_mesh_change.h"
 #include "game/economy/appearance/unlock_ui.h"
 
 namespace vq {
 
 void RegisterAppearanceTypes() {
-    RegisterTypes<shopfetcher, AnimMatLoader, ExtraItem, UIMeshChange, UIMatChange, UnlockUI>();
+    RegisterTypes<shopfetcher, AnimMatLoader, ExtraItem, UIMeshChange, UIMatChange, UnlockUI, ShopCamera>();
 }
 
 }  // namespace vq

@@ -1,0 +1,71 @@
+#include "engine/content/scenes.h"
+#include "game/shell/game_manager.h"
+#include "kits/animal/mesh_switcher.h"
+#include "support/online_game.h"
+#include "support/process.h"
+#include "support/shopper.h"
+
+namespace vq {
+namespace {
+
+/// Clicks, and plays until the server has answered everything that followed.
+void Choose(OnlineGame& game, std::string_view widget) {
+    game.Click(widget);
+    for (int i = 0; i < 6; ++i) {
+        game.Settle();
+        game.Step();
+    }
+    game.Play(0.4f);
+}
+
+int Wears(std::string_view slot) {
+    return GameManager::GetPlayer()->GetInChildren<MeshSwitcher>()->Find(slot)->current;
+}
+
+void OpenShop(OnlineGame& game) {
+    game.Play(0.5f);
+    Choose(game, "My horse");
+    Choose(game, "Dress up");
+}
+
+/// Wing 1 and mane 2 are the dragon's wings and the curly mane.
+void BuyAndWear(const Path& folder) {
+    SignedInGame game(Transport::Embedded, {.scene = "island", .dataFolder = folder});
+    OpenShop(game);
+    game.Snap("shop");
+    ASSERT_EQ(Wears("Wing"), 0);
+    for (const auto& [item, price] : {std::pair{"wing_drake", "450 Unlock"}, {"mane_curly", "120 Unlock"}}) {
+        SCOPED_TRACE(item);
+        Choose(game, item);
+        EXPECT_TRUE(game.Sees(price));
+        game.Snap(std::string("shop_") + item);
+        Choose(game, price);
+        EXPECT_TRUE(game.Sees("Equip"));
+        Choose(game, "Equip");
+    }
+    EXPECT_EQ(Shopper(game.Self()).Coins(), 1500 - 450 - 120);
+    EXPECT_TRUE(game.Sees("930"));
+    Choose(game, "horn_ram");
+    EXPECT_EQ(Wears("Horn"), 4);
+    Choose(game, "Back");
+    EXPECT_EQ(Wears("Horn"), 2);
+    EXPECT_EQ(Wears("Wing"), 1);
+    EXPECT_EQ(Wears("Mane"), 2);
+}
+
+TEST(Shop, ANewPlayerBuysAndWearsWingsAndAManeAndStillDoesAfterARestart) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(InOwnProcess([&] { BuyAndWear(folder.Get()); }));
+
+    SignedInGame game(Transport::Embedded, {.scene = "island", .dataFolder = folder.Get()});
+    game.Play(0.5f);
+    EXPECT_EQ(Wears("Wing"), 1);
+    EXPECT_EQ(Wears("Mane"), 2);
+    EXPECT_EQ(Shopper(game.Self()).Coins(), 930);
+    OpenShop(game);
+    Choose(game, "wing_drake");
+    EXPECT_TRUE(game.Sees("Equip"));
+}
+
+}  // namespace
+}  // namespace vq
