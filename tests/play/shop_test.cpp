@@ -1,5 +1,6 @@
 #include "engine/content/scenes.h"
 #include "game/shell/game_manager.h"
+#include "game/shell/navigation/navigation_manager.h"
 #include "kits/animal/mesh_switcher.h"
 #include "support/online_game.h"
 #include "support/process.h"
@@ -65,6 +66,46 @@ TEST(Shop, ANewPlayerBuysAndWearsWingsAndAManeAndStillDoesAfterARestart) {
     OpenShop(game);
     Choose(game, "wing_drake");
     EXPECT_TRUE(game.Sees("Equip"));
+}
+
+TEST(Shop, TooFewCoinsLeadToWhereCoinsAreWon) {
+    SignedInGame game(Transport::Embedded, {.scene = "island"});
+    ASSERT_TRUE(Shopper(game.Self()).Buy("avatar_ember", 1400, "avatars"));
+    OpenShop(game);
+    Choose(game, "wing_phoenix");
+    Choose(game, "700 Unlock");
+    EXPECT_TRUE(game.Sees("You don't have enough coins! Would you like to add coins now?"));
+    game.Snap("shop_no_coins");
+    Choose(game, "Yes");
+    EXPECT_TRUE(game.Sees("Coins are won on the island"));
+    EXPECT_FALSE(game.Sees("Wardrobe"));
+    Choose(game, "Back to the shop");
+    EXPECT_TRUE(game.Sees("Wardrobe"));
+    EXPECT_EQ(Shopper(game.Self()).Coins(), 100);
+}
+
+/// The shop's answers that come after the shop has closed, or after the scene has gone.
+TEST(Shop, OutlivesItsAnswers) {
+    SignedInGame game(Transport::Embedded, {.scene = "island"});
+    OpenShop(game);
+    Choose(game, "mane_curly");
+    game.Click("120 Unlock");
+    // "wait" keeps the player's hands off meanwhile, but the shop can still be closed for them.
+    NavigationManager::Back();
+    game.Settle();
+    game.Play(0.5f);
+    EXPECT_TRUE(Shopper(game.Self()).Count("mane_curly") == 1);
+    EXPECT_EQ(Wears("Mane"), 0);
+
+    Choose(game, "Dress up");
+    Choose(game, "mane_curly");
+    game.Click("Equip");
+    Scenes::Load("island");
+    game.Settle();
+    ASSERT_TRUE(game.PlayUntil([] { return !Scenes::IsLoadPending() && GameManager::GetPlayer(); }, 3));
+    game.Play(0.5f);
+    // The server has it on, and the new scene read it as it began.
+    EXPECT_EQ(Wears("Mane"), 2);
 }
 
 }  // namespace
