@@ -112,6 +112,35 @@ TEST(Lobby, LoggingOutLeadsToTheSignInWhichLetsThePlayerBackIn) {
     EXPECT_EQ(Scenes::CurrentName(), "island");
 }
 
+TEST(Lobby, OffersCountDownAndGoOnceBoughtOrOver) {
+    using namespace std::chrono_literals;
+    OnlineGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    const auto shown = [] {
+        std::vector<std::string> offers;
+        for (const SpecialOfferFrame* frame : FindComponents<SpecialOfferFrame>()) {
+            if (frame->Offer && !frame->GetComponent<SpecialOfferWindow>()) offers.push_back(frame->Offer->ItemID);
+        }
+        return offers;
+    };
+    ASSERT_EQ(shown(), (std::vector<std::string>{"pack_picnic", "pack_welcome"}));
+    EXPECT_TRUE(game.Sees("2 Days 23:59:5"));
+
+    game.GetClock().Advance(3 * 24h);
+    game.Step(2);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"pack_picnic"}));
+
+    game.Click("OfferFrame");
+    game.Step();
+    EXPECT_TRUE(game.Sees("Picnic Basket") && game.Sees("-50%"));
+    game.Snap("lobby_offer");
+    Submit(game, "OfferWindow/Prices/StorePrice");
+    EXPECT_TRUE(game.Sees("Success Purchase"));
+    EXPECT_FALSE(game.Sees("Picnic Basket"));
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(Shopper(game.Self()).Count("treat_cake"), 4);  // Slices.
+}
+
 /// Windows whose answers come after they have been closed, or after their scene has gone.
 TEST(Lobby, WindowsOutliveTheirAnswers) {
     OnlineGame game(Transport::Embedded, {.scene = "lobby"});
