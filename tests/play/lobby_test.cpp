@@ -58,6 +58,7 @@ TEST(Lobby, OpensTheStoreAndLeadsToTheGameAndBack) {
     game.Click("PLAY");
     ASSERT_TRUE(Reaches(game, "island"));
     Rider rider(game);
+    game.Snap("island_ride");
     game.Click("Lobby");
     ASSERT_TRUE(Reaches(game, "lobby"));
     game.Step(3);

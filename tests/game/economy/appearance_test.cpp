@@ -2,7 +2,10 @@
 #include "game/economy/appearance/anim_mat_loader.h"
 #include "game/economy/appearance/extra_item.h"
 #include "game/economy/appearance/shopfetcher.h"
+#include "game/economy/appearance/variant_panel.h"
+#include "engine/ui/rect_transform.h"
 #include "game/economy/local/g_item.h"
+#include "game/shell/settings/zyv_pref_base.h"
 #include "support/online_game.h"
 #include "support/shopper.h"
 
@@ -139,6 +142,23 @@ TEST(Shelves, RowsPricesAndTheSlotsThatTheyClearComeFromTheCatalogueAndTheStores
     EXPECT_EQ(offer(shop.Armor->Child(4)), Offer("items", -1));
     ASSERT_EQ(shop.Types->ChildCount(), 6);
     EXPECT_EQ(offer(shop.Types->Child(5)), Offer("avatars", 1400));
+}
+
+}  // namespace
+}  // namespace vq
+
+namespace vq {
+namespace {
+
+TEST(ColourPanel, ASwatchColoursItsSlotOnThisDeviceOnly) {
+    Game game({.scene = "stable"});
+    game.Step(2);
+    const SceneObject& swatches = *FindObject("Coats");
+    game.ClickAt(RectTransform::Of(swatches.Child(6)).ScreenArea().Center());
+    const UIMatChange& panel = swatches.Require<UIMatChange>();
+    EXPECT_EQ(panel.mc->Object().name, "Classic");
+    EXPECT_EQ(panel.mc->Find("Body")->current, 6);
+    EXPECT_EQ(ZyvPrefBase::GetInt("hval0"), 6);
 }
 
 }  // namespace
