@@ -1,6 +1,10 @@
 #include "engine/content/scenes.h"
+#include "engine/ui/rect_transform.h"
+#include "game/economy/appearance/extra_item.h"
+#include "game/economy/appearance/shopfetcher.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/navigation/navigation_manager.h"
+#include "kits/animal/material_switcher.h"
 #include "kits/animal/mesh_switcher.h"
 #include "support/online_game.h"
 #include "support/process.h"
@@ -66,6 +70,23 @@ TEST(Shop, ANewPlayerBuysAndWearsWingsAndAManeAndStillDoesAfterARestart) {
     OpenShop(game);
     Choose(game, "wing_drake");
     EXPECT_TRUE(game.Sees("Equip"));
+}
+
+TEST(Shop, AFreeColourIsKept) {
+    SignedInGame game(Transport::Embedded, {.scene = "island"});
+    OpenShop(game);
+    Choose(game, "Colours");
+    const std::vector<ExtraItem*> swatches = FindComponents<ExtraItem>();
+    const auto rainbow = std::ranges::find_if(
+        swatches, [](const ExtraItem* swatch) { return swatch->matname == "Mane" && swatch->matindex == 4; });
+    game.ClickAt(RectTransform::Of(**rainbow).ScreenArea().Center());
+    game.Play(0.2f);
+    Choose(game, "Equip");
+    Choose(game, "Back");
+    const MaterialSwitcher& coat = *GameManager::GetPlayer()->GetInChildren<MaterialSwitcher>();
+    EXPECT_EQ(coat.slots[1].current, 4);
+    EXPECT_EQ(shopfetcher::instance->Matd.at(1), 4);
+    EXPECT_EQ(Wears("Mane"), 0);  // The colour clears no slot.
 }
 
 TEST(Shop, TooFewCoinsLeadToWhereCoinsAreWon) {

@@ -7,8 +7,9 @@ namespace {
 
 TEST(IslandAnimation, FloatsBetweenItsBordersAndTurnsNearEach) {
     Game game;
-    auto& island = game.Add("[{Canvas: {}, children: [{name: Island, position: [0, 5, 3], "
-                            "IslandAnimation: {Speed: 30, Amount: 2}}]}]")
+    auto& island = game.Add(
+                           "[{Canvas: {}, children: [{name: Island, position: [0, 5, 3], "
+                           "IslandAnimation: {Speed: 30, Amount: 2}}]}]")
                        .Child(0)
                        .Require<IslandAnimation>();
     RectTransform& rect = RectTransform::Of(island);
@@ -26,10 +27,9 @@ TEST(IslandAnimation, FloatsBetweenItsBordersAndTurnsNearEach) {
 
 TEST(IslandAnimation, AFastIslandReachesItsBorderInAFrameAndTurns) {
     Game game;
-    auto& island =
-        game.Add("[{Canvas: {}, children: [{name: Island, IslandAnimation: {Speed: 1000, Amount: 2}}]}]")
-            .Child(0)
-            .Require<IslandAnimation>();
+    auto& island = game.Add("[{Canvas: {}, children: [{name: Island, IslandAnimation: {Speed: 1000, Amount: 2}}]}]")
+                       .Child(0)
+                       .Require<IslandAnimation>();
     for (const float border : {1, -1, 1}) {
         game.Step();
         EXPECT_FLOAT_EQ(RectTransform::Of(island).AnchoredPosition().y - island.StartPosition.y, border);

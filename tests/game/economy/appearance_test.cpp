@@ -1,9 +1,9 @@
 #include "engine/device/preferences.h"
+#include "engine/ui/rect_transform.h"
 #include "game/economy/appearance/anim_mat_loader.h"
 #include "game/economy/appearance/extra_item.h"
 #include "game/economy/appearance/shopfetcher.h"
 #include "game/economy/appearance/variant_panel.h"
-#include "engine/ui/rect_transform.h"
 #include "game/economy/local/g_item.h"
 #include "game/shell/settings/zyv_pref_base.h"
 #include "support/online_game.h"
@@ -53,9 +53,7 @@ TEST_F(Look, ReloadPutsBackTheMapsAndTheModelsDefaults) {
 
 TEST_F(Look, OtherPlayersVariantsOutsideTheModelChangeNothing) {
     AnimMatLoader& horse = Horse();
-    const struct {
-        int slot, variant;
-    } wrong[] = {{40, 1}, {-1, 1}, {3, 99}, {3, -2}};
+    const struct { int slot, variant; } wrong[] = {{40, 1}, {-1, 1}, {3, 99}, {3, -2}};
     for (const auto& [slot, variant] : wrong) {
         horse.LoadMeshServer(slot, variant);
         horse.LoadFromServer(slot, variant);
@@ -118,9 +116,8 @@ TEST(Shelves, RowsPricesAndTheSlotsThatTheyClearComeFromTheCatalogueAndTheStores
         int bare;
         int buttons;  ///< With the one that clears the slot.
     } rows[] = {
-        {"Manes", "Mane", 1, 6},        {"Horns", "Horn", 2, 5}, {"Wings", "Wing", 0, 5},
-        {"Armour", "armor", 0, 4},      {"Masks", "Mask", 0, 4}, {"Magic", "Magic", 0, 4},
-        {"Dragons", "Pet", 0, 4},       {"Little Friends", "Pet2", 0, 4},
+        {"Manes", "Mane", 1, 6}, {"Horns", "Horn", 2, 5},  {"Wings", "Wing", 0, 5},  {"Armour", "armor", 0, 4},
+        {"Masks", "Mask", 0, 4}, {"Magic", "Magic", 0, 4}, {"Dragons", "Pet", 0, 4}, {"Little Friends", "Pet2", 0, 4},
     };
     ASSERT_EQ(shop.Pets->ChildCount(), std::ssize(rows));
     for (int i = 0; i < std::ssize(rows); ++i) {

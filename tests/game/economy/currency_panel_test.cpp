@@ -1,6 +1,6 @@
+#include "game/economy/currency/currency_panel.h"
 #include "engine/device/device.h"
 #include "game/economy/currency/currency_item.h"
-#include "game/economy/currency/currency_panel.h"
 #include "game/economy/currency/quob_currency_module.h"
 #include "support/online_game.h"
 
@@ -11,7 +11,8 @@ using namespace std::chrono_literals;
 
 /// Stardust refills by itself up to 5.
 QuobCurrency Stardust(int value, Duration toNext) {
-    return {.Code = "ST", .Value = value, .Rechargeable = true, .MaxRecharge = 5, .RechargeTime = Device::Now() + toNext};
+    return {
+        .Code = "ST", .Value = value, .Rechargeable = true, .MaxRecharge = 5, .RechargeTime = Device::Now() + toNext};
 }
 
 struct Balances : testing::Test {
@@ -51,8 +52,9 @@ TEST_F(Balances, AnotherCurrencyOrOneThatDoesNotRefillLeavesTheTimerAlone) {
 
 TEST(CurrencyPanel, ShowsTheChosenBalancesAndFollowsThem) {
     SignedInGame game;
-    auto& panel = game.Add("[{from: currency/panel, CurrencyPanel: {DisplayOption: SELECTED, "
-                           "SelectedCurrencies: [ST, XX]}}]")
+    auto& panel = game.Add(
+                          "[{from: currency/panel, CurrencyPanel: {DisplayOption: SELECTED, "
+                          "SelectedCurrencies: [ST, XX]}}]")
                       .Require<CurrencyPanel>();
     game.Settle();
     game.Step(3);
