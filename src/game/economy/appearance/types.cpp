@@ -1,5 +1,6 @@
 #include "engine/content/registry.h"
 #include "game/economy/appearance/anim_mat_loader.h"
+#include "game/economy/appearance/shop_button_tag.h"
 #include "game/economy/appearance/shop_camera.h"
 #include "game/economy/appearance/ui_mesh_change.h"
 #include "game/economy/appearance/unlock_ui.h"
@@ -7,7 +8,8 @@
 namespace vq {
 
 void RegisterAppearanceTypes() {
-    RegisterTypes<shopfetcher, AnimMatLoader, ExtraItem, UIMeshChange, UIMatChange, UnlockUI, ShopCamera>();
+    RegisterTypes<shopfetcher, AnimMatLoader, ExtraItem, UIMeshChange, UIMatChange, UnlockUI, ShopCamera,
+                  ShopButtonTag>();
 }
 
 }  // namespace vq
