@@ -2,9 +2,11 @@
 #include "engine/ui/rect_transform.h"
 #include "game/economy/appearance/anim_mat_loader.h"
 #include "game/economy/appearance/extra_item.h"
+#include "game/economy/appearance/shop_button_tag.h"
 #include "game/economy/appearance/shopfetcher.h"
 #include "game/economy/appearance/variant_panel.h"
 #include "game/economy/local/g_item.h"
+#include "game/shell/navigation/navigation_manager.h"
 #include "game/shell/settings/zyv_pref_base.h"
 #include "support/online_game.h"
 #include "support/shopper.h"
@@ -139,6 +141,15 @@ TEST(Shelves, RowsPricesAndTheSlotsThatTheyClearComeFromTheCatalogueAndTheStores
     EXPECT_EQ(offer(shop.Armor->Child(4)), Offer("items", -1));
     ASSERT_EQ(shop.Types->ChildCount(), 6);
     EXPECT_EQ(offer(shop.Types->Child(5)), Offer("avatars", 1400));
+
+    // A new player's first outfit brings its wings.
+    NavigationManager::SetActive("colors", true);
+    game.Play(0.4f);
+    const SceneObject& wings = shop.Pets->Child(2).Child(1);
+    const auto tag = [&](int button) { return wings.Child(button).GetInChildren<ShopButtonTag>(Inactive::Include); };
+    EXPECT_TRUE(tag(1)->Owned->IsActiveSelf());
+    EXPECT_FALSE(tag(1)->Price->IsActiveSelf());
+    EXPECT_EQ(tag(2)->PriceLabel->PlainText(), "450");
 }
 
 }  // namespace
