@@ -51,6 +51,7 @@ void UIMeshChange::OnSceneStart() {
 }
 
 void UIMeshChange::OnDisable() {
+    VariantPanel::OnDisable();
     if (AnimMatLoader* loader = am ? am->GetComponent<AnimMatLoader>() : nullptr) loader->Reload();
 }
 
