@@ -39,10 +39,13 @@ void BuyAndWear(const Path& folder) {
     OpenShop(game);
     game.Snap("shop");
     ASSERT_EQ(Wears("Wing"), 0);
-    for (const auto& [item, price] : {std::pair{"wing_drake", "450 Unlock"}, {"mane_curly", "120 Unlock"}}) {
+    const struct {
+        const char *item, *name, *price;
+    } buys[] = {{"wing_drake", "Dragon Wings", "450 Unlock"}, {"mane_curly", "Curly Mane", "120 Unlock"}};
+    for (const auto& [item, name, price] : buys) {
         SCOPED_TRACE(item);
         Choose(game, item);
-        EXPECT_TRUE(game.Sees(price));
+        EXPECT_TRUE(game.Sees(name) && game.Sees(price));
         game.Snap(std::string("shop_") + item);
         Choose(game, price);
         EXPECT_TRUE(game.Sees("Equip"));
