@@ -4,6 +4,7 @@
 #include "engine/content/scenes.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/quality.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/debug/look_tools.h"
 #include "game/economy/garage/mat_color_control.h"
 #include "game/samples/cameras/off_screen_particle_camera.h"
@@ -37,7 +38,7 @@ TEST_P(Sample, OpensAndShowsSomething) {
 INSTANTIATE_TEST_SUITE_P(, Sample,
                          testing::Values("garage", "verlet_chain", "verlet_cloth", "verlet_gpu_chain",
                                          "verlet_gpu_cloth", "render_scale", "offscreen_particles", "camera_hooks",
-                                         "scene_sunset", "scene_winter", "scene_candle_room"),
+                                         "scene_sunset", "scene_winter", "scene_candle_room", "curves"),
                          [](const auto& info) { return info.param; });
 
 TEST(Garage, SwapsPartsAndSellsPaintThatIsStillThereAtTheNextStart) {
@@ -124,6 +125,22 @@ TEST(RenderSamples, OffscreenParticlesShowAtEveryFactor) {
     SceneObject& copy = game.Add("[{ParticleRender: }]");
     copy.Send("gencam");
     EXPECT_EQ(copy.Require<Camera>().fieldOfView, 40);
+}
+
+TEST(CurveSamples, ArmourTakesOverASkeletonTheKiteFliesAndTheTowerCoarsensFarOff) {
+    Game game({.scene = "curves"});
+    const auto& plates = FindObject("Plates")->Require<SkinnedMeshRenderer>();
+    const auto& body = FindObject("Steed")->FindChild("Body/Classic")->Require<SkinnedMeshRenderer>();
+    ASSERT_EQ(plates.bones.size(), body.bones.size());
+    EXPECT_NE(plates.bones[1].Get(), body.bones[1].Get());
+    game.Click("Dress the horse");
+    for (size_t bone = 0; bone < body.bones.size(); ++bone) EXPECT_EQ(plates.bones[bone].Get(), body.bones[bone].Get());
+
+    EXPECT_TRUE(game.Sees("Level 1 of 3"));
+    const Vec3 kite = FindObject("Kite")->Position();
+    game.Play(6);
+    EXPECT_TRUE(game.Sees("Level 2 of 3"));
+    EXPECT_FALSE(Near(FindObject("Kite")->Position(), kite, 1));
 }
 
 TEST(RenderSamples, HooksNeutraliseTheLightRenderTheExtraCameraOnceAndSnapToWholeUnits) {
