@@ -38,7 +38,8 @@ TEST_P(Sample, OpensAndShowsSomething) {
 INSTANTIATE_TEST_SUITE_P(, Sample,
                          testing::Values("garage", "verlet_chain", "verlet_cloth", "verlet_gpu_chain",
                                          "verlet_gpu_cloth", "render_scale", "offscreen_particles", "camera_hooks",
-                                         "scene_sunset", "scene_winter", "scene_candle_room", "curves"),
+                                         "scene_sunset", "scene_winter", "scene_candle_room", "curves",
+                                         "debug_markers"),
                          [](const auto& info) { return info.param; });
 
 TEST(Garage, SwapsPartsAndSellsPaintThatIsStillThereAtTheNextStart) {
@@ -183,6 +184,23 @@ TEST(DebugTools, TheGroundProbeSpeaksOnceOnAFlatFloor) {
     EXPECT_EQ(log.find("hippiv"), log.rfind("hippiv"));
     EXPECT_TRUE(Near(FindObject("a")->Position(), {5, 0, 0}, 0.01f));
     EXPECT_TRUE(Near(FindObject("a")->Forward(), kUp, 0.01f));
+}
+
+TEST(DebugTools, TheMarkerSceneGreetsProbesTheGroundAndOpensTheWingsOnePressBehind) {
+    Game game({.scene = "debug_markers"});
+    game.Play(1);
+    const std::string log = game.Logged();
+    EXPECT_NE(log.find("hello world"), log.npos);
+    EXPECT_NE(log.find("hippiv"), log.npos);
+    EXPECT_TRUE(Near(FindObject("Normal")->Forward(), kUp, 0.01f));
+
+    const Animator& wings = FindObject("Bloomer")->Require<Animator>();
+    game.Press(Key::Space);
+    EXPECT_FALSE(wings.GetBool("bloom"));
+    game.Press(Key::Space);
+    EXPECT_TRUE(wings.GetBool("bloom"));
+    game.Play(1);
+    game.Snap("debug_markers_open");
 }
 
 TEST(DebugTools, TheFlowerFollowsOnePressBehind) {
