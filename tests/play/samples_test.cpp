@@ -123,9 +123,10 @@ TEST(RenderSamples, OffscreenParticlesShowAtEveryFactor) {
         EXPECT_GT(blueAtTheHooves(), lawn + 0.1f) << int(factor);
     }
 
-    SceneObject& copy = game.Add("[{ParticleRender: }]");
-    copy.Send("gencam");
-    EXPECT_EQ(copy.Require<Camera>().fieldOfView, 40);
+    game.Click("Cover with a plain copy");
+    game.Snap("offscreen_particles_covered");
+    EXPECT_EQ(FindObject("Plain copy")->Require<Camera>().fieldOfView, 40);
+    EXPECT_NEAR(blueAtTheHooves(), lawn, 0.02f);
 }
 
 TEST(CurveSamples, ArmourTakesOverASkeletonTheKiteFliesAndTheTowerCoarsensFarOff) {
