@@ -34,6 +34,7 @@ void RegisterAllTypes() {
     REGISTER(Sound);
     // Services
     REGISTER(DeviceService);
+    REGISTER(Realtime);
     // Game
     REGISTER(BackendConfig);
     REGISTER(Account);
@@ -48,6 +49,7 @@ void RegisterAllTypes() {
     REGISTER(Ambience);
     REGISTER(Garage);
     REGISTER(Appearance);
+    REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);
 }
