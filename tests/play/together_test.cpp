@@ -83,6 +83,9 @@ int Bramble(const std::string& url, const Path& signals) {
             game, [] { return Other() && Other()->tm->GetText() == "Amber"; }, 30))
         return 2;
     if (RealtimeClient::Current().IsMasterClient()) return 3;
+    PnSceneObj& wild = *FindComponent<PnSceneObj>();
+    if (wild.netobj || !wild.input->netcont) return 9;  // The master's copy drives it, and this one follows.
+    game.Snap("together_seen");
 
     game.Hold(Key::Space);
     game.Play(0.2f);
@@ -101,7 +104,6 @@ int Bramble(const std::string& url, const Path& signals) {
     if (!Live(
             game, [] { return RealtimeClient::Current().IsMasterClient(); }, 30))
         return 6;
-    PnSceneObj& wild = *FindComponent<PnSceneObj>();
     const Vec3 from = wild.Object().Position();
     if (!Live(
             game, [&] { return Distance(wild.Object().Position(), from) > 3; }, 40))
@@ -144,7 +146,8 @@ TEST(Together, TwoPlayersOnARealServerSeeEachOtherFlyAndTalk) {
     EXPECT_GT(other.Object().Position().y, GameManager::GetPlayer()->Position().y + 2);
     game.Snap("together_online");
 
-    ASSERT_TRUE(Signalled(signals.Get(), "bramble_flying"));
+    ASSERT_TRUE(Live(
+        game, [&] { return Signalled(signals.Get(), "bramble_flying"); }, 20));
     Say(game, "Want to race?");
     Live(
         game, [] { return false; }, 2);

@@ -192,7 +192,8 @@ void PnConnect::OnJoinRandomFailed(int code) {
 void PnConnect::OnJoinedRoom() {
     const SceneObject* spawn = start ? start.Get() : Camera::Main() ? &Camera::Main()->Object() : nullptr;
     const Vec3 centre = spawn ? spawn->Position() : Vec3(0);
-    Random& random = Random::Shared();
+    // Drawn apart for each player, so that players whose games share a seed do not spawn in one place.
+    Random random(uint64_t(Random::Shared().Bits()) ^ (uint64_t(RealtimeClient::Current().LocalActor()) << 32));
     const float dx = random.Range(-posrandomsize, posrandomsize);
     const float dz = random.Range(-posrandomsize, posrandomsize);
     SceneObject* horse = RealtimeClient::Current().Instantiate(prefabname, centre + Vec3(dx, 0, dz), Quat(1, 0, 0, 0));

@@ -2,6 +2,8 @@
 #include "game/multiplayer/pn_basic_chat.h"
 #include "game/multiplayer/pn_connect.h"
 #include "game/multiplayer/pn_horse.h"
+#include "game/multiplayer/pn_scene_obj.h"
+#include "support/game.h"
 #include "support/near.h"
 
 namespace vq {
@@ -53,6 +55,22 @@ TEST(Nicknames, EveryFormOfTheNameIsScreened) {
     } cases[] = {{"Comet", true},    {"Grass Hopper", true}, {"sh!t", false},
                  {"s h i t", false}, {"f_u_c_k", false},     {"Horse", true}};
     for (const auto& c : cases) EXPECT_EQ(PnConnect::IsCleanNickname(c.name), c.clean) << c.name;
+}
+
+TEST(DriftingCloud, EasesFromItsStartToItsEnd) {
+    Game game;
+    SceneObject& cloud = game.Add(
+        "- {name: Cloud, position: [5, 1, 0], PnPlatform: {end: [0, 0, 10], duration: 4}, "
+        "children: [{name: Deck}]}");
+    game.Step();
+    PnPlatform& platform = cloud.Require<PnPlatform>();
+    const SceneObject& deck = cloud.Child(0);
+    for (const auto& [x, z] : {std::pair{0.0f, 0.0f}, {0.5f, 5.0f}, {1.0f, 10.0f}, {2.0f, 10.0f}}) {
+        platform.Evaluate(x);
+        EXPECT_TRUE(Near(deck.Position(), {5, 1, z})) << x;
+    }
+    platform.Evaluate(0.25f);
+    EXPECT_LT(deck.Position().z, 2.5f) << "it eases in";
 }
 
 }  // namespace

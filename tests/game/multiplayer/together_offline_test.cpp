@@ -95,6 +95,20 @@ TEST_F(Alone, ATypedLineNeedsTheSumOnceAndOnlyFriendlyWords) {
     EXPECT_TRUE(game.Sees("Say something")) << "the sum is asked only once";
 }
 
+TEST_F(Alone, ATrickPlaysOnceThoughItsCallAlsoRunsOnTheSender) {
+    AnimalModes& modes = Horse().animal->modes;
+    int started = 0, ended = 0;
+    modes.started.Add(Untied([&](int, int) { ++started; }));
+    modes.ended.Add(Untied([&](int, int) { ++ended; }));
+    game.Click("Trick");
+    game.Play(0.1f);
+    EXPECT_EQ(started, 1);
+    EXPECT_NE(modes.Code(), 0);
+    modes.Interrupt();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(started, 1);
+}
+
 TEST_F(Alone, PhrasesCloserThanThreeQuartersOfASecondAreDropped) {
     PnHorse& horse = Horse();
     game.Play(1);
