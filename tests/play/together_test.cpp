@@ -164,5 +164,34 @@ TEST(Together, TwoPlayersOnARealServerSeeEachOtherFlyAndTalk) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the second player failed at step " << WEXITSTATUS(status);
 }
 
+TEST(Together, WhenTheServerGoesThePlayerIsToldAndRidesOn) {
+    const TemporaryFolder serverData;
+    ServerProcess server(serverData.Get());
+    Game game({.scene = "winter", .server = server.Url(), .start = Clock::System().Now()});
+    GoOnline(game, "Amber");
+    ASSERT_TRUE(Live(
+        game, [] { return PnPlayer::localplayer != nullptr; }, 20))
+        << game.Logged();
+    server.Stop(SIGKILL);
+    EXPECT_TRUE(Live(
+        game, [&] { return game.Sees("Disconnected"); }, 20));
+    EXPECT_FALSE(RealtimeClient::Current().InRoom());
+    Rider rider(game);
+    EXPECT_TRUE(rider.RideTo(rider.Position() + Vec3(0, 0, 20)));
+}
+
+TEST(Together, TheIslandOffersItsRoomsFromTheGamePanel) {
+    Game game({.scene = "island"});
+    Rider rider(game);
+    game.Click("Together button");
+    game.Play(0.5f);
+    game.Snap("together_island_window");
+    game.Click("Ride alone");
+    game.Play(1);
+    ASSERT_NE(PnPlayer::localplayer, nullptr);
+    ASSERT_TRUE(rider.RideTo({150, 0, -300}));
+    game.Snap("together_island");
+}
+
 }  // namespace
 }  // namespace vq

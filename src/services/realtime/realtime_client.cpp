@@ -77,7 +77,8 @@ void RealtimeClient::Disconnect() {
 void RealtimeClient::Lost(DisconnectCause cause) {
     connection_.reset();
     state_ = State::Idle;
-    Leave();
+    // What was ours stays, so that the player rides on alone.
+    Leave(true);
     Tell([cause](RealtimeCallbacks& listener) { listener.OnDisconnected(cause); });
 }
 
@@ -201,10 +202,11 @@ void RealtimeClient::Enter(const Joined& joined) {
     Tell([](RealtimeCallbacks& listener) { listener.OnJoinedRoom(); });
 }
 
-void RealtimeClient::Leave() {
+void RealtimeClient::Leave(bool keepOwn) {
     if (!InRoom()) return;
     for (auto& [id, view] : views_) {
-        if (view && id >= int(kViewsPerActor)) Destroy(&view->Object());
+        const bool own = int(OwnerOfView(id)) == actor_;
+        if (view && id >= int(kViewsPerActor) && !(own && keepOwn)) Destroy(&view->Object());
     }
     std::erase_if(views_, [](const auto& entry) { return entry.first >= int(kViewsPerActor); });
     players_.clear();

@@ -102,7 +102,8 @@ private:
     void Handle(std::string_view bytes);
     void Lost(DisconnectCause cause);
     void Enter(const relay::Joined& joined);
-    void Leave();
+    /// Forgets the room and destroys the copies of its objects, or only those of others.
+    void Leave(bool keepOwn = false);
     void RemovePlayer(int actor);
     SceneObject* Spawn(const relay::Instantiation& instantiation);
     void SendStates();
