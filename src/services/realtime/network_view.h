@@ -16,6 +16,8 @@ class StateStream {
 public:
     explicit StateStream(std::vector<relay::Value>* written) : written_(written) {}
     explicit StateStream(const std::vector<relay::Value>& received) : received_(&received) {}
+    /// It reads the values where they are.
+    explicit StateStream(std::vector<relay::Value>&&) = delete;
 
     bool IsWriting() const { return written_ != nullptr; }
     size_t Count() const { return received_ ? received_->size() : written_->size(); }

@@ -243,8 +243,9 @@ void RealtimeClient::Handle(std::string_view bytes) {
             return Tell([](RealtimeCallbacks& listener) { listener.OnJoinedLobby(); });
         }
         case Op::RoomList: {
-            std::vector<RoomInfo> rooms(reader.Count());
-            if (rooms.size() > PacketReader::kMaxItems) throw Malformed("too many rooms");
+            const uint32_t count = reader.Count();
+            if (count > PacketReader::kMaxItems) throw Malformed("too many rooms");
+            std::vector<RoomInfo> rooms(count);
             for (RoomInfo& room : rooms) room = ReadRoomInfo(reader);
             return Tell([&](RealtimeCallbacks& listener) { listener.OnRoomListUpdate(rooms); });
         }

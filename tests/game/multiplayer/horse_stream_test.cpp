@@ -30,7 +30,8 @@ TEST(HorseStream, PositionsAndDirectionsAreTruncatedIntoTheirUnits) {
     EXPECT_TRUE(Near(readDirection.Unpack(30), {-1, 0.5f, 1}));
     EXPECT_THROW(in.Receive<int32_t>(), relay::Malformed) << "an update that is short is dropped";
 
-    StateStream wrong(std::vector<relay::Value>{true});
+    const std::vector<relay::Value> flag{true};
+    StateStream wrong(flag);
     EXPECT_THROW(wrong.Receive<int32_t>(), relay::Malformed) << "so is one of the wrong type";
 }
 
