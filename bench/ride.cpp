@@ -4,6 +4,7 @@
 
 #include "bench.h"
 #include "engine/render/quality.h"
+#include "ride.h"
 #include "support/process.h"
 #include "support/rider.h"
 
@@ -24,20 +25,19 @@ constexpr int kLongestRide = 60 * 180;
 constexpr int kSampleEvery = 120;
 constexpr int kSampleLength = 5;
 
-struct Course {
-    const char* scene;
-    std::span<const Vec3> route;
-};
-constexpr Course kIsland{"island", kIslandRoute}, kWinter{"winter", kWinterRoute};
+}  // namespace
+
+const Course kIsland{"island", kIslandRoute}, kWinter{"winter", kWinterRoute};
 
 double Mean(const std::vector<double>& samples) {
     return std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size());
 }
 
-/// Rides the route at a quality level, calling `step` to step each frame.
-void Ride(Course course, int quality, const std::function<void(Game&, int frame)>& step) {
+void Ride(Course course, int quality, const std::function<void(Game&, int frame)>& step,
+          const std::function<void(Game&)>& before) {
     Game game({.scene = course.scene});
     Rider rider(game);
+    if (before) before(game);
     Quality::SetLevel(quality);
     int frame = 0;
     for (const Vec3 point : course.route) {
@@ -48,6 +48,8 @@ void Ride(Course course, int quality, const std::function<void(Game&, int frame)
         }
     }
 }
+
+namespace {
 
 double MeanDrawnFrame(Course course, int quality) {
     std::vector<double> samples;

@@ -8,6 +8,13 @@
 namespace vq {
 namespace {
 
+/// The host part of a server's address, where its relay is too.
+std::string HostOf(std::string_view url) {
+    if (const size_t scheme = url.find("://"); scheme != std::string_view::npos) url.remove_prefix(scheme + 3);
+    if (url.starts_with('[')) return std::string(url.substr(1, url.find(']') - 1));
+    return std::string(url.substr(0, url.find_first_of(":/")));
+}
+
 /// Those that are otherwise reached only through the sign-in scene.
 constexpr std::string_view kScenesOfAPlayer[] = {"island", "winter", "lava", "wilds", "lobby"};
 
@@ -16,6 +23,7 @@ constexpr std::string_view kScenesOfAPlayer[] = {"island", "winter", "lava", "wi
 // The types come first, since the engine starts from content that names them.
 App::App(Options options)
     : options_(std::move(options)), cloud_(options_), engine_((RegisterAllTypes(), options_.engine)) {
+    if (!options_.server.empty()) realtime_.settings.host = HostOf(options_.server);
     // The game's own default of a half suits phones.
     if (!ZyvPrefBase::HasKey("renderscale")) ZyvPrefBase::SetFloat("renderscale", 1);
     if (options_.scene.empty()) return;

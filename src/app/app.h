@@ -3,6 +3,7 @@
 #include "app/cloud_connection.h"
 #include "app/options.h"
 #include "engine/engine.h"
+#include "services/realtime/realtime_client.h"
 
 namespace vq {
 
@@ -17,10 +18,12 @@ public:
     void Run();
     Engine& GetEngine() { return engine_; }
     CloudConnection& GetCloud() { return cloud_; }
+    RealtimeClient& GetRealtime() { return realtime_; }
 
 private:
     const Options options_;
     CloudConnection cloud_;  ///< Outlasts the engine, whose components may make a last call as they go.
+    RealtimeClient realtime_;
     Engine engine_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "server/cloud/cloud_service.h"
+#include "server/relay/cloud_relay.h"
 #include "services/cloud/embedded_transport.h"
 #include "services/cloud/http_transport.h"
 
@@ -12,7 +13,9 @@ CloudConnection::CloudConnection(const Options& options)
     client_.lockstep = options.frames.has_value();
 }
 
-CloudConnection::~CloudConnection() = default;
+CloudConnection::~CloudConnection() {
+    relay_.reset();
+}
 
 server::CloudService& CloudConnection::OwnService() {
     const std::lock_guard lock(starting_);
@@ -20,6 +23,7 @@ server::CloudService& CloudConnection::OwnService() {
         const EngineOptions& engine = options_.engine;
         service_ = std::make_unique<server::CloudService>(server::CloudService::Settings{
             .dataFolder = engine.dataFolder / "cloud", .clock = engine.clock, .seed = engine.seed});
+        relay_ = server::StartRelay(*service_, "127.0.0.1");
     }
     return *service_;
 }

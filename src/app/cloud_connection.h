@@ -8,9 +8,11 @@
 namespace vq {
 namespace server {
 class CloudService;
-}
+class Relay;
+}  // namespace server
 
-/// Joins the game's cloud client to the shared server that the options name, or else to a service of its own.
+/// Joins the game's cloud client to the shared server that the options name, or else to a service of its own, which
+/// has its own room relay on this machine's loopback.
 class CloudConnection {
 public:
     explicit CloudConnection(const Options& options);
@@ -27,6 +29,7 @@ private:
     const Options& options_;
     std::mutex starting_;
     std::unique_ptr<server::CloudService> service_;
+    std::unique_ptr<server::Relay> relay_;
     CloudClient client_;
 };
 

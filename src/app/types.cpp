@@ -34,6 +34,7 @@ void RegisterAllTypes() {
     REGISTER(Sound);
     // Services
     REGISTER(DeviceService);
+    REGISTER(Realtime);
     // Game
     REGISTER(BackendConfig);
     REGISTER(Account);
@@ -49,6 +50,7 @@ void RegisterAllTypes() {
     REGISTER(Garage);
     REGISTER(Appearance);
     REGISTER(Lobby);
+    REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);
 }

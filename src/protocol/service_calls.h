@@ -19,4 +19,6 @@ inline constexpr Endpoint UpdateDisplayName = ServiceCall("UpdateDisplayName");
 inline constexpr Endpoint GetCatalogItems = ServiceCall("GetCatalogItems");
 inline constexpr Endpoint PurchaseItem = ServiceCall("PurchaseItem");
 
+inline constexpr Endpoint GetRealtimeToken = ServiceCall("GetRealtimeToken");
+
 }  // namespace vq::ServiceCalls

@@ -5,6 +5,7 @@
 #include "server/cloud/accounts/profiles.h"
 #include "server/cloud/cloud_service.h"
 #include "server/cloud/http_server.h"
+#include "server/relay/cloud_relay.h"
 
 namespace vq::server {
 namespace {
@@ -13,6 +14,7 @@ struct Options {
     std::string dataFolder = DefaultDataFolder() / "server";
     std::string titleFolder;
     std::string listen = "127.0.0.1:7450";
+    uint16_t relayPort = 0;
     std::string certificate;
     std::string key;
     std::string makeOperator;
@@ -56,7 +58,10 @@ void Run(const Options& options) {
         return Log::Info("{} is {} operator", player, isOperator ? "now an" : "no longer an");
     }
 
-    const HttpServer http(service, HttpSettings(options));
+    const HttpServer::Settings settings = HttpSettings(options);
+    const HttpServer http(service, settings);
+    const std::unique_ptr<Relay> relay = StartRelay(service, settings.host, options.relayPort);
+    Log::Info("Rooms on UDP port {}", relay->Port());
     Log::Info("Listening on {}", http.Url());
     int received = 0;
     sigwait(&stop, &received);
@@ -72,6 +77,7 @@ int main(int count, char** arguments) {
     program.add_option("--data-dir", options.dataFolder, "Where the database and the mail outbox are kept");
     program.add_option("--title-dir", options.titleFolder, "The title's data, in place of content/title");
     program.add_option("--listen", options.listen, "HOST:PORT; port 0 takes any free one")->capture_default_str();
+    program.add_option("--relay-port", options.relayPort, "The rooms' UDP port; 0 takes any free one");
     auto* certificate = program.add_option("--certificate", options.certificate, "A PEM file; switches HTTPS on");
     certificate->needs(program.add_option("--key", options.key, "The certificate's key")->needs(certificate));
     auto* make = program.add_option("--make-operator", options.makeOperator,

@@ -24,7 +24,7 @@ void Record(Log::Level, std::string_view line) {
 
 }  // namespace
 
-Game::Game(GameSetup setup) : clock_(kStartDate) {
+Game::Game(GameSetup setup) : clock_(setup.start.value_or(kStartDate)) {
     Log::Redirect(Record);
     app_.emplace(Options{.engine = {.dataFolder = setup.dataFolder.empty() ? folder_.Get() : setup.dataFolder,
                                     .size = setup.size,

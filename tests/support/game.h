@@ -15,6 +15,9 @@ struct GameSetup {
     Path dataFolder;
     std::string server;
     Int2 size{1280, 720};
+    /// Where the stepped clock starts; `Game::kStartDate` when none is given. A server in a process of its own keeps
+    /// the real time.
+    std::optional<Date> start;
 };
 
 /// The whole game, headless, on a stepped clock and with a fixed seed. Frames are drawn only for a picture.

@@ -7,6 +7,8 @@ bool AnimalModes::Play(int mode, int ability) {
     if (!grounded_ || found == list_.end()) return false;
     const auto action = std::ranges::find(found->abilities, ability, &AnimalAction::id);
     if (action == found->abilities.end()) return false;
+    // Asked again for what it is doing, it carries on as it was.
+    if (playing_ == *action && mode_ == mode) return true;
 
     Interrupt();
     mode_ = mode;

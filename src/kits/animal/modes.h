@@ -30,8 +30,10 @@ public:
     void PinMode(int mode) { pinnedMode_ = mode; }
     void PinAbility(int ability) { pinnedAbility_ = ability; }
     bool ActivatePinned() { return Play(pinnedMode_, pinnedAbility_); }
-    /// Replaces the one that is playing. False when the animal has no such action, or is off the ground.
+    /// Replaces the one that is playing, unless it is that one. False when the animal has no such action, or is off
+    /// the ground.
     bool Play(int mode, int ability);
+    /// Without one playing, nothing happens.
     void Interrupt();
 
     /// 100 × mode + ability; 0 while none plays.

@@ -34,6 +34,7 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddIdentities);
     FEATURE(AddPasswords);
     FEATURE(AddLogin);
+    FEATURE(AddRealtimeTokens);
 
 #undef FEATURE
 }

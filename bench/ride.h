@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "support/game.h"
+
+namespace vq {
+
+/// A ride along a fixed route of a scene.
+struct Course {
+    const char* scene;
+    std::span<const Vec3> route;
+};
+extern const Course kIsland, kWinter;
+
+double Mean(const std::vector<double>& samples);
+
+/// Rides the route at a quality level, calling `step` to step each frame; `before` sets the scene up once the rider
+/// has the reins.
+void Ride(Course course, int quality, const std::function<void(Game&, int frame)>& step,
+          const std::function<void(Game&)>& before = {});
+
+}  // namespace vq

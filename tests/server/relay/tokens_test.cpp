@@ -1,0 +1,39 @@
+#include "protocol/realtime/token.h"
+#include "server/cloud/accounts/realtime_tokens.h"
+#include "support/test_cloud.h"
+
+namespace vq {
+namespace {
+
+TEST(RealtimeTokens, APassAdmitsItsOwnerOnceWithinAMinute) {
+    TestCloud cloud;
+    const TestPlayer player = cloud.NewPlayer(), other = cloud.NewPlayer();
+    const auto issue = [&] {
+        return player.Call<GetRealtimeTokenResult>(ServiceCalls::GetRealtimeToken, GetRealtimeTokenRequest{"vosqueth"})
+            ->Token;
+    };
+    const auto redeem = [&](const TestPlayer& as, const std::string& token, std::string_view app = "vosqueth") {
+        bool admitted = false;
+        cloud.service.Administer(
+            [&](server::Call& call) { admitted = server::RedeemRealtimeToken(call, as.id, app, token); });
+        return admitted;
+    };
+
+    const std::string pass = issue();
+    EXPECT_FALSE(redeem(other, pass)) << "another player's pass";
+    EXPECT_FALSE(redeem(player, pass)) << "a pass that was tried is spent";
+    const std::string second = issue();
+    EXPECT_FALSE(redeem(player, second, "another game"));
+    const std::string third = issue();
+    EXPECT_TRUE(redeem(player, third));
+    EXPECT_FALSE(redeem(player, third));
+    const std::string late = issue();
+    cloud.clock.Advance(std::chrono::seconds(61));
+    EXPECT_FALSE(redeem(player, late)) << "a pass lasts a minute";
+    EXPECT_FALSE(cloud.Stranger().Call<GetRealtimeTokenResult>(ServiceCalls::GetRealtimeToken,
+                                                               GetRealtimeTokenRequest{"vosqueth"}))
+        << "only a signed-in player gets one";
+}
+
+}  // namespace
+}  // namespace vq
