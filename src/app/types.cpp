@@ -44,6 +44,7 @@ void RegisterAllTypes() {
     REGISTER(PlayerAnimal);
     REGISTER(CameraRig);
     REGISTER(Challenge);
+    REGISTER(Rpg);
     REGISTER(World);
     REGISTER(Ambience);
     REGISTER(Garage);
