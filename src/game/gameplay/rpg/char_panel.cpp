@@ -55,7 +55,8 @@ void CharPanel::OnFrame() {
     SetValue(hp.Get(), player->HP);
     SetValue(mp.Get(), player->MP);
     SetValue(exp.Get(), float(player->experience));
-    SetText(thp.Get(), fmt::format("{}/{}", int(player->HP), player->maxhp));
+    // A last blow takes the points below 0, which is not shown.
+    SetText(thp.Get(), fmt::format("{}/{}", int(std::max(player->HP, 0.0f)), player->maxhp));
     SetText(tmp.Get(), fmt::format("{}/{}", int(player->MP), player->maxmp));
     SetText(texp.Get(), fmt::format("{}/{}", player->experience, exp ? exp->Max() : 0.0f));
 }
