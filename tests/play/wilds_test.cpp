@@ -155,7 +155,7 @@ TEST(Wilds, TheHorseFightsLevelsUpCastsTamesAndFallsAndProgressIsKept) {
     ASSERT_TRUE(hero.WalkTo(boar->Object().Position(), 6));
     ASSERT_TRUE(hero.TurnTo(boar->Object().Position()));
     game.Click("Fire");
-    ASSERT_TRUE(game.PlayUntil([] { return FindComponent<SkillFire>() != nullptr; }, 3));
+    ASSERT_TRUE(game.PlayUntil([] { return FindObject("Fire breath") != nullptr; }, 3));
     game.Play(0.3f);
     game.Snap("wilds_fire");
     horse.HP = 12;  // So that the fall comes soon.
