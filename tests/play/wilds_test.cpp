@@ -166,7 +166,8 @@ TEST(Wilds, TheHorseFightsLevelsUpCastsTamesAndFallsAndProgressIsKept) {
     game.Snap("wilds_knocked_out");
 
     game.Click("Try again");
-    ASSERT_TRUE(game.PlayUntil([] { return FindObject("Hero") && FindObject("Hero")->GetComponent<Player>()->HP > 0; }, 5));
+    ASSERT_TRUE(
+        game.PlayUntil([] { return FindObject("Hero") && FindObject("Hero")->GetComponent<Player>()->HP > 0; }, 5));
     game.Play(1);
     Player& rested = *FindObject("Hero")->GetComponent<Player>();
     EXPECT_EQ(rested.level, 2);

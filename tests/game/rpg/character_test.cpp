@@ -15,11 +15,10 @@ Preferences& Store() {
 /// A user's character in an empty world, made afresh from what is stored.
 struct Character : testing::Test {
     Game game;
-    SceneObject& scene = game.Add(R"([{name: Services, NavigationManager: , AssetManager: {assets: [{name: HitText, template: $wilds/hit_text}]}}])");
+    SceneObject& scene = game.Add(
+        R"([{name: Services, NavigationManager: , AssetManager: {assets: [{name: HitText, template: $wilds/hit_text}]}}])");
 
-    Player& MakeUser() {
-        return *game.Add("[{name: User, Player: , BasicPlayerController: }]").GetComponent<Player>();
-    }
+    Player& MakeUser() { return *game.Add("[{name: User, Player: , BasicPlayerController: }]").GetComponent<Player>(); }
 };
 
 TEST_F(Character, StatsFollowLevelAndPoints) {
@@ -30,15 +29,16 @@ TEST_F(Character, StatsFollowLevelAndPoints) {
         float regenerate;
         int speed;
     } cases[] = {
-        {1, 0, 0, 0, 200, 200, 5, 1},       // a fresh install: 20 × 10 each
-        {2, 0, 0, 0, 205, 205, 5, 1},       // 1.03 × 200, just short of 206
-        {1, 5, 20, 4, 250, 400, 7, 1},      // 25 × 10; 40 × 10; regeneration capped at 2 + 5; 1 + 0.8 truncates to 1
-        {1, 0, 3, 5, 200, 230, 5.3f, 2},    // 23 × 10; 0.3 + 5; agility 5 makes speed 2
-        {3, 10, 25, 9, 318, 477, 7, 2},     // 1.0609 × 300 = 318.27; 1.0609 × 450 = 477.4; 1 + 1.8
-        {5, 0, 0, 0, 225, 225, 5, 1},       // 1.03⁴ = 1.1255, × 200 = 225.1
+        {1, 0, 0, 0, 200, 200, 5, 1},     // a fresh install: 20 × 10 each
+        {2, 0, 0, 0, 205, 205, 5, 1},     // 1.03 × 200, just short of 206
+        {1, 5, 20, 4, 250, 400, 7, 1},    // 25 × 10; 40 × 10; regeneration capped at 2 + 5; 1 + 0.8 truncates to 1
+        {1, 0, 3, 5, 200, 230, 5.3f, 2},  // 23 × 10; 0.3 + 5; agility 5 makes speed 2
+        {3, 10, 25, 9, 318, 477, 7, 2},   // 1.0609 × 300 = 318.27; 1.0609 × 450 = 477.4; 1 + 1.8
+        {5, 0, 0, 0, 225, 225, 5, 1},     // 1.03⁴ = 1.1255, × 200 = 225.1
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << ", stats " << c.hp << " " << c.mp << " " << c.agility);
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", stats " << c.hp << " " << c.mp << " "
+                                        << c.agility);
         Store().DeleteAll();
         Store().SetInt("level", c.level);
         Store().SetInt("hp", c.hp);
@@ -65,10 +65,9 @@ TEST_F(Character, ExperienceLevelsUpOnceBeyondTheThreshold) {
         int level, experience, gain;
         int newLevel, newExperience, statPoints, skillPoints;
     } cases[] = {
-        {1, 0, 148, 1, 148, 0, 0},  // exactly the threshold is not beyond it
-        {1, 0, 149, 2, 1, 2, 3},
-        {1, 0, 500, 2, 352, 2, 3},  // one level a gain, though 352 is beyond 296 too
-        {2, 100, 197, 3, 1, 2, 3},  // 297 against 296
+        {1, 0, 148, 1, 148, 0, 0},                             // exactly the threshold is not beyond it
+        {1, 0, 149, 2, 1, 2, 3},   {1, 0, 500, 2, 352, 2, 3},  // one level a gain, though 352 is beyond 296 too
+        {2, 100, 197, 3, 1, 2, 3},                             // 297 against 296
         {3, 0, 444, 3, 444, 0, 0},
     };
     for (const auto& c : cases) {

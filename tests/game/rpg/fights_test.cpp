@@ -16,7 +16,7 @@ struct Fights : testing::Test {
     Game game;
     SceneObject& scene = game.Add(R"([
         {name: Manager, GameManager: , NavigationManager: },
-        {name: Floor, layer: Ground, position: [0, -0.5, 0], BoxCollider: {size: [400, 1, 400]}},
+        {name: Floor, layer: Ground, position: [0, -0.5, 0], BoxCollider: {size: [400, 1, 400], material: {staticFriction: 0}}},
         {name: User, tag: Player, layer: Player, position: [0, 0.3, 0], Player: {attractlayers: [Enemy]}, BasicPlayerController: ,
          PlayerSkills: {enemy: Enemy, skills: [{name: fire, obj: $wilds/fire}, {name: grab, obj: $wilds/grab, pos: .}]}}])");
     Player& user = *FindObject("User")->GetComponent<Player>();
@@ -24,9 +24,10 @@ struct Fights : testing::Test {
 
     /// A creature that has nothing to aim but its position.
     Player& Creature(Vec3 at, const std::string& controller = "MobController: {range: 10}") {
-        return *game.Add(fmt::format("[{{name: Wolf, layer: Enemy, position: [{}, {}, {}], RigidBody: {{useGravity: false}}, "
-                                     "BoxCollider: {{size: [0.5, 1, 1]}}, Player: {{attack: 3, experience: 10}}, {}}}]",
-                                     at.x, at.y, at.z, controller))
+        return *game.Add(fmt::format(
+                             "[{{name: Wolf, layer: Enemy, position: [{}, {}, {}], RigidBody: {{useGravity: false}}, "
+                             "BoxCollider: {{size: [0.5, 1, 1]}}, Player: {{attack: 3, experience: 10}}, {}}}]",
+                             at.x, at.y, at.z, controller))
                     .GetComponent<Player>();
     }
 };
@@ -110,7 +111,8 @@ TEST_F(Fights, AGrabCarriesOnlyADeadBodyUntilDropped) {
 }
 
 TEST_F(Fights, ARegionReplacesEachDeadCreatureAfterTwoSecondsAndRestsWhenThePlayerIsFar) {
-    SceneObject& region = game.Add(R"([{name: Den, position: [0, 0.3, 30], RegionController: {range: 20, mobcount: 2, templates: [$wilds/wolf]}}])");
+    SceneObject& region = game.Add(
+        R"([{name: Den, position: [0, 0.3, 30], RegionController: {range: 20, mobcount: 2, templates: [$wilds/wolf]}}])");
     game.Step();
     ASSERT_EQ(region.ChildCount(), 2);
     for (const SceneObject* mob : region.Children()) {
@@ -141,10 +143,11 @@ TEST_F(Fights, ARegionReplacesEachDeadCreatureAfterTwoSecondsAndRestsWhenThePlay
 }
 
 TEST_F(Fights, ACompanionWaitsForTheUsersLevelThenFollowsAndFightsForIt) {
-    Player& companion = *game.Add(R"([{name: Snowpaw, layer: Mate, position: [4, 0.3, 4], RigidBody: {useGravity: false},
+    Player& companion =
+        *game.Add(R"([{name: Snowpaw, layer: Mate, position: [4, 0.3, 4], RigidBody: {useGravity: false},
         BoxCollider: {size: [0.5, 1, 1]}, Player: {level: 2}, MateController: ,
         PlayerSkills: {enemy: Enemy, skills: [{name: howl, Attack: 11, place: true}]}}])")
-                              .GetComponent<Player>();
+             .GetComponent<Player>();
     auto& mate = *companion.GetComponent<MateController>();
     game.Play(1.1f);
     EXPECT_EQ(user.tomate, &mate);

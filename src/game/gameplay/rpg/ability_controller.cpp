@@ -52,7 +52,8 @@ void AbilityController::Probe() {
     isGrounded = height < size * 0.5f;
     if (anim) anim->SetFloat("Height", height);
 
-    const auto ahead = Physics::Raycast({self.Position() + kUp * (size * 0.25f), self.Forward()}, kObstacleReach, filter);
+    const auto ahead =
+        Physics::Raycast({self.Position() + kUp * (size * 0.25f), self.Forward()}, kObstacleReach, filter);
     isColliding = ahead && ahead->collider;
     if (!isColliding) return;
     collideNormal = ahead->normal;

@@ -34,16 +34,16 @@ inline const NameId kSkillTag = "skill", kKeepyTag = "keepy";
 /// the animator enters a state tagged "skill" or "keepy".
 class AbilityController : public Component {
 public:
-    LayerMask ground;      ///< Of the ground and obstacle rays.
-    float size = 1;        ///< Grounded below half of it; the obstacle ray starts a quarter of it up.
+    LayerMask ground;  ///< Of the ground and obstacle rays.
+    float size = 1;    ///< Grounded below half of it; the obstacle ray starts a quarter of it up.
     bool useGravity = true;
     bool canUseSkill = true;  ///< Skills may be cast.
     COMPONENT(AbilityController, ground, size, useGravity, canUseSkill);
 
     Ref<Animator> anim;
     Ref<RigidBody> rigid;
-    Vec3 velocity{};  ///< The step's working velocity.
-    Vec3 angular{};   ///< And its angular velocity, in radians per second.
+    Vec3 velocity{};                  ///< The step's working velocity.
+    Vec3 angular{};                   ///< And its angular velocity, in radians per second.
     std::vector<Ability*> abilities;  ///< Components of its own object, in their order, so they live as long.
     bool isGrounded = false;
     bool lGrounded = false;  ///< `isGrounded` of the step before.

@@ -45,7 +45,7 @@ private:
 /// A damage number that rises and fades, facing the camera, and goes after a second.
 class DamageText : public Component {
 public:
-    Curve curve{{0, 0}, {1, 1}};    ///< Rise, in units, over seconds.
+    Curve curve{{0, 0}, {1, 1}};     ///< Rise, in units, over seconds.
     Curve alpha{{0.5f, 1}, {1, 0}};  ///< Opacity over seconds.
     COMPONENT(DamageText, curve, alpha);
 

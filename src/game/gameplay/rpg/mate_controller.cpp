@@ -9,11 +9,11 @@
 namespace vq {
 namespace {
 
-constexpr float kRun = 1.3f;          ///< Its forward input while running.
-constexpr double kCastEvery = 0.5;    ///< Seconds.
-constexpr float kFollowSide = 3;      ///< Units to the user's right.
+constexpr float kRun = 1.3f;             ///< Its forward input while running.
+constexpr double kCastEvery = 0.5;       ///< Seconds.
+constexpr float kFollowSide = 3;         ///< Units to the user's right.
 constexpr float kStartFollowing = 0.5f;  ///< The user's forward input that ends its waiting.
-constexpr int kSkillsDrawn = 3;       ///< It casts one of its first skills.
+constexpr int kSkillsDrawn = 3;          ///< It casts one of its first skills.
 
 std::string StoredKey(const SceneObject& companion) {
     return "mate" + companion.name;

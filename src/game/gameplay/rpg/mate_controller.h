@@ -12,7 +12,7 @@ class PlayerSkills;
 /// Its choice is stored under "mate" + its object's name, which must be unique.
 class MateController : public PlayerController {
 public:
-    int mdist = 3;     ///< Distance that it keeps, when following and when striking.
+    int mdist = 3;      ///< Distance that it keeps, when following and when striking.
     bool idle = false;  ///< It waits at `targ` until the user first moves forward.
     Vec3 targ{};
     COMPONENT(MateController, mdist, idle, targ);

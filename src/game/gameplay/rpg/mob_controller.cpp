@@ -8,11 +8,11 @@
 namespace vq {
 namespace {
 
-constexpr float kPressDown = 2;      ///< Units per second added downward at each step.
-constexpr float kChaseBonus = 10;    ///< Added to the character's speed while chasing.
-constexpr float kGiveUpChase = 75;   ///< A target this far away is let go.
-constexpr float kGiveUpNear = 70;    ///< The same within reach (it matters only for a `range` beyond it).
-constexpr float kMostClimb = 10;     ///< A target this much higher or lower is let go.
+constexpr float kPressDown = 2;     ///< Units per second added downward at each step.
+constexpr float kChaseBonus = 10;   ///< Added to the character's speed while chasing.
+constexpr float kGiveUpChase = 75;  ///< A target this far away is let go.
+constexpr float kGiveUpNear = 70;   ///< The same within reach (it matters only for a `range` beyond it).
+constexpr float kMostClimb = 10;    ///< A target this much higher or lower is let go.
 constexpr double kStrikeEvery = 2;  ///< Seconds.
 constexpr float kRestChance = 0.4f;
 

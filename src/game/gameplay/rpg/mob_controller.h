@@ -24,7 +24,7 @@ public:
     Vec3 startpos{};
     Vec3 togo{};
     Vec3 direction{};
-    Quat dir = kIdentity;      ///< The facing that it turns toward.
+    Quat dir = kIdentity;     ///< The facing that it turns toward.
     double timelattack = -1;  ///< Game time of its last strike.
 
 private:

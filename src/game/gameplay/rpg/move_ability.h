@@ -8,7 +8,7 @@ namespace vq {
 /// body upright.
 class MoveAbility : public Component, public Ability {
 public:
-    float smoothspeed = 6;  ///< Rate at which the ground velocity follows the wanted one, per second.
+    float smoothspeed = 6;   ///< Rate at which the ground velocity follows the wanted one, per second.
     bool rootmotion = true;  ///< The wanted velocity is the animator's; otherwise forward × `walkspeed`.
     float walkspeed = 5;     ///< Units per second at full forward input.
     COMPONENT(MoveAbility, smoothspeed, rootmotion, walkspeed);

@@ -25,7 +25,7 @@ public:
     int attack = 0;  ///< A creature's damage per strike.
     /// The user's: gathered toward the next level. Any other's: the base of what killing it is worth.
     int experience = 0;
-    float MPRegenerate = 5;  ///< Per second.
+    float MPRegenerate = 5;                  ///< Per second.
     std::vector<std::string> attractlayers;  ///< Layers whose objects it takes as enemies.
     COMPONENT(Player, v, h, level, speed, attack, experience, MPRegenerate, attractlayers);
 

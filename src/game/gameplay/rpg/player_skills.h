@@ -21,19 +21,19 @@ enum class SkillCode { Jump = 10, Roar = 11, Sleep = 101, Sit = 201 };
 class PlayerSkills : public Component {
 public:
     struct Skill {
-        std::string name;  ///< Keys the tables, the stored level "sl" + name and the command.
-        int Attack = -1;   ///< The animator's "Skill" code, or -1 to play the state called `name`.
-        Vec3 axis = kForward;      ///< Along which the object is launched, in the mount's frame.
-        Ref<SceneObject> obj;      ///< The skill's object; none for a skill without one.
-        Ref<SceneObject> pos;      ///< Its mount; without one, the bone `bone`.
-        std::string bone;          ///< The bone used as mount when `pos` is none.
-        bool rigid = false;        ///< The object flies off with the character's speed.
-        bool unparent = false;     ///< The object is left where it was made.
-        int multipler = 0;         ///< Damage multiplier (sic).
-        int rmp = 0;               ///< Its magic-point figure, which nothing spends.
-        int level = 1;             ///< Loaded from "sl" + name.
-        bool place = false;        ///< It gets no command: only `MAttack`, `UseSkill` and `UseRandom` cast it.
-        bool AIUsable = true;      ///< In the pool of `UseRandom`.
+        std::string name;       ///< Keys the tables, the stored level "sl" + name and the command.
+        int Attack = -1;        ///< The animator's "Skill" code, or -1 to play the state called `name`.
+        Vec3 axis = kForward;   ///< Along which the object is launched, in the mount's frame.
+        Ref<SceneObject> obj;   ///< The skill's object; none for a skill without one.
+        Ref<SceneObject> pos;   ///< Its mount; without one, the bone `bone`.
+        std::string bone;       ///< The bone used as mount when `pos` is none.
+        bool rigid = false;     ///< The object flies off with the character's speed.
+        bool unparent = false;  ///< The object is left where it was made.
+        int multipler = 0;      ///< Damage multiplier (sic).
+        int rmp = 0;            ///< Its magic-point figure, which nothing spends.
+        int level = 1;          ///< Loaded from "sl" + name.
+        bool place = false;     ///< It gets no command: only `MAttack`, `UseSkill` and `UseRandom` cast it.
+        bool AIUsable = true;   ///< In the pool of `UseRandom`.
         RECORD(Skill, name, Attack, axis, obj, pos, bone, rigid, unparent, multipler, rmp, level, place, AIUsable);
     };
 
@@ -50,8 +50,8 @@ public:
     Ref<Animator> anim;
     Ref<Player> player;
     Ref<AbilityController> ability;
-    std::string lskill;       ///< The skill cast last, which `attack` makes.
-    Ref<SceneObject> targ;    ///< Aimed at by the last cast.
+    std::string lskill;     ///< The skill cast last, which `attack` makes.
+    Ref<SceneObject> targ;  ///< Aimed at by the last cast.
     /// With the `Attack` code of each skill cast.
     Event<int> OnSkill;
 

@@ -42,7 +42,8 @@ void SkillPanel::UpdatePanel() {
         PlayerSkills::Skill* const* skill = player->skillsx.Find(child->name);
         if (!skill) continue;
         if (Text* label = TextOfChild(*child, 1)) label->SetText(std::to_string((*skill)->level));
-        if (auto* button = child->GetComponent<Control>()) button->SetInteractable((*skill)->level < player->player->level);
+        if (auto* button = child->GetComponent<Control>())
+            button->SetInteractable((*skill)->level < player->player->level);
     }
     ShowPoints(remainingstats.Get(), "skill");
 }
