@@ -79,6 +79,7 @@ TEST(Wilds, TheHorseFightsLevelsUpCastsTamesAndFallsAndProgressIsKept) {
     game.Play(1);
     game.Click("Explore");
     game.Play(1);
+    game.Snap("wilds_areas");
     game.Click("The Wilds");
     ASSERT_TRUE(game.PlayUntil([] { return Scenes::CurrentName() == "wilds"; }));
     game.Play(1);

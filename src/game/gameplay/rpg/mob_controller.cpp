@@ -19,7 +19,7 @@ constexpr float kRestChance = 0.4f;
 }  // namespace
 
 void MobController::OnEnable() {
-    if (anim) anim->SetBool("isMoving", true);
+    SetMoving(true);
 }
 
 void MobController::OnSceneStart() {

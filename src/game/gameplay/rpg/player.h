@@ -50,6 +50,10 @@ public:
     void Attack();
     /// The command "mate": tames the companion on offer.
     void mate(GUIArguments);
+    /// In the shape of the registry's value getters.
+    GUIValue GetHP() const { return HP; }
+    GUIValue GetMP() const { return MP; }
+    GUIValue GetEXP() const { return float(experience); }
 
     void Hit(float val, SceneObject* attacker) override;
     OPERATIONS(Attack);
