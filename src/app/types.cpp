@@ -49,6 +49,7 @@ void RegisterAllTypes() {
     REGISTER(Ambience);
     REGISTER(Garage);
     REGISTER(Appearance);
+    REGISTER(Lobby);
     REGISTER(Sample);
     REGISTER(Debug);
 }

@@ -4,6 +4,7 @@
 #include "engine/content/scenes.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/quality.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/debug/look_tools.h"
 #include "game/economy/garage/mat_color_control.h"
 #include "game/samples/cameras/off_screen_particle_camera.h"
@@ -37,7 +38,8 @@ TEST_P(Sample, OpensAndShowsSomething) {
 INSTANTIATE_TEST_SUITE_P(, Sample,
                          testing::Values("garage", "verlet_chain", "verlet_cloth", "verlet_gpu_chain",
                                          "verlet_gpu_cloth", "render_scale", "offscreen_particles", "camera_hooks",
-                                         "scene_sunset", "scene_winter", "scene_candle_room"),
+                                         "scene_sunset", "scene_winter", "scene_candle_room", "curves",
+                                         "debug_markers"),
                          [](const auto& info) { return info.param; });
 
 TEST(Garage, SwapsPartsAndSellsPaintThatIsStillThereAtTheNextStart) {
@@ -121,9 +123,26 @@ TEST(RenderSamples, OffscreenParticlesShowAtEveryFactor) {
         EXPECT_GT(blueAtTheHooves(), lawn + 0.1f) << int(factor);
     }
 
-    SceneObject& copy = game.Add("[{ParticleRender: }]");
-    copy.Send("gencam");
-    EXPECT_EQ(copy.Require<Camera>().fieldOfView, 40);
+    game.Click("Cover with a plain copy");
+    game.Snap("offscreen_particles_covered");
+    EXPECT_EQ(FindObject("Plain copy")->Require<Camera>().fieldOfView, 40);
+    EXPECT_NEAR(blueAtTheHooves(), lawn, 0.02f);
+}
+
+TEST(CurveSamples, ArmourTakesOverASkeletonTheKiteFliesAndTheTowerCoarsensFarOff) {
+    Game game({.scene = "curves"});
+    const auto& plates = FindObject("Plates")->Require<SkinnedMeshRenderer>();
+    const auto& body = FindObject("Steed")->FindChild("Body/Classic")->Require<SkinnedMeshRenderer>();
+    ASSERT_EQ(plates.bones.size(), body.bones.size());
+    EXPECT_NE(plates.bones[1].Get(), body.bones[1].Get());
+    game.Click("Dress the horse");
+    for (size_t bone = 0; bone < body.bones.size(); ++bone) EXPECT_EQ(plates.bones[bone].Get(), body.bones[bone].Get());
+
+    EXPECT_TRUE(game.Sees("Level 1 of 3"));
+    const Vec3 kite = FindObject("Kite")->Position();
+    game.Play(6);
+    EXPECT_TRUE(game.Sees("Level 2 of 3"));
+    EXPECT_FALSE(Near(FindObject("Kite")->Position(), kite, 1));
 }
 
 TEST(RenderSamples, HooksNeutraliseTheLightRenderTheExtraCameraOnceAndSnapToWholeUnits) {
@@ -166,6 +185,23 @@ TEST(DebugTools, TheGroundProbeSpeaksOnceOnAFlatFloor) {
     EXPECT_EQ(log.find("hippiv"), log.rfind("hippiv"));
     EXPECT_TRUE(Near(FindObject("a")->Position(), {5, 0, 0}, 0.01f));
     EXPECT_TRUE(Near(FindObject("a")->Forward(), kUp, 0.01f));
+}
+
+TEST(DebugTools, TheMarkerSceneGreetsProbesTheGroundAndOpensTheWingsOnePressBehind) {
+    Game game({.scene = "debug_markers"});
+    game.Play(1);
+    const std::string log = game.Logged();
+    EXPECT_NE(log.find("hello world"), log.npos);
+    EXPECT_NE(log.find("hippiv"), log.npos);
+    EXPECT_TRUE(Near(FindObject("Normal")->Forward(), kUp, 0.01f));
+
+    const Animator& wings = FindObject("Bloomer")->Require<Animator>();
+    game.Press(Key::Space);
+    EXPECT_FALSE(wings.GetBool("bloom"));
+    game.Press(Key::Space);
+    EXPECT_TRUE(wings.GetBool("bloom"));
+    game.Play(1);
+    game.Snap("debug_markers_open");
 }
 
 TEST(DebugTools, TheFlowerFollowsOnePressBehind) {

@@ -74,6 +74,18 @@ int Stored(std::string_view key) {
     return Preferences::Plain().GetInt(key);
 }
 
+/// The living creature of a region that stands nearest the point, or none while the region has none about.
+Player* NearestLiving(const SceneObject& region, Vec3 point) {
+    Player* nearest = nullptr;
+    for (SceneObject* child : region.Children()) {
+        auto* creature = child->GetComponent<Player>();
+        if (!child->IsActive() || !creature || creature->Dead) continue;
+        if (!nearest || Distance(child->Position(), point) < Distance(nearest->Object().Position(), point))
+            nearest = creature;
+    }
+    return nearest;
+}
+
 TEST(Wilds, TheHorseFightsLevelsUpCastsTamesAndFallsAndProgressIsKept) {
     Game game({.scene = "island"});
     game.Play(1);
@@ -151,16 +163,25 @@ TEST(Wilds, TheHorseFightsLevelsUpCastsTamesAndFallsAndProgressIsKept) {
 
     // Fire at the boars, who strike back until the horse is spent.
     SceneObject& thicket = *FindObject("Boar thicket");
-    ASSERT_TRUE(game.PlayUntil([&] { return thicket.Children()[0]->IsActive(); }, 4));
-    Player* boar = thicket.Children()[0]->GetComponent<Player>();
+    ASSERT_TRUE(game.PlayUntil([&] { return NearestLiving(thicket, hero.Position()) != nullptr; }, 4));
+    Player* boar = NearestLiving(thicket, hero.Position());
     ASSERT_TRUE(hero.WalkTo(boar->Object().Position(), 6));
     ASSERT_TRUE(hero.TurnTo(boar->Object().Position()));
     game.Click("Fire");
     ASSERT_TRUE(game.PlayUntil([] { return FindObject("Fire breath") != nullptr; }, 3));
     game.Play(0.3f);
     game.Snap("wilds_fire");
+    // The fire may fell the boar it meets, and the horse may not stay where it stood: it keeps to whichever boar
+    // lives nearest, until one strikes it down.
     horse.HP = 12;  // So that the fall comes soon.
-    ASSERT_TRUE(game.PlayUntil([&] { return horse.Dead; }, 30));
+    ASSERT_TRUE(game.PlayUntil(
+        [&] {
+            if (Player* nearest = NearestLiving(thicket, hero.Position());
+                nearest && hero.DistanceTo(nearest->Object().Position()) > 2.5f)
+                (void)hero.WalkTo(nearest->Object().Position(), 2.5f, 1);
+            return horse.Dead;
+        },
+        30));
     game.Play(1);
     EXPECT_TRUE(game.Sees("Knocked out"));
     EXPECT_TRUE(game.Sees("0/216"));

@@ -14,8 +14,8 @@ GameSetup On(const SharedServer* shared, GameSetup setup) {
 
 }  // namespace
 
-OnlineGame::OnlineGame(Transport transport, GameSetup setup)
-    : OptionalServer{transport == Transport::Http ? std::make_unique<SharedServer>() : nullptr},
+OnlineGame::OnlineGame(Transport transport, GameSetup setup, std::function<void(server::Features&)> title)
+    : OptionalServer{transport == Transport::Http ? std::make_unique<SharedServer>(std::move(title)) : nullptr},
       Game(On(shared.get(), std::move(setup))) {
     if (shared) shared->Follow(&GetClock());
 }
@@ -39,7 +39,8 @@ TestPlayer OnlineGame::Self() {
     return {std::bind_front(&server::CloudService::Handle, &Service()), context.ProfileID, context.Ticket};
 }
 
-SignedInGame::SignedInGame(Transport transport, GameSetup setup) : OnlineGame(transport, std::move(setup)) {
+SignedInGame::SignedInGame(Transport transport, GameSetup setup, std::function<void(server::Features&)> title)
+    : OnlineGame(transport, std::move(setup), std::move(title)) {
     if (!CloudClient::Current().IsLoggedIn()) SignIn();
 }
 

@@ -26,7 +26,9 @@ struct OptionalServer {
 /// The game with a handle on its server, and nobody signed in.
 class OnlineGame : public OptionalServer, public Game {
 public:
-    explicit OnlineGame(Transport transport = Transport::Embedded, GameSetup setup = {});
+    /// `title` changes the server's title as `TestCloud`'s `extend` does; only a server behind HTTP has one to change.
+    explicit OnlineGame(Transport transport = Transport::Embedded, GameSetup setup = {},
+                        std::function<void(server::Features&)> title = {});
     ~OnlineGame();
 
     server::CloudService& Service() { return shared ? shared->Service() : GetService(); }
@@ -60,7 +62,8 @@ public:
 /// The same with a player signed in.
 class SignedInGame : public OnlineGame {
 public:
-    explicit SignedInGame(Transport transport = Transport::Embedded, GameSetup setup = {});
+    explicit SignedInGame(Transport transport = Transport::Embedded, GameSetup setup = {},
+                          std::function<void(server::Features&)> title = {});
 };
 
 }  // namespace vq

@@ -4,7 +4,8 @@
 
 namespace vq {
 
-SharedServer::SharedServer() : service_({.dataFolder = folder_.Get(), .clock = this, .seed = 1}) {
+SharedServer::SharedServer(std::function<void(server::Features&)> extend)
+    : service_({.dataFolder = folder_.Get(), .clock = this, .seed = 1, .extend = std::move(extend)}) {
     ComeBack();
     port_ = http_->Port();
     url_ = http_->Url();

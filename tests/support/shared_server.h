@@ -8,7 +8,8 @@ namespace vq {
 /// The service behind HTTP on a free port of this machine, for a `Game` whose `server` is `Url()`.
 class SharedServer : private Clock {
 public:
-    SharedServer();
+    /// `extend` changes the title as `TestCloud`'s does.
+    explicit SharedServer(std::function<void(server::Features&)> extend = {});
 
     server::CloudService& Service() { return service_; }
     const std::string& Url() const { return url_; }

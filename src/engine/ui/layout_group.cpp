@@ -16,6 +16,11 @@ Vec2 LayoutGroup::TopLeftOf(Vec2 size, const Rect& room) const {
     return room.min + (room.Size() - size) * alignment_ + Vec2(0, size.y);
 }
 
+void LayoutGroup::SetAlignment(Vec2 alignment) {
+    alignment_ = alignment;
+    RectTransform::Of(*this).Invalidate();
+}
+
 void LineLayout::SetSpacing(float spacing) {
     spacing_ = spacing;
     RectTransform::Of(*this).Invalidate();

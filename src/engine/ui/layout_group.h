@@ -14,6 +14,9 @@ public:
     virtual float Height(float width) = 0;
     virtual void Arrange(const Rect& area) = 0;
 
+    Vec2 Alignment() const { return alignment_; }
+    void SetAlignment(Vec2 alignment);
+
     COMPONENT(LayoutGroup, padding_, alignment_);
 
 protected:

@@ -154,6 +154,17 @@ TEST(GraphicEffects, TheGalleryMovesDrawsAndCountsDown) {
         game.Play(1);
     }
     EXPECT_FALSE(game.Sees("Go"));
+
+    // Each tap turns the tween round, from the size that it has to the other end.
+    const SceneObject& box = *FindObject("Turnabout")->FindChild("Stage/Box");
+    for (const float size : {0.4f, 1.0f, 0.4f}) {
+        game.Click("Turn back");
+        game.Play(0.7f);
+        EXPECT_NEAR(box.LocalScale().x, size, 1e-3f);
+    }
+    game.WheelOn("Gauge", -10);
+    game.Play(0.5f);
+    game.Snap("gallery_motion_end");
 }
 
 }  // namespace

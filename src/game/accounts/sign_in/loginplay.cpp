@@ -161,7 +161,7 @@ void Loginplay::OnAccountSignedIn(const AccountSignInResult& account) {
         // This account's code would open another profile than the one that the games service leads to.
         ProcessAuthentication(SignInStatus::Success);
     }
-    Log::Error("Welcome: {}!", account.displayName);
+    Log::Info("Welcome: {}!", account.displayName);
 }
 
 void Loginplay::onLogin(const QuobLoginResult& result) {

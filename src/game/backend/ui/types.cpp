@@ -3,6 +3,7 @@
 #include "game/backend/ui/game_context.h"
 #include "game/backend/ui/lists/base_scroller.h"
 #include "game/backend/ui/lists/scrollers.h"
+#include "game/backend/ui/lobby_context.h"
 #include "game/backend/ui/popups/loading_screen.h"
 #include "game/backend/ui/popups/popups.h"
 #include "game/backend/ui/widgets/base_tab.h"
@@ -16,10 +17,10 @@
 namespace vq {
 
 void RegisterWindowKitTypes() {
-    RegisterTypes<CanvasRoot, GameContext, ManualUpdateBadge>();
+    RegisterTypes<CanvasRoot, GameContext, LobbyContext, ManualUpdateBadge>();
     RegisterTypes<SimplePopup, YesNoPopup, EditTextPopup, ItemPopup, LoadingScreen>();
     RegisterTypes<BaseScroller, AvatarListScroller, SimpleItemScroller, ItemDependencyScroller, StoreContentScroller,
-                  StoreTitleScroller, RouletteScroller>();
+                  StoreTitleScroller>();
     RegisterTypes<BaseTab<std::string>, SimpleIcon, RewardDrawer, LongClickTrigger, QuobInputField, SpriteFitter,
                   UIParticleSystem>();
 }

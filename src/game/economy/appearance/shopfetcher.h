@@ -58,6 +58,8 @@ public:
 
     /// What the first store that sells it asks; null when none does.
     const QuobStoreItem* FindInStores(std::string_view itemid) const;
+    /// The first instance of the item that the player owns; null for none.
+    InventoryItemPtr FindOwned(std::string_view itemid) const;
 
 private:
     void OnCreate() override;
@@ -69,7 +71,6 @@ private:
     void updateitems();
     void onFetchInventory(const QuobGetInventoryResult& result);
     void QuobInventory_OnItemEquiped(const InventoryItemPtr& item);
-    InventoryItemPtr FindOwned(std::string_view itemid) const;
     void ReadLookBack();
 };
 

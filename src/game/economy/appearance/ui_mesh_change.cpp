@@ -1,6 +1,7 @@
 #include "game/economy/appearance/ui_mesh_change.h"
 
 #include "game/backend/ui/popup_viewer.h"
+#include "game/economy/appearance/anim_mat_loader.h"
 #include "game/economy/appearance/shopfetcher.h"
 #include "game/economy/local/g_item.h"
 #include "game/shell/assets/asset_manager.h"
@@ -47,6 +48,11 @@ void UIMeshChange::OnSceneStart() {
     if (!am && mc) am = mc->GetComponent<MeshSwitcher>();
     // On a slow line the shop may be opened before its buttons are there.
     if (shopfetcher::instance) shopfetcher::instance->waresChanged.Add(this, [this] { WireButtons(); });
+}
+
+void UIMeshChange::OnDisable() {
+    VariantPanel::OnDisable();
+    if (AnimMatLoader* loader = am ? am->GetComponent<AnimMatLoader>() : nullptr) loader->Reload();
 }
 
 void UIMeshChange::QualityButtons_sendit(SceneObject& g) {

@@ -43,6 +43,8 @@ public:
 
 private:
     void OnSceneStart() override;
+    /// Leaving the shop takes off what was only tried on.
+    void OnDisable() override;
 
     void TryOn(const ExtraItem& variant);
     void FrameCurrent();

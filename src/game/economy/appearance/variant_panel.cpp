@@ -21,9 +21,16 @@ void VariantPanel::WireButtons() {
     }
 }
 
+void VariantPanel::OnDisable() {
+    if (curr) curr->SetInteractable(true);
+    curr = nullptr;
+}
+
 void VariantPanel::Select(SceneObject& button) {
     if (curr) curr->SetInteractable(true);
     curr = button.GetComponent<Button>();
+    // Shows as chosen until another is.
+    if (curr) curr->SetInteractable(false);
 }
 
 void UIMatChange::QualityButtons_sendit(SceneObject& g) {

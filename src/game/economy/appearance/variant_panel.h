@@ -19,6 +19,8 @@ public:
 
 protected:
     void OnSceneStart() override;
+    /// Nothing shows as chosen when the panel is next opened.
+    void OnDisable() override;
 
     /// Listens to each button below it that nobody listens to yet.
     void WireButtons();

@@ -5,7 +5,6 @@
 #include "game/backend/ui/lists/preload_scroller.h"
 #include "protocol/accounts/avatars.h"
 #include "protocol/economy/crafting.h"
-#include "protocol/economy/roulette.h"
 #include "protocol/economy/store.h"
 
 namespace vq {
@@ -40,12 +39,6 @@ class StoreTitleScroller : public PreloadScroller<QuobStoreTitle> {
 public:
     COMPONENT(StoreTitleScroller);
     float DeltaToPreload() const override { return 0.75f; }
-};
-
-class RouletteScroller : public PreloadScroller<RoulettePosition> {
-public:
-    COMPONENT(RouletteScroller);
-    float DeltaToPreload() const override { return 0.99f; }
 };
 
 }  // namespace vq

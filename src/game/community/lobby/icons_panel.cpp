@@ -1,0 +1,41 @@
+#include "game/community/lobby/icons_panel.h"
+
+#include "engine/content/scenes.h"
+#include "game/backend/core/config/economy_prefabs.h"
+#include "game/backend/ui/ui_view.h"
+
+namespace vq {
+namespace {
+
+template <class Table>
+void Open(Ref<SceneObject> Table::*window) {
+    UIView::ShowWindow(QuobScriptable::Get<Table>().*window);
+}
+
+}  // namespace
+
+void IconsPanel::ShowStore() {
+    Open(&StorePrefabs::StoreWindows);
+}
+
+void IconsPanel::ShowInvertory() {
+    Open(&InventoryPrefabs::Inventory);
+}
+
+void IconsPanel::ShowLootBox() {
+    Open(&LootboxPrefabs::LootBoxes);
+}
+
+void IconsPanel::ShowForge() {
+    Open(&CraftPrefabs::CraftWindow);
+}
+
+void IconsPanel::ShowRoulette() {
+    Open(&RoulettePrefabs::RouletteWindow);
+}
+
+void IconsPanel::LoadGame() {
+    Scenes::Load(GameScene);
+}
+
+}  // namespace vq

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace vq {
+
+/// The lobby's row of buttons: each opens one of the meta-game's windows, and one goes back to the game.
+class IconsPanel : public Component {
+public:
+    std::string GameScene;  ///< The scene that `LoadGame` opens.
+    COMPONENT(IconsPanel, GameScene);
+
+    void ShowStore();
+    void ShowInvertory();
+    void ShowLootBox();
+    void ShowForge();
+    void ShowRoulette();
+    void ShowTournament() {}
+    void LoadGame();
+    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowTournament, LoadGame);
+};
+
+}  // namespace vq

@@ -1,0 +1,17 @@
+#include "game/community/lobby/lobby_island.h"
+
+#include "game/backend/core/config/economy_prefabs.h"
+#include "game/backend/ui/ui_view.h"
+
+namespace vq {
+
+void LobbyIsland::ClickHandler() {
+    // The other windows join as their features are built.
+    switch (Window) {
+        case WindowID::SHOP: UIView::ShowWindow(QuobScriptable::Get<StorePrefabs>().StoreWindows); break;
+        case WindowID::FORGE: UIView::ShowWindow(QuobScriptable::Get<CraftPrefabs>().CraftWindow); break;
+        default: break;
+    }
+}
+
+}  // namespace vq

@@ -1,0 +1,46 @@
+#include "game/economy/currency/currency_panel.h"
+
+#include "engine/content/templates.h"
+#include "game/backend/core/config/auth_data.h"
+#include "game/backend/core/config/economy_prefabs.h"
+#include "game/economy/currency/quob_currency_module.h"
+
+namespace vq {
+
+void CurrencyPanel::OnSceneStart() {
+    ICurrency& currencies = QuobModule::Get<ICurrency>();
+    currencies.OnCurrencyUpdated.Add(this, &CurrencyPanel::OnCurrencyUpdated);
+    if (QuobScriptable::Get<AuthData>().PreloadCurrency) {
+        // None before the first fill, which shows as no balances.
+        return SpawnItems(GetSelectedCurrencies(currencies.CacheCurrencies().value_or(TextMap<QuobCurrency>())));
+    }
+    currencies.GetProfileCurrencies({this, [this](const QuobGetCurrenciesResult& result) {
+                                         if (result.IsSuccess) SpawnItems(GetSelectedCurrencies(result.Currencies));
+                                     }});
+}
+
+TextMap<QuobCurrency> CurrencyPanel::GetSelectedCurrencies(const TextMap<QuobCurrency>& currencies) const {
+    if (DisplayOption == CurrencyDisplayOptions::ALL) return currencies;
+    TextMap<QuobCurrency> selected;
+    for (const auto& [code, currency] : currencies) {
+        if (std::ranges::count(SelectedCurrencies, code)) selected[code] = currency;
+    }
+    return selected;
+}
+
+void CurrencyPanel::SpawnItems(const TextMap<QuobCurrency>& currencies) {
+    const SceneObject& view = *QuobScriptable::Get<CurrencyPrefabs>().CurrencyItem;
+    for (const auto& [code, currency] : currencies) {
+        auto& item = Instantiate(view, &Object()).Require<CurrencyItem>();
+        item.Display(currency);
+        CurrenciesUI.emplace_back(&item);
+    }
+}
+
+void CurrencyPanel::OnCurrencyUpdated(const QuobCurrency& currency) {
+    for (const Ref<CurrencyItem>& item : CurrenciesUI) {
+        if (item) item->UpdateCurrency(currency);
+    }
+}
+
+}  // namespace vq
