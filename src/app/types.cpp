@@ -45,6 +45,7 @@ void RegisterAllTypes() {
     REGISTER(PlayerAnimal);
     REGISTER(CameraRig);
     REGISTER(Challenge);
+    REGISTER(Rpg);
     REGISTER(World);
     REGISTER(Ambience);
     REGISTER(Garage);

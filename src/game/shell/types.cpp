@@ -12,6 +12,7 @@
 #include "game/shell/cameras/new_camera.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/input/cross_controls.h"
+#include "game/shell/input/key_click.h"
 #include "game/shell/input/orbit_helper.h"
 #include "game/shell/input/touch_input.h"
 #include "game/shell/navigation/click_bridges.h"
@@ -27,7 +28,7 @@ void RegisterShellTypes() {
     RegisterTypes<GameManager, GItem, GPref, Money, AssetManager, AnimSound>();
     RegisterTypes<NavigationManager, NavigationObject, DButton, OpenURL, QuitButton>();
     RegisterTypes<GGUI_Button, GGUI_DButton, GGUI_Switch, GGUI_Bar, GGUI_Text, GGUI_RText>();
-    RegisterTypes<CrossInput, CrossAxis, CrossButton, CrossSwitch, TouchInput, OrbitHelper>();
+    RegisterTypes<CrossInput, CrossAxis, CrossButton, CrossSwitch, TouchInput, OrbitHelper, KeyClick>();
     RegisterTypes<CamCont, NewCamera, NewCameraSettings>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "engine/ui/text.h"
+#include "game/gameplay/rpg/char_panel.h"
 #include "game/shell/cameras/cam_cont.h"
 #include "game/shell/navigation/n_goto_object.h"
 #include "game/shell/settings/ui_scaler.h"
@@ -50,6 +51,7 @@ Routine Continue::BeginGame(Ref<Canvas> canvas, Ref<SceneObject> menu, Ref<Scene
     }
     Destroy(menu);
     if (level) level->SetActive(true);
+    if (CharPanel::instance) CharPanel::instance->MarkLevel();
 }
 
 }  // namespace vq
