@@ -1,5 +1,6 @@
 #include "game/economy/crafting/dependency_drawers.h"
 
+#include "engine/ui/theme.h"
 #include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/core/config/icons_data.h"
 #include "game/backend/ui/avatar_utils.h"
@@ -12,8 +13,13 @@
 namespace vq {
 namespace {
 
-constexpr Color kMet{0, 1, 0, 1};
-constexpr Color kMissing{1, 0, 0, 1};
+// Light enough to read on the dark pill that the count stands on.
+Color Met() {
+    return ThemeColor("mint");
+}
+Color Missing() {
+    return ThemeColor("berry");
+}
 
 ICrafting& Crafting() {
     return QuobModule::Get<ICrafting>();
@@ -40,7 +46,7 @@ void DependencySlot::Display(const ItemDependencyState& state) {
                                                            : QuobScriptable::Get<CurrencyIcons>().GetSprite(state.ID));
     NeedTitle->SetText(std::to_string(state.NeedCount));
     PresentTitle->SetText(std::to_string(state.PresentCount));
-    PresentTitle->SetColor(valid ? kMet : kMissing);
+    PresentTitle->SetColor(valid ? Met() : Missing());
 }
 
 void RecipeDependencyDrawer::Load(const std::string& recipeItemID, bool fromCache) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/theme.h"
 #include "game/backend/ui/avatar_utils.h"
 
 namespace vq {
@@ -17,7 +18,7 @@ void InventorySlot::Init(InventoryItemPtr item, ClickAction onClick) {
 
 void InventorySlot::UpdateCount(int count) {
     if (item_ && (item_->IsConsumable || item_->IsStackable))
-        CounterBack->Require<Image>().SetColor(item_->IsConsumable ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1});
+        CounterBack->Require<Image>().SetColor(ThemeColor(item_->IsConsumable ? "leaf" : "berry"));
     Counter->SetText(std::to_string(count));
 }
 

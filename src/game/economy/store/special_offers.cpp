@@ -15,6 +15,8 @@ void SpecialOfferFrame::Load(const QuobSpecialOffer& offer) {
     Offer = offer;
     Icon->SetSprite(AvatarUtils::GetSprite(offer));
     Label->SetText("");
+    // An offer without an end shows no clock.
+    Label->Object().SetActive(offer.OfferEndDate.has_value());
     Object().SetAsLastSibling();
 }
 

@@ -68,11 +68,17 @@ TEST(WindowKit, PopupsRunOnlyTheChosenActionOfTheLatestRequestAndClose) {
     game.Click("Ride");
 }
 
-TEST(WindowKit, AGameSceneOpensItsOverlayWhenItStarts) {
+TEST(WindowKit, AGameSceneOpensItsOverlayWhenItStartsAndHidesItWhileTheGameIsOff) {
     Game game;
-    game.Add("- GameContext: {}");
+    SceneObject& panel = game.Add("- GameContext: {}");
     game.Step();
     EXPECT_TRUE(game.Widget("Lobby").IsWithin(UIView::RootCanvas()));
+    panel.SetActive(false);
+    game.Step();
+    EXPECT_THROW(game.Widget("Lobby"), std::runtime_error);
+    panel.SetActive(true);
+    game.Step();
+    game.Click("Lobby");
 }
 
 class CountingBadge : public BaseBadge {
