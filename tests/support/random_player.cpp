@@ -21,8 +21,20 @@ constexpr int kDeadEndFrames = 600;
 /// How often to look for a way on, which costs a walk over every widget.
 constexpr int kWayOnCheckFrames = 30;
 
+/// A count that rises over this many spans in a row is a leak: a cache fills in one or two.
+constexpr int kRisingSpans = 3;
+
 constexpr const char* kGlKindNames[] = {"buffers",      "textures",      "vertex arrays",
                                         "framebuffers", "renderbuffers", "programs"};
+
+/// The objects, then the GL objects by kind.
+using Counts = std::array<int, 7>;
+
+Counts CountsOf(const RandomPlayer::Census& census) {
+    Counts counts{census.objects};
+    std::ranges::copy(census.glObjects, counts.begin() + 1);
+    return counts;
+}
 
 int CountTree(const SceneObject& object) {
     int count = 1;
@@ -161,29 +173,31 @@ void RandomPlayer::ExpectNoGrowth(int sceneChanges) const {
     std::map<std::string, std::vector<const Census*>> visits;
     for (const Census& census : censuses_) visits[census.scene].push_back(&census);
     for (const auto& [scene, all] : visits) {
-        // The highest of each count at the openings up to a scene change.
-        const auto highest = [&](int sceneChange) {
-            std::optional<std::array<int, 7>> most;
+        // The most of each count at the openings up to a scene change.
+        const auto most = [&](int sceneChange) {
+            std::optional<Counts> most;
             for (const Census* census : all) {
                 if (census->sceneChange > sceneChange) break;
-                if (!most) most.emplace().fill(0);
-                (*most)[0] = std::max((*most)[0], census->objects);
-                for (size_t kind = 0; kind < census->glObjects.size(); ++kind)
-                    (*most)[kind + 1] = std::max((*most)[kind + 1], census->glObjects[kind]);
+                const Counts counts = CountsOf(*census);
+                if (!most) most = counts;
+                std::ranges::transform(*most, counts, most->begin(), [](int a, int b) { return std::max(a, b); });
             }
             return most;
         };
         const Census& last = *all.back();
-        const auto before = highest(last.sceneChange - sceneChanges);
-        const auto longBefore = highest(last.sceneChange - 2 * sceneChanges);
-        if (!before || !longBefore) continue;
-        std::array<int, 7> now{last.objects};
-        std::ranges::copy(last.glObjects, now.begin() + 1);
-        for (size_t count = 0; count < now.size(); ++count) {
-            EXPECT_FALSE(now[count] > (*before)[count] && (*before)[count] > (*longBefore)[count]) << fmt::format(
-                "The {} in {} rose from {} to {} and to {} over the {} scene changes up to {} (seed {})",
-                count ? "GL " + std::string(kGlKindNames[count - 1]) : "objects", scene, (*longBefore)[count],
-                (*before)[count], now[count], 2 * sceneChanges, last.sceneChange, settings_.seed);
+        std::vector<Counts> back{CountsOf(last)};
+        for (int spans = 1; spans <= kRisingSpans; ++spans) {
+            if (const auto earlier = most(last.sceneChange - spans * sceneChanges)) back.push_back(*earlier);
+        }
+        if (int(back.size()) <= kRisingSpans) continue;
+        for (size_t count = 0; count < back[0].size(); ++count) {
+            const auto stays = [&](const Counts& later, const Counts& earlier) {
+                return later[count] <= earlier[count];
+            };
+            EXPECT_NE(std::ranges::adjacent_find(back, stays), back.end())
+                << fmt::format("The {} in {} rose over each span of {} scene changes up to {}, to {} (seed {})",
+                               count ? "GL " + std::string(kGlKindNames[count - 1]) : "objects", scene, sceneChanges,
+                               last.sceneChange, back[0][count], settings_.seed);
         }
     }
 }

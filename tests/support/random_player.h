@@ -41,9 +41,8 @@ public:
     int SceneChanges() const { return sceneChanges_; }
     const UnreliableTransport& Line() const { return *line_; }
 
-    /// Fails the test when a count at a scene's last opening goes on rising: it is above the most at the openings
-    /// `sceneChanges` or more before, and that is above the most at those twice as far back. A cache fills once; a leak
-    /// goes on.
+    /// Fails the test when a count at a scene's last opening goes on rising: above the most at its openings
+    /// `sceneChanges` or more before, which is above the most at those twice as far back, and so on over three spans.
     void ExpectNoGrowth(int sceneChanges) const;
 
 private:
