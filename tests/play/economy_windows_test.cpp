@@ -13,6 +13,7 @@
 #include "game/economy/roulette/roulette_window.h"
 #include "support/online_game.h"
 #include "support/shopper.h"
+#include "support/unreliable_transport.h"
 
 namespace vq {
 namespace {
@@ -241,6 +242,21 @@ TEST_F(ForgeWindow, ARecipeThatLacksSomethingCannotBeCraftedAndGoesBackWhenDragg
     game.Step(2);
     EXPECT_EQ(Slot("Amulet Recipe").Parent()->name, "Content");
     EXPECT_FALSE(CanCraft());
+}
+
+TEST(ChestsWindowOnASlowLine, AListThatComesAfterTheWindowClosedWaitsForTheNextOpening) {
+    SignedInGame game{Transport::Embedded, InLobby()};
+    game.Step(3);
+    CloudClient::Current().Interpose([](std::unique_ptr<CloudTransport> line) {
+        return std::make_unique<UnreliableTransport>(std::move(line),
+                                                     UnreliableTransport::Settings{.lateShare = 1, .failedShare = 0});
+    });
+    game.Click("Icons/Chests");
+    game.Click("LootBoxWindow/Close");
+    game.Play(2.5f);
+    game.Click("Icons/Chests");
+    game.Play(2.5f);
+    EXPECT_FALSE(game.Widget("LootBoxWindow/Boxes").GetAllInChildren<LootBoxSlot>().empty());
 }
 
 class ChestsWindow : public testing::Test {

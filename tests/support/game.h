@@ -68,6 +68,15 @@ public:
     void DragOn(std::string_view name, Vec2 pixels, int frames = 10);
     void WheelOn(std::string_view name, float notches);
 
+    /// A widget that the pointer reaches, and the pixel where it does.
+    struct Reachable {
+        SceneObject* widget;
+        Vec2 point;
+        bool dragged;  ///< It takes a drag rather than a click.
+    };
+    /// The widgets in front that would take a click or a drag, once each.
+    std::vector<Reachable> ReachableWidgets();
+
     /// The texts on the screen in drawing order, without markup; those behind a window too.
     std::vector<std::string> Texts();
     /// Whether one of them contains `text`.

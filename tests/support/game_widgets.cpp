@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "base/text.h"
+#include "engine/device/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/input_field.h"
@@ -74,6 +75,15 @@ std::pair<SceneObject*, Vec2> Locate(Game& game, std::string_view name) {
                                          fmt::join(game.Texts(), " | ")));
 }
 
+/// Whether a running handler of that kind on the object would take the pointer.
+template <class Handler>
+bool Takes(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(), [](Component* component) {
+        const auto* control = dynamic_cast<Control*>(component);
+        return component->IsRunning() && dynamic_cast<Handler*>(component) && (!control || control->IsInteractable());
+    });
+}
+
 }  // namespace
 
 SceneObject& Game::Widget(std::string_view name) {
@@ -103,6 +113,25 @@ void Game::WheelOn(std::string_view name, float notches) {
     Point(PointerEvent::Kind::Move, PointOn(name));
     Input::Send(WheelEvent{notches});
     Step();
+}
+
+std::vector<Game::Reachable> Game::ReachableWidgets() {
+    const Rect screen{{0, 0}, Vec2(Window::Size())};
+    std::vector<Reachable> reachable;
+    for (const Drawn& drawn : AllDrawn()) {
+        const Rect pixels = drawn.pixels.Intersection(screen);
+        if (pixels.IsEmpty()) continue;
+        const std::vector<SceneObject*> hits = CastWidgets(pixels.Center());
+        if (hits.empty()) continue;
+        for (SceneObject* object = hits.front(); object; object = object->Parent()) {
+            const bool clicked = Takes<ClickHandler>(*object);
+            if (!clicked && !Takes<DragHandler>(*object)) continue;
+            if (std::ranges::none_of(reachable, [&](const Reachable& known) { return known.widget == object; }))
+                reachable.push_back({object, pixels.Center(), !clicked});
+            break;
+        }
+    }
+    return reachable;
 }
 
 std::vector<std::string> Game::Texts() {

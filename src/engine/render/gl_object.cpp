@@ -2,12 +2,24 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
+
 #include "engine/device/window.h"
 
 namespace vq {
+namespace {
+
+std::array<int, 6> liveCounts{};
+
+}  // namespace
+
+int GlObject::LiveCount(Kind kind) {
+    return liveCounts[size_t(kind)];
+}
 
 unsigned GlObject::Id() {
     if (Exists()) return id_;
+    ++liveCounts[size_t(kind_)];
     switch (kind_) {
         case Kind::Buffer: glGenBuffers(1, &id_); break;
         case Kind::Texture: glGenTextures(1, &id_); break;
@@ -20,7 +32,9 @@ unsigned GlObject::Id() {
 }
 
 GlObject::~GlObject() {
-    if (!Exists() || !Window::HasContext()) return;
+    if (!Exists()) return;
+    --liveCounts[size_t(kind_)];
+    if (!Window::HasContext()) return;
     switch (kind_) {
         case Kind::Buffer: glDeleteBuffers(1, &id_); break;
         case Kind::Texture: glDeleteTextures(1, &id_); break;

@@ -16,6 +16,9 @@ public:
     /// The object's name in OpenGL. Makes the object if need be.
     unsigned Id();
 
+    /// How many objects of the kind have been made and not yet freed: the figure that shows a leak.
+    static int LiveCount(Kind kind);
+
 private:
     Kind kind_;
     unsigned id_ = 0;

@@ -43,6 +43,11 @@ public:
 
     const std::string& Address() const { return address_; }
 
+    /// Hands the transport to `wrap`, which puts another in front of it: for a test that makes the line worse.
+    void Interpose(const std::function<std::unique_ptr<CloudTransport>(std::unique_ptr<CloudTransport>)>& wrap) {
+        transport_ = wrap(std::move(transport_));
+    }
+
 private:
     struct Pending {
         std::string name;

@@ -36,7 +36,8 @@ void LootBoxWindow::Load() {
     OpenBtn->SetActive(false);
     UnlockBtn->SetActive(false);
     const auto loaded = [this](const QuobGetLootboxesResult& result) {
-        if (!result.IsSuccess) return;
+        // A window that was closed in the meantime asks again when it opens.
+        if (!result.IsSuccess || !IsRunning()) return;
         Group->SetAllOff();
         currentBoxes_ = result.Lootboxes;
         Scroller->SpawnItems(QuobScriptable::Get<LootboxPrefabs>().LootBoxSlot, int(currentBoxes_.size()));
