@@ -140,6 +140,18 @@ TEST(GraphicEffects, FlipBooksCountFramesAndPoppingTextsBurstOnce) {
     EXPECT_EQ(burst.Particles().size(), 50u);
 }
 
+TEST(GraphicEffects, APopEndsFullSizeAfterALongFrame) {
+    Game game;
+    const Ref<SceneObject> letter = &game.Add(R"(
+- {AnimText: {duration: 7, curve: [[0, 0], [0.55, 0.2], [1, -1]]}}
+)");
+    game.Step();
+    EXPECT_FLOAT_EQ(letter->LocalScale().x, 0);
+    game.GetEngine().StepFrame(Time::kLongestFrame);  // a frame as long as a scene load's
+    game.Step();
+    EXPECT_FLOAT_EQ(letter->LocalScale().x, 1);
+}
+
 TEST(GraphicEffects, TheGalleryMovesDrawsAndCountsDown) {
     Game game({.scene = "widgets"});
     game.Step();

@@ -18,18 +18,21 @@ void AnimText::OnSceneStart() {
 }
 
 void AnimText::OnFrame() {
+    if (sound) return;
+    // The last pose is always the curve's end, however long the frame that got there.
+    const float swell = curve.Evaluate(1 - std::min(time, 1.0f));
+    Object().SetLocalScale(Vec3(1 + swell));
+    Object().SetLocalRotation(Euler(0, 0, swell * rotation));
     if (time < 1) {
-        const float swell = curve.Evaluate(1 - time);
-        Object().SetLocalScale(Vec3(1 + swell));
-        Object().SetLocalRotation(Euler(0, 0, swell * rotation));
         time += Time::Delta() * duration;
-    } else if (!std::exchange(sound, true)) {
-        if (sfx) AssetManager::PlayClip(sfx, Vec3(0), 1);
-        if (!system) return;
-        const Vec3 place = Object().Position();
-        system->EmitAt(kBurstParticles, place);
-        Log::Info("({}, {}, {})", place.x, place.y, place.z);
+        return;
     }
+    sound = true;
+    if (sfx) AssetManager::PlayClip(sfx, Vec3(0), 1);
+    if (!system) return;
+    const Vec3 place = Object().Position();
+    system->EmitAt(kBurstParticles, place);
+    Log::Info("({}, {}, {})", place.x, place.y, place.z);
 }
 
 void CopyUIText::OnSceneStart() {
