@@ -37,6 +37,9 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+/// What the countdown's button says, since its phrase is a token.
+constexpr std::string_view kCountdownLabel = "3, 2, 1, Go!";
+
 std::vector<std::string_view> Pieces(std::string_view text) {
     return Split(text, ' ');
 }
@@ -57,7 +60,8 @@ void PnBasicChat::OnSceneStart() {
         for (size_t i = 0; i < chatitems.size(); ++i) {
             SceneObject& button = Instantiate(*obj, obj->Parent());
             button.name = "Phrase " + std::to_string(i);
-            if (Text* label = button.GetInChildren<Text>(Inactive::Include)) label->SetLiteral(chatitems[i]);
+            if (Text* label = button.GetInChildren<Text>(Inactive::Include))
+                label->SetLiteral(chatitems[i] == PnPlayer::kCountdown ? std::string(kCountdownLabel) : chatitems[i]);
             button.Require<Button>().onClick.Add(this, [this, i] { SendChat(int(i)); });
         }
         Destroy(obj.Get());

@@ -12,7 +12,6 @@
 namespace vq {
 namespace {
 
-constexpr std::string_view kCountdown = "[Countdown]";
 constexpr int kWinterArea = 2;
 
 }  // namespace

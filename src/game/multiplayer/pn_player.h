@@ -13,6 +13,7 @@ public:
     static inline Ref<PnPlayer> localplayer;
     static constexpr float kChatInterval = 0.75f;  ///< Seconds between two messages of one player.
     static constexpr float kBubbleSeconds = 3;
+    static constexpr std::string_view kCountdown = "[Countdown]";  ///< The phrase that starts a countdown instead.
 
     Vec3 textoffset{0, 2, 0};  ///< Where the tag stands, in the object's space.
     COMPONENT(PnPlayer, textoffset);

@@ -59,6 +59,17 @@ TEST_F(Alone, APhraseShowsInTheBubbleForThreeSeconds) {
     EXPECT_FALSE(horse.message->Object().IsActive());
 }
 
+TEST_F(Alone, TheCountdownButtonSaysWhatItDoesAndCountsInTheBubble) {
+    game.Click("Chat button");
+    game.Play(0.3f);
+    EXPECT_FALSE(game.Sees("[Countdown]"));
+    game.Click("3, 2, 1, Go!");
+    game.Play(0.2f);
+    EXPECT_EQ(Horse().message->GetText(), "3");
+    game.Play(3);
+    EXPECT_EQ(Horse().message->GetText(), "Go!");
+}
+
 TEST_F(Alone, ATypedLineNeedsTheSumOnceAndOnlyFriendlyWords) {
     game.Click("Chat button");
     game.Play(0.3f);
