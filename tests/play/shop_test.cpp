@@ -73,6 +73,14 @@ TEST(Shop, ANewPlayerBuysAndWearsWingsAndAManeAndStillDoesAfterARestart) {
     OpenShop(game);
     Choose(game, "wing_drake");
     EXPECT_TRUE(game.Sees("Equip"));
+
+    // The horse of the wilds is dressed from the same maps.
+    Scenes::Load("wilds");
+    ASSERT_TRUE(game.PlayUntil([] { return Scenes::CurrentName() == "wilds"; }));
+    game.Play(0.5f);
+    MeshSwitcher& hero = *FindObject("Hero")->GetInChildren<MeshSwitcher>();
+    EXPECT_EQ(hero.Find("Wing")->current, 1);
+    EXPECT_EQ(hero.Find("Mane")->current, 2);
 }
 
 TEST(Shop, AFreeColourIsKept) {
