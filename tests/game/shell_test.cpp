@@ -165,6 +165,17 @@ TEST(PoolData, TakesBackTheOldestCopyWhenItRunsDry) {
     EXPECT_FALSE(first || FindObject("Star_Pool", Inactive::Include));
 }
 
+TEST(Utility, DeadZonesDigitsAndColourTexts) {
+    const struct {
+        float input, zone, output;
+    } zones[] = {{0.8f, 0.2f, 0.6f}, {-0.1f, 0.2f, 0}, {-0.5f, 0.2f, -0.3f}, {0, 0.2f, 0}};
+    for (const auto& z : zones) EXPECT_NEAR(Utility::Deadzone(z.input, z.zone), z.output, 1e-6f) << z.input;
+    EXPECT_EQ(Utility::getstr(12), "2");
+    EXPECT_EQ(Utility::random(1), 0);
+    EXPECT_EQ(Utility::Parsecolor({}, "1,1,1,0.5"), kWhite);
+    EXPECT_EQ(Utility::Parsecolor({}, "0,0.7,0.4"), (Color{0, 0.7f, 0.4f, 1}));
+}
+
 TEST(LocalEconomy, KeepsCoinsLevelsAndColours) {
     Game game;
     Preferences::Plain().SetInt("Ponyspeed", 3);

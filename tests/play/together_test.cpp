@@ -8,6 +8,7 @@
 #include "engine/ui/text_mesh.h"
 #include "game/economy/appearance/anim_mat_loader.h"
 #include "game/economy/appearance/shopfetcher.h"
+#include "game/gameplay/challenges/lava_controller.h"
 #include "game/gameplay/herds/ai_animal_input.h"
 #include "game/multiplayer/pn_horse.h"
 #include "game/multiplayer/pn_scene_obj.h"
@@ -137,6 +138,8 @@ TEST(Together, TwoPlayersOnARealServerSeeEachOtherFlyAndTalk) {
         game, [] { return Other() != nullptr; }, 60));
     PnHorse& other = *Other();
     EXPECT_EQ(other.tm->GetText(), "Bramble");
+    EXPECT_FALSE(LavaController::IsLocal(other.Object())) << "lava leaves the other player's animal to its own device";
+    EXPECT_TRUE(LavaController::IsLocal(*GameManager::GetPlayer()));
     EXPECT_EQ(other.matloader->am->slots[1].current, 2) << "the remote copy wears the other player's mane";
     EXPECT_TRUE(Live(
         game, [&] { return other.animal->IsIn(AnimalStateId::Fly); }, 20))

@@ -2,9 +2,11 @@
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/rpg/mate_controller.h"
 #include "game/gameplay/rpg/mob_controller.h"
+#include "game/gameplay/rpg/move_ability.h"
 #include "game/gameplay/rpg/player_skills.h"
 #include "game/gameplay/rpg/region_controller.h"
 #include "game/gameplay/rpg/skills.h"
+#include "game/shell/input/cross_input.h"
 #include "game/shell/registry/ggui_buttons.h"
 #include "support/game.h"
 
@@ -50,6 +52,67 @@ TEST_F(Fights, ACreatureStrikesEveryTwoSecondsWithinReachAndChasesOutsideIt) {
     wolf.Object().SetPosition({0, 11.5f, 5});
     game.Step(2);
     EXPECT_EQ(mob.target, nullptr);
+}
+
+TEST_F(Fights, ASimpleEnemyFollowsWithoutStrikingAndLetsGoBeyondItsReach) {
+    Player& enemy = Creature({0, 0.3f, 4}, "BasicEnemyController: {range: 0, attackrange: 5}");
+    auto& controller = *enemy.GetComponent<BasicEnemyController>();
+    game.Play(1.2f);  // The user draws it after its first second.
+    ASSERT_EQ(controller.target, &user);
+    game.Play(3);
+    EXPECT_EQ(controller.target, &user);
+    EXPECT_LT(Distance(enemy.Object().Position(), user.Object().Position()), 3);
+    EXPECT_EQ(user.HP, float(user.maxhp));
+
+    // Too far at once: it lets go, and heads for where the user was.
+    user.Object().SetPosition({0, 0.3f, -40});
+    game.Step();
+    EXPECT_EQ(controller.target, nullptr);
+    user.Object().SetPosition({300, 0.3f, 300});
+    const float before = Distance(enemy.Object().Position(), {0, 0.3f, -40});
+    game.Play(3);
+    EXPECT_GT(before - Distance(enemy.Object().Position(), {0, 0.3f, -40}), 10);  // of 15, after turning round
+    EXPECT_EQ(user.HP, float(user.maxhp));
+}
+
+TEST_F(Fights, TheAbilityMotorIsGroundedBelowHalfItsSizeAndOnlyOverGround) {
+    game.Add("[{name: Pool, layer: Water, position: [100, -0.4, 0], BoxCollider: {size: [10, 1, 10]}}]");
+    const struct {
+        Vec3 at;
+        float height;
+        bool grounded;
+    } cases[] = {
+        {{0, 0.4f, 20}, 0.4f, true},
+        {{0, 1.6f, 20}, 1.6f, false},
+        {{300, 0.4f, 0}, 400, false},  // beyond the floor
+        {{100, 0.4f, 0}, 400, false},  // over water
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.x + c.at.y);
+        SceneObject& walker = game.Add(fmt::format(
+            "[{{name: Walker, position: [{}, {}, {}], RigidBody: {{useGravity: false}}, BoxCollider: {{size: [0.4, "
+            "0.4, "
+            "1]}}, AbilityController: {{ground: [Ground, Water], size: 1}}, MoveAbility: {{rootmotion: false}}}}]",
+            c.at.x, c.at.y, c.at.z));
+        game.Step(2);
+        const auto& motor = walker.Require<AbilityController>();
+        EXPECT_NEAR(motor.height, c.height, 0.02f);
+        EXPECT_EQ(motor.isGrounded, c.grounded);
+        EXPECT_EQ(motor.currentAbility, static_cast<Ability*>(walker.GetComponent<MoveAbility>()));
+        EXPECT_LT(Length(Flat(walker.Require<RigidBody>().velocity)), 1e-4f);
+        Destroy(&walker);
+    }
+
+    // Turning alone also drives the forward amount, toward the larger of the two inputs.
+    SceneObject& walker = game.Add(
+        "[{name: Turner, position: [0, 0.4, 20], RigidBody: , BoxCollider: {size: [0.4, 0.4, 1]}, "
+        "AbilityController: {ground: Ground, size: 1}, MoveAbility: {rootmotion: false}}]");
+    CrossInput::SetAxis(CrossInput::Axis::Horizontal, 1);
+    game.Play(2);
+    EXPECT_GT(walker.Require<MoveAbility>().sv, 0.99f);
+    CrossInput::SetAxis(CrossInput::Axis::Horizontal, 0);
+    game.Play(2);
+    EXPECT_LT(walker.Require<MoveAbility>().sv, 0.01f);
 }
 
 TEST_F(Fights, SkillsAimAtTheEnemyMostNearlyAheadAndUnknownOnesDoNothing) {

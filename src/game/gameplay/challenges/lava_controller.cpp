@@ -7,6 +7,7 @@
 #include "game/shell/registry/ggui.h"
 #include "game/shell/settings/zyv_pref_base.h"
 #include "kits/animal/animal_controller.h"
+#include "services/realtime/network_view.h"
 
 namespace vq {
 namespace {
@@ -26,8 +27,9 @@ std::string LavaController::gettime(float val) {
     return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
-bool LavaController::IsLocal(const SceneObject&) {
-    return true;
+bool LavaController::IsLocal(const SceneObject& object) {
+    const NetworkView* view = object.GetInParents<NetworkView>();
+    return !view || view->IsMine();
 }
 
 int LavaController::BestTime() {
