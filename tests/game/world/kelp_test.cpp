@@ -1,4 +1,5 @@
 #include "engine/render/stage.h"
+#include "game/world/kelp/kelp_meshes.h"
 #include "game/world/kelp/tentacles.h"
 #include "support/test_land.h"
 
@@ -62,6 +63,28 @@ TEST_F(Kelp, DrawsTheStrandsThatAreNearAndAheadOncePerEye) {
     EXPECT_GT(inView, 5u);
     EXPECT_LT(inView, 30u);
     EXPECT_EQ(kelp->strandBatch.draw.arguments->Read<DrawArguments>()[0].instanceCount, 2 * inView);
+}
+
+TEST(KelpMeshes, RingsAndRowsLieOnTheNodesTheyFollow) {
+    const auto tubeMesh = BuildTentacleMesh(32, 8);
+    const MeshData& tube = tubeMesh->Data();
+    EXPECT_EQ(tube.VertexCount(), 256u);
+    EXPECT_EQ(tube.indices.size(), 1302u);
+    EXPECT_EQ(tube.positions[3 * 8], Vec3(0, 3, 1));
+    EXPECT_EQ(tube.uvs[7], Vec2(1, 0));
+    EXPECT_EQ(tube.uvs[31 * 8 + 7], Vec2(0.1f, 31 / 32.0f));
+    EXPECT_EQ(std::vector(tube.indices.begin(), tube.indices.begin() + 6), (std::vector<uint32_t>{0, 1, 8, 8, 1, 9}));
+
+    // Nothing wide at its foot, full width at its tip.
+    const auto leafMesh = BuildLeaveMesh(3, 8, Curve::Linear(0, 0, 1, 1));
+    const MeshData& leaf = leafMesh->Data();
+    EXPECT_EQ(leaf.VertexCount(), 24u);
+    EXPECT_EQ(leaf.indices.size(), 84u);
+    for (int column = 0; column < 8; ++column) {
+        EXPECT_EQ(leaf.positions[column], Vec3(0));
+        EXPECT_EQ(leaf.uvs[column].x, 0.5f);
+    }
+    EXPECT_NEAR(leaf.positions[2 * 8 + 7].x, 0.5f * 2 / 3, 1e-5f);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace vq {
 void DisplacePos::OnEnable() {
     InstancedIndirectRenderer* grass = InstancedIndirectRenderer::instance;
     if (!grass) return SetEnabled(false);
-    grass->displacement.emplace_back(this);
+    const auto isThis = [this](const DisplacePos* point) { return point == this; };
+    if (std::ranges::none_of(grass->displacement, isThis)) grass->displacement.emplace_back(this);
 }
 
 void DisplacePos::OnDisable() {

@@ -67,7 +67,9 @@ void DragonSkid::OnAfterFrame() {
 
 void DragonSkid::OnStepped(float seconds) {
     if (!IsRunning()) return;
-    const Collider* ground = dd->IsGrounded() && dd->footing.hipHit ? dd->footing.hipHit->collider.Get() : nullptr;
+    if (!dd->IsGrounded()) return LeaveIce();
+    if (seconds <= 0) return;
+    const Collider* ground = dd->footing.hipHit ? dd->footing.hipHit->collider.Get() : nullptr;
     if (!ground || !ground->IsIce()) return LeaveIce();
     if (const SplineRef* chute = ground->GetComponent<SplineRef>()) {
         if (!RideChute(*chute, seconds)) return;
