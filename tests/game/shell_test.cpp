@@ -75,6 +75,13 @@ TEST(GameGUI, WidgetsReachTheCommandsAndValuesOfTheirKeys) {
     game.Step();
     EXPECT_EQ(FindObject("bar")->Require<Slider>().Value(), 0.25f);
     EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"0.25", "2.5"}));
+
+    std::string order;
+    GameGUI::RegisterPAdd("both", Untied([&](GUIArguments) { order += "a"; }));
+    GameGUI::RegisterPAdd("both", Untied([&](GUIArguments) { order += "b"; }));
+    GameGUI::Call("both");
+    GameGUI::Call("never");
+    EXPECT_EQ(order, "ab");
 }
 
 TEST(DButton, FiresOnThePressAndReleasesWhenHiddenUnderTheFinger) {

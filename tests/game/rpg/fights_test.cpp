@@ -142,6 +142,15 @@ TEST_F(Fights, SkillsAimAtTheEnemyMostNearlyAheadAndUnknownOnesDoNothing) {
     skills.MAttack(SkillCode::Roar);
     GameGUI::Call("Skill_thunder");
     EXPECT_EQ(raised, 2);
+
+    // Of two skills with one name, the first fills the tables and the later one owns the command.
+    auto& twins = game.Add("[{PlayerSkills: {skills: [{name: twin, Attack: 10}, {name: twin, Attack: 11}]}}]")
+                      .Require<PlayerSkills>();
+    int cast = 0;
+    twins.OnSkill.Add(&twins, [&](int code) { cast = code; });
+    GameGUI::Call("Skill_twin");
+    EXPECT_EQ(cast, 11);
+    EXPECT_EQ((*twins.skillsx.Find("twin"))->Attack, 10);
 }
 
 TEST_F(Fights, AGrabCarriesOnlyADeadBodyUntilDropped) {

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "game/shell/game_manager.h"
 #include "kits/vcam/virtual_camera.h"
 #include "support/game.h"
@@ -72,6 +73,9 @@ TEST(CourseCameras, TheRaceIntroCountsDownOverFourAndAQuarterSeconds) {
     game.Play(1.2f);
     EXPECT_FALSE(intro.IsActiveSelf());
     EXPECT_FALSE(FindObject("Zoom"));
+    // The closing sound is heard alike wherever the race is.
+    ASSERT_TRUE(FindObject("One Shoot"));
+    EXPECT_EQ(FindObject("One Shoot")->Require<AudioSource>().spatialBlend, 0);
 }
 
 }  // namespace

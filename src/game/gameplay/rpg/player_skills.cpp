@@ -37,10 +37,11 @@ void PlayerSkills::OnCreate() {
 }
 
 void PlayerSkills::RegisterEvents() {
-    for (const Skill& s : skills) {
+    // Each command casts its own record, so of two skills with one name the later one owns it.
+    for (Skill& s : skills) {
         if (s.place) continue;
         Log::Error("register skill Skill_{}", s.name);
-        GameGUI::RegisterP("Skill_" + s.name, {this, [this, name = s.name](GUIArguments) { CastByCommand(name); }});
+        GameGUI::RegisterP("Skill_" + s.name, {this, [this, &s](GUIArguments) { CastByCommand(s); }});
     }
 }
 
@@ -52,12 +53,9 @@ bool PlayerSkills::InSkillAnimation() const {
     return anim && anim->NextState().tag == kSkillTag;
 }
 
-void PlayerSkills::CastByCommand(const std::string& name) {
+void PlayerSkills::CastByCommand(const Skill& s) {
     if (!MayCast()) return;
     if (ability && (ability->currentTagHash == kSkillTag || ability->currentTagHash == kKeepyTag)) return;
-    Skill* const* found = skillsx.Find(name);
-    if (!found) return;
-    Skill& s = **found;
     lskill = s.name;
     if (anim) {
         if (s.Attack == -1) {

@@ -72,7 +72,7 @@ public:
 private:
     void OnCreate() override;
 
-    void CastByCommand(const std::string& name);
+    void CastByCommand(const Skill& s);
     bool MayCast() const;
     bool InSkillAnimation() const;
     /// Picks `targ`, and gives the number of candidates.

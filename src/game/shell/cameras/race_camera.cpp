@@ -1,5 +1,6 @@
 #include "game/shell/cameras/race_camera.h"
 
+#include "engine/audio/audio_source.h"
 #include "game/shell/assets/asset_manager.h"
 #include "game/shell/cameras/dolly_zoom.h"
 #include "game/shell/game_manager.h"
@@ -56,7 +57,8 @@ Routine RaceCamera::countdown() {
     cams[2]->Object().SetActive(true);
     co_await Seconds(kZoomSeconds);
 
-    AssetManager::PlayClip(countend, Vec3(0), 1);
+    // The closing beat belongs to the screen, however far the race is from the origin.
+    if (SceneObject* beat = AssetManager::PlayClip(countend, Vec3(0), 1)) beat->Require<AudioSource>().spatialBlend = 0;
     cams[2]->Object().SetActive(false);
     Object().SetActive(false);
 }
