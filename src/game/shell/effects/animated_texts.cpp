@@ -1,6 +1,7 @@
 #include "game/shell/effects/animated_texts.h"
 
 #include "base/log.h"
+#include "engine/audio/audio_source.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/ui/text.h"
 #include "game/shell/assets/asset_manager.h"
@@ -28,7 +29,9 @@ void AnimText::OnFrame() {
         return;
     }
     sound = true;
-    if (sfx) AssetManager::PlayClip(sfx, Vec3(0), 1);
+    // A popping label belongs to the screen, so its sound is not placed in the world.
+    if (SceneObject* pop = sfx ? AssetManager::PlayClip(sfx, Vec3(0), 1) : nullptr)
+        pop->Require<AudioSource>().spatialBlend = 0;
     if (!system) return;
     const Vec3 place = Object().Position();
     system->EmitAt(kBurstParticles, place);
