@@ -103,11 +103,18 @@ TEST(SignIn, GamesServiceNamesThePlayerAndLogsInAgainAfterALogout) {
     EXPECT_EQ(NameOnServer(game), "Meadow Rider");
     const std::string id = Profile().ProfileID();
 
+    // The games service still knows the player, but the login is gone: it is made again once the network is back.
     QuobModule::Get<IAuth>().Logout();
+    DesktopServices::Get().networkReachable = false;
     Scenes::Load("signin");
-    game.Step();
-    ASSERT_TRUE(ReachesIsland(game));
+    game.Play(1);
+    DesktopServices::Get().networkReachable = true;
+    ASSERT_TRUE(game.PlayUntil([] { return Scenes::CurrentName() == "island"; }, 6));
     EXPECT_EQ(Profile().ProfileID(), id);
+    const Events road = Road(game);
+    ASSERT_GE(road.size(), 6u);
+    EXPECT_EQ(Events(road.end() - 6, road.end()),
+              (Events{"loginpage", "loginlocal2", "loginsuccess", "loginprocessauthcode", "gles", "loginloadscene1"}));
 }
 
 TEST(SignIn, ARefusedGamesServiceNameLeadsToThePicker) {

@@ -23,10 +23,10 @@ void QuobAuthModule::LoginPostProcess(const QuobLoginResult& result, const Compl
     auto& titleData = Get<QuobTitleDataModule>();
 
     const FunctionPostLoginResult& payload = completed.postLogin;
+    items.ParseMetaData(payload);
     if (settings_->PreloadLevelData) profile.ParseLevelData(payload.PlayerLevelInfo);
     if (settings_->PreloadAccountInfo) profile.ParseAvatarID(payload.AvatarID);
     if (settings_->PreloadTitleData) titleData.ParseData(result.Result.InfoResultPayload.TitleData);
-    items.ParseMetaData(payload);
     profile.ParseClanInfo(payload.ClanID, payload.ClanEntity);
     Get<QuobClanModule>().ParseClanInfo(payload.ClanID, payload.ClanRoleID, payload.ClanEntity);
     Get<QuobChatModule>().ProfileChatData = payload.ProfileChatData;

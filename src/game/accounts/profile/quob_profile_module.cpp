@@ -24,6 +24,7 @@ void QuobProfileModule::Init() {
     authSettings_ = &QuobScriptable::Get<AuthData>();
     settings_ = &QuobScriptable::Get<ProfileConfigData>();
     fab_ = &FabExecuter::Get<FabProfile>();
+    onlineThreshold_ = settings_->ConsiderInactiveAfter;
     Get<QuobAuthModule>().OnLoginEvent.Add(this, &QuobProfileModule::OnLogin);
 }
 
@@ -103,7 +104,7 @@ void QuobProfileModule::GetAccountLinkedInfo(Done<QuobGetAccountLinkedInfoResult
 }
 
 void QuobProfileModule::UpdateOnlineState(Done<> done) {
-    fab_->UpdateProfileOnlineState(ProfileID(), settings_->ConsiderInactiveAfter * 1000, Answer(done));
+    fab_->UpdateProfileOnlineState(ProfileID(), onlineThreshold_ * 1000, Answer(done));
 }
 
 void QuobProfileModule::DeleteMasterPlayerAccount(Done<> done) {

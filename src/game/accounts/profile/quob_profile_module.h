@@ -118,6 +118,7 @@ private:
     const AuthData* authSettings_ = nullptr;
     const ProfileConfigData* settings_ = nullptr;
     std::optional<OnlineStatusProcessor> onlineProcessor_;
+    int onlineThreshold_ = 0;  ///< Seconds for which a report holds, as the settings were when the module was made.
 
     Cache cache_;
     std::string clanID_;

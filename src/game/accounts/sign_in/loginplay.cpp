@@ -69,9 +69,9 @@ Routine Loginplay::waitandtry(float waitTime) {
 }
 
 void Loginplay::ResumeGamesSignIn(std::string_view event) {
+    Report(event);
     // The game scene sends a player without a login straight back here.
     if (!Auth().IsLoggedIn()) return ProcessAuthentication(SignInStatus::Success);
-    Report(event);
     Scenes::Load(kGameScene);
 }
 
@@ -114,6 +114,8 @@ void Loginplay::OnSignIn() {
     ShowRetry(false);
     AccountSignIn& accounts = DeviceServices::GetAccountSignIn();
     accounts.configuration = configuration;
+    accounts.configuration.UseGameSignIn = false;
+    accounts.configuration.RequestIdToken = true;
     accounts.configuration.HidePopups = true;
     Report("onsignsilent");
     accounts.SignInSilently({this, &Loginplay::OnAuthenticationFinished});

@@ -33,7 +33,7 @@ private:
 
     /// Waits for the network, looking every `waitTime` seconds.
     Routine waitandtry(float waitTime);
-    /// For a player whom the games service knows already. `event` is sent when no login is needed either.
+    /// For a player whom the games service knows already; `event` says where that was found.
     void ResumeGamesSignIn(std::string_view event);
     void ProcessAuthentication(SignInStatus status);
     void ProcessServerAuthCode(const std::string& serverAuthCode);
