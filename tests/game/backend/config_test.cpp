@@ -12,7 +12,7 @@ std::shared_ptr<T> Define(const std::string& fields) {
     return std::dynamic_pointer_cast<T>(Assets::Read(ParseYaml(fields, "test.yaml"), T::kRecordName));
 }
 
-TEST(IconTables, GiveTheFirstMatchOrNothingAndClanIconsAllowNoIdTwice) {
+TEST(IconTables, GiveTheFirstMatchOrNothingAndClanIconsAllowNoIdTwiceAndFallBackToWhite) {
     const Game game;
     const std::string rows =
         "[{ID: a, Sprite: {pixelsPerUnit: 1}}, {ID: a, Sprite: {pixelsPerUnit: 2}}, {Sprite: {pixelsPerUnit: 3}}]";
@@ -21,6 +21,12 @@ TEST(IconTables, GiveTheFirstMatchOrNothingAndClanIconsAllowNoIdTwice) {
     EXPECT_EQ(items->GetSprite("A"), nullptr);
     EXPECT_EQ(items->GetSprite(""), nullptr);
     EXPECT_THROW(Define<ClanIcons>("Emblems: " + rows), InputError);
+
+    const auto clans = Define<ClanIcons>(R"(ColorsToSet: ["#ff0000", "#00ff00"])");
+    EXPECT_EQ(clans->GetColorByIndex(1), Color::Hex(0x00ff00));
+    EXPECT_EQ(clans->GetColorByIndex(2), kWhite);
+    EXPECT_EQ(clans->GetColorByIndex(-1), kWhite);
+    EXPECT_EQ(clans->GetEmblemIcon("a"), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "engine/content/scenes.h"
 #include "engine/scene/guard.h"
+#include "game/backend/core/coroutine_runner.h"
 #include "game/backend/core/quob_title_data_module.h"
 #include "game/backend/core/title_data_container.h"
 #include "support/online_game.h"
@@ -135,6 +137,32 @@ TEST(Modules, AreRegisteredOnceAndOnlyAfterTheirInit) {
     EXPECT_EQ(&QuobModule::Get<Outer>(), &QuobModule::Get<Outer>());
     QuobModule::LogoutProcces();
     EXPECT_EQ(logouts, "inner outer ");
+}
+
+struct Quiet : QuobModule {};
+struct Busy : QuobModule {};
+struct AlsoBusy : QuobModule {};
+
+TEST(Modules, EachThatRunsRoutinesHasAnObjectOfItsOwnWhichOutlivesTheScene) {
+    Game game;
+    QuobModule::Get<Quiet>();
+    EXPECT_EQ(FindObject("[QuobCorotineRunner]"), nullptr);
+
+    const Ref<CoroutineRunner> runner = &QuobModule::Get<Busy>().CoroutineRunner();
+    EXPECT_EQ(&QuobModule::Get<Busy>().CoroutineRunner(), runner);
+    EXPECT_NE(&QuobModule::Get<AlsoBusy>().CoroutineRunner(), runner);
+    int frames = 0;
+    runner->StartCoroutine([](int& count) -> Routine {
+        for (;;) {
+            ++count;
+            co_await NextFrame();
+        }
+    }(frames));
+    Scenes::Load("widgets");
+    game.Step(3);
+    ASSERT_TRUE(runner);
+    EXPECT_EQ(runner->Object().name, "[QuobCorotineRunner]");
+    EXPECT_GE(frames, 3);
 }
 
 }  // namespace

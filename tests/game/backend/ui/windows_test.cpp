@@ -92,13 +92,20 @@ public:
 TEST(WindowKit, ABadgeShowsPositiveCountsAndPollsOnceMoreAfterItStops) {
     Game game;
     SceneObject& object = game.Add("- {Canvas: {}, children: [{from: common/badge}]}").Child(0);
-    auto& badge = object.AddComponent<CountingBadge>();
-    badge.Back = object.FindChild("Back");
-    badge.Count = object.GetInChildren<Text>(Inactive::Include);
-    badge.UpdateCount(3);
+    auto& manual = object.AddComponent<ManualUpdateBadge>();
+    manual.UpdateManual(5);
+    EXPECT_TRUE(game.Texts().empty()) << "a badge without its picture shows nothing";
+    manual.Back = object.FindChild("Back");
+    manual.Count = object.GetInChildren<Text>(Inactive::Include);
+    manual.UpdateManual(3);
     EXPECT_TRUE(game.Sees("3"));
-    badge.UpdateCount(-1);
+    manual.UpdateManual(0);
     EXPECT_TRUE(game.Texts().empty());
+    EXPECT_EQ(manual.Count->GetText(), "0");
+    manual.UpdateManual(-1);
+    EXPECT_TRUE(game.Texts().empty());
+
+    auto& badge = object.AddComponent<CountingBadge>();
 
     badge.UpdateLogic = BadgeUpdateType::UPDATE_WITH_INTERVAL;
     badge.StartUpdateInterval();
