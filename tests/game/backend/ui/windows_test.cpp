@@ -68,16 +68,38 @@ TEST(WindowKit, PopupsRunOnlyTheChosenActionOfTheLatestRequestAndClose) {
     game.Click("Ride");
 }
 
-TEST(WindowKit, AGameSceneOpensItsOverlayWhenItStartsAndHidesItWhileTheGameIsOff) {
+TEST(WindowKit, AGameSceneShowsItsOverlayOnlyWhileTheGameIsOnAndNothingInFrontCoversIt) {
     Game game;
-    SceneObject& panel = game.Add("- GameContext: {}");
+    game.Add(R"(
+- name: HUD
+  Canvas: {sortOrder: 0}
+  children: [{name: Game, GameContext: {}, HitArea: {}}]
+- name: Behind
+  Canvas: {sortOrder: -5}
+  children: [{name: Sky, HitArea: {}}]
+- name: Front
+  Canvas: {sortOrder: 50}
+  children:
+    - {from: ui/button, text: Elsewhere, RectTransform: {anchor: bottom-right}}
+    - {name: Result, from: ui/dialog, active: false, title: Well done}
+)");
     game.Step();
     EXPECT_TRUE(game.Widget("Lobby").IsWithin(UIView::RootCanvas()));
-    panel.SetActive(false);
-    game.Step();
-    EXPECT_THROW(game.Widget("Lobby"), std::runtime_error);
-    panel.SetActive(true);
-    game.Step();
+    const struct {
+        const char* name;
+        bool on;
+    } changes[] = {{"Game", false}, {"Game", true}, {"Result", true}, {"Result", false}};
+    for (const auto& [name, on] : changes) {
+        SCOPED_TRACE(fmt::format("{} {}", name, on));
+        FindObject(name, Inactive::Include)->SetActive(on);
+        game.Step();
+        const bool shown = on == (std::string_view(name) == "Game");
+        if (shown) {
+            EXPECT_NO_THROW(game.Widget("Lobby"));
+        } else {
+            EXPECT_THROW(game.Widget("Lobby"), std::runtime_error);
+        }
+    }
     game.Click("Lobby");
 }
 
