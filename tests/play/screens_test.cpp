@@ -60,6 +60,34 @@ TEST_P(Screens, TheLobbyAndItsWindows) {
     game.Snap(Name("avatars"));
 }
 
+TEST_P(Screens, TheTitleMenuTheShopAndThePause) {
+    SignedInGame game{Transport::Embedded, {.scene = "island", .size = GetParam()}};
+    game.Play(0.5f);
+    game.Snap(Name("title"));
+    for (const char* page : {"Explore", "Settings"}) {
+        Submit(game, page);
+        game.Play(0.4f);
+        game.Snap(Name(page));
+        Submit(game, "Back");
+        game.Play(0.4f);
+    }
+    Submit(game, "My horse");
+    game.Play(0.4f);
+    Submit(game, "Dress up");
+    game.Play(0.5f);
+    game.Snap(Name("shop"));
+    Submit(game, "Back");
+    game.Play(0.5f);
+    Submit(game, "Animals/Close");
+    game.Play(0.5f);
+    Submit(game, "NEW GAME");
+    game.Play(1);
+    game.Snap(Name("ride"));
+    Submit(game, "Game/Pause");
+    game.Play(0.5f);
+    game.Snap(Name("paused"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::Values(Int2{1280, 720}, Int2{1024, 768}, Int2{2400, 1080}), SizeName);
 
 }  // namespace
