@@ -1,3 +1,4 @@
+#include "engine/content/scenes.h"
 #include "engine/device/window.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -86,6 +87,24 @@ TEST_P(Screens, TheTitleMenuTheShopAndThePause) {
     Submit(game, "Game/Pause");
     game.Play(0.5f);
     game.Snap(Name("paused"));
+}
+
+TEST_P(Screens, TheWildsWindowsAndRidingTogether) {
+    Game game({.scene = "wilds", .size = GetParam()});
+    game.Play(1);
+    game.Snap(Name("wilds"));
+    for (const char* window : {"Stats", "Skills"}) {
+        game.Click(window);
+        game.Play(0.5f);
+        game.Snap(Name(window));
+        game.Click(fmt::format("{}/Close", window == std::string_view("Stats") ? "stats" : "skills"));
+        game.Play(0.5f);
+    }
+    Scenes::Load("winter");
+    game.Play(1.5f);
+    game.Click("Together button");
+    game.Play(0.5f);
+    game.Snap(Name("together"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::Values(Int2{1280, 720}, Int2{1024, 768}, Int2{2400, 1080}), SizeName);
