@@ -41,9 +41,11 @@ TEST(Lava, IsReachedFromTheIslandAndLedBackFrom) {
 void CrossCleanly(const Path& folder) {
     Game game({.scene = "lava", .dataFolder = folder});
     Rider rider(game);
+    EXPECT_NO_THROW(game.Widget("Lobby"));
     RideTheCourse(rider);
     game.Play(1);
     game.Snap("lava_complete");
+    EXPECT_THROW(game.Widget("Lobby"), std::runtime_error);
     EXPECT_FALSE(Lava().b_checkpoint);
     const int best = LavaController::BestTime();
     EXPECT_GT(best, 10);

@@ -42,6 +42,30 @@ INSTANTIATE_TEST_SUITE_P(, Sample,
                                          "debug_markers"),
                          [](const auto& info) { return info.param; });
 
+class SampleExit : public testing::TestWithParam<const char*> {};
+
+// The ridden ones lead back through their pause screen too; the others have a button of their own.
+TEST_P(SampleExit, LeadsBackToTheTitleMenuByButtonOrEscape) {
+    const std::string_view scene = GetParam();
+    Game game({.scene = GetParam()});
+    game.Play(0.5f);
+    if (scene == "widgets") game.Click("Gallery/Window/Close");
+    const bool ridden = scene == "follow_camera" || scene == "course_cameras";
+    EXPECT_NO_THROW(game.Widget(ridden ? "Game/Pause" : "Home"));
+    game.Snap(fmt::format("{}_way_back", scene));
+    game.Press(Key::Escape);
+    // Nobody has signed in for a sample, so the title menu may first ask for it.
+    EXPECT_TRUE(game.PlayUntil([] { return Scenes::CurrentName() == "island" || Scenes::CurrentName() == "signin"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SampleExit,
+                         testing::Values("account", "garage", "stable", "widgets", "shapes", "effects", "outdoors",
+                                         "curves", "follow_camera", "move_ability", "course_cameras", "verlet_chain",
+                                         "verlet_cloth", "verlet_gpu_chain", "verlet_gpu_cloth", "render_scale",
+                                         "offscreen_particles", "camera_hooks", "debug_markers", "scene_sunset",
+                                         "scene_winter", "scene_candle_room"),
+                         [](const auto& info) { return info.param; });
+
 TEST(Garage, SwapsPartsAndSellsPaintThatIsStillThereAtTheNextStart) {
     const TemporaryFolder folder;
     const auto paint = [] { return FindComponent<MatColorControl>()->getcol2("carcolor").Rgb(); };

@@ -66,7 +66,7 @@ TEST(SignIn, NewPlayerPicksANameAndTheNextStartGoesStraightIn) {
         game.Step();
         game.Click("FirstWord");
         game.Snap("sign_in_words");
-        game.ClickAt({1200, 40});
+        game.Click("Dropdown backdrop");
         ChooseName(game, 94, 47);
         ASSERT_TRUE(ReachesIsland(game));
         EXPECT_EQ(Preferences::Plain().GetInt("playcount"), 1);

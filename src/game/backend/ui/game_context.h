@@ -5,8 +5,9 @@
 
 namespace vq {
 
-/// Opens the meta-game's overlay when a game scene starts, and shows it only while its own object is on, so that the
-/// pause screen and the panels that replace the game's are not crossed by it.
+/// Opens the meta-game's overlay when a game scene starts, and shows it only while the game's panel, which holds this,
+/// is on and uncovered: the pause screen, a result, a window or a popup over the game hides the overlay's buttons,
+/// whatever made it.
 class GameContext : public Component {
 public:
     COMPONENT(GameContext);
@@ -15,12 +16,13 @@ public:
 
 private:
     void OnSceneStart() override { Init(); }
-    void OnEnable() override {
-        if (overlay_) overlay_->SetActive(true);
-    }
+    void OnAfterFrame() override;
     void OnDisable() override {
         if (overlay_) overlay_->SetActive(false);
     }
+
+    /// Whether something in front of the game's panel, other than the overlay, lies where one of its buttons is.
+    bool IsCovered();
 
     Ref<SceneObject> overlay_;
 };

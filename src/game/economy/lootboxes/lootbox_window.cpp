@@ -1,5 +1,6 @@
 #include "game/economy/lootboxes/lootbox_window.h"
 
+#include "engine/ui/markup.h"
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/core/config/icons_data.h"
@@ -9,12 +10,19 @@
 #include "game/backend/ui/widgets/simple_icon.h"
 #include "game/economy/inventory/quob_inventory_module.h"
 #include "game/economy/items/catalog_utils.h"
+#include "game/economy/items/quob_items_module.h"
 
 namespace vq {
 namespace {
 
 IQuobInventory& Module() {
     return QuobModule::Get<IQuobInventory>();
+}
+
+/// The catalogue's name of the item, or nothing when the catalogue does not know it.
+std::string NameOf(const std::string& itemID) {
+    const BaseItemPtr item = QuobModule::Get<QuobItemsModule>().GetFromCache(itemID);
+    return item && item->DisplayName != itemID ? item->DisplayName : "";
 }
 
 }  // namespace
@@ -129,8 +137,9 @@ void LootBoxResult::Display(const std::vector<std::string>& items, const Amounts
     for (size_t i = 0; i < items.size(); ++i) {
         SimpleIcon& icon = IconAt(i, *BundleRoot);
         icon.DrawItem(items[i]);
-        // An icon that showed a currency before would keep its amount.
-        icon.HideValue();
+        // Under the picture goes the item's name; an icon that showed a currency before would keep its amount.
+        const std::string name = NameOf(items[i]);
+        name.empty() ? icon.HideValue() : icon.DrawValue(EscapeMarkup(name));
     }
     size_t index = items.size();
     for (const auto& [code, amount] : currencies) {

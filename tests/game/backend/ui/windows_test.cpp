@@ -3,12 +3,14 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "game/backend/core/config/common_prefabs.h"
+#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/ui/base_badge.h"
 #include "game/backend/ui/popup_viewer.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/widgets/base_tab.h"
 #include "game/backend/ui/widgets/long_click_trigger.h"
 #include "game/backend/ui/widgets/ui_particle_system.h"
+#include "game/economy/lootboxes/lootbox_window.h"
 #include "support/game.h"
 
 namespace vq {
@@ -68,18 +70,70 @@ TEST(WindowKit, PopupsRunOnlyTheChosenActionOfTheLatestRequestAndClose) {
     game.Click("Ride");
 }
 
-TEST(WindowKit, AGameSceneOpensItsOverlayWhenItStartsAndHidesItWhileTheGameIsOff) {
+TEST(WindowKit, AGameSceneShowsItsOverlayOnlyWhileTheGameIsOnAndNothingInFrontCoversIt) {
     Game game;
-    SceneObject& panel = game.Add("- GameContext: {}");
+    game.Add(R"(
+- name: HUD
+  Canvas: {sortOrder: 0}
+  children: [{name: Game, GameContext: {}, HitArea: {}}]
+- name: Behind
+  Canvas: {sortOrder: -5}
+  children: [{name: Sky, HitArea: {}}]
+- name: Front
+  Canvas: {sortOrder: 50}
+  children:
+    - {from: ui/button, text: Elsewhere, RectTransform: {anchor: bottom-right}}
+    - {name: Result, from: ui/dialog, active: false, title: Well done}
+)");
     game.Step();
     EXPECT_TRUE(game.Widget("Lobby").IsWithin(UIView::RootCanvas()));
-    panel.SetActive(false);
-    game.Step();
-    EXPECT_THROW(game.Widget("Lobby"), std::runtime_error);
-    panel.SetActive(true);
-    game.Step();
+    const struct {
+        const char* name;
+        bool on;
+    } changes[] = {{"Game", false}, {"Game", true}, {"Result", true}, {"Result", false}};
+    for (const auto& [name, on] : changes) {
+        SCOPED_TRACE(fmt::format("{} {}", name, on));
+        FindObject(name, Inactive::Include)->SetActive(on);
+        game.Step();
+        const bool shown = on == (std::string_view(name) == "Game");
+        if (shown) {
+            EXPECT_NO_THROW(game.Widget("Lobby"));
+        } else {
+            EXPECT_THROW(game.Widget("Lobby"), std::runtime_error);
+        }
+    }
     game.Click("Lobby");
 }
+
+class PopupOverAWindow : public testing::TestWithParam<Int2> {};
+
+TEST_P(PopupOverAWindow, StandsInsideTheScreenWithItsTitleClearOfTheWindows) {
+    Game game({.size = GetParam()});
+    game.Add("- {Canvas: {}, CanvasRoot: {}}");
+    SceneObject& window = UIView::ShowWindow(&LoadTemplate("ui/window"));
+    const auto& popups = QuobScriptable::Get<PopupPrefabs>();
+    const auto onScreen = [&](const Rect& area) {
+        return area.min.x >= 0 && area.min.y >= 0 && area.max.x <= GetParam().x && area.max.y <= GetParam().y;
+    };
+    for (const SceneObject* popup : {popups.SimplePopup, popups.YesNoPopup, popups.EditTextPopup, popups.ItemPopup,
+                                     popups.RewardPopup, QuobScriptable::Get<LootboxPrefabs>().LootBoxResult}) {
+        SCOPED_TRACE(popup->name);
+        SceneObject& shown = UIView::ShowWindow(popup);
+        // A chest's finds at their tallest: items and coins.
+        GrantRewardResult finds{.OriginReward = {.BundledItems = {"treat_apple", "treat_sugar"}}};
+        finds.GrantedCurrencies["GD"] = 12;
+        if (auto* result = shown.GetComponent<LootBoxResult>()) result->Display(finds);
+        game.Step();
+        const Rect title = RectTransform::Of(*shown.FindChild("Panel/TitleBar")).ScreenArea();
+        const Rect panel = RectTransform::Of(*shown.FindChild("Panel")).ScreenArea();
+        EXPECT_TRUE(RectTransform::Of(*window.FindChild("Panel/TitleBar")).ScreenArea().Intersection(title).IsEmpty());
+        EXPECT_TRUE(onScreen(title) && onScreen(panel));
+        UIView::HideWindow(popup);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourToThreeToTwentyToNine, PopupOverAWindow,
+                         testing::Values(Int2{1024, 768}, Int2{1280, 720}, Int2{2400, 1080}));
 
 class CountingBadge : public BaseBadge {
 public:
