@@ -9,7 +9,8 @@
 namespace vq {
 namespace {
 
-/// The shapes of screen that the interface is laid out for: its own, 4:3 and 20:9.
+/// The shapes of screen that the interface is laid out for: its own, 4:3 and 20:9. A click fails when its widget is
+/// off the screen or covered, so each walk proves that every window opens, is usable and closes at that shape.
 class Screens : public testing::TestWithParam<Int2> {
 protected:
     std::string Name(std::string_view screen) const {
