@@ -68,16 +68,27 @@ void InputField::OnDisable() {
 void InputField::OnFrame() {
     // The key that gave it the focus is not typed into it.
     if (Time::Frame() == focusedInFrame_) return;
+    handedOn_ = false;
     for (const InputEvent& event : Input::Events()) {
-        if (!HasFocus()) return;
-        if (const auto* typed = std::get_if<TextEvent>(&event))
-            allSelected_ ? Replace(0, std::u32string::npos, typed->text) : Replace(caretAt_, 0, typed->text);
-        if (const auto* key = std::get_if<KeyEvent>(&event)) {
-            if (key->key == Key::LeftControl || key->key == Key::RightControl) controlHeld_ = key->down;
-            if (key->down) HandleKey(key->key);
+        if (HasFocus()) {
+            Take(event);
+        } else if (handedOn_ && focused) {
+            // What was typed after a Tab in the same frame belongs to the field that the Tab went to.
+            focused->Take(event);
+        } else {
+            return;
         }
     }
     if (HasFocus()) caret->SetActive(Repeat(Time::UnscaledNow() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds * 0.6f);
+}
+
+void InputField::Take(const InputEvent& event) {
+    if (const auto* typed = std::get_if<TextEvent>(&event))
+        allSelected_ ? Replace(0, std::u32string::npos, typed->text) : Replace(caretAt_, 0, typed->text);
+    if (const auto* key = std::get_if<KeyEvent>(&event)) {
+        if (key->key == Key::LeftControl || key->key == Key::RightControl) controlHeld_ = key->down;
+        if (key->down) HandleKey(key->key);
+    }
 }
 
 void InputField::HandleKey(Key key) {
@@ -108,8 +119,11 @@ void InputField::FocusNext() {
     // The nearest ancestor that holds another field is taken for the form.
     for (SceneObject* form = Object().Parent(); form && form->Parent(); form = form->Parent()) {
         const std::vector<InputField*> fields = form->GetAllInChildren<InputField>();
-        if (fields.size() > 1)
-            return fields[(std::ranges::find(fields, this) - fields.begin() + 1) % fields.size()]->Focus();
+        if (fields.size() > 1) {
+            fields[(std::ranges::find(fields, this) - fields.begin() + 1) % fields.size()]->Focus();
+            handedOn_ = !HasFocus();
+            return;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/input/key.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
@@ -39,6 +40,7 @@ private:
     void OnDisable() override;
     void OnFrame() override;
 
+    void Take(const InputEvent& event);
     void HandleKey(Key key);
     void FocusNext();
     /// Replaces `count` characters from `first` on with what is allowed of `inserted`.
@@ -54,6 +56,7 @@ private:
     int focusedInFrame_ = 0;
     bool controlHeld_ = false;
     bool allSelected_ = false;
+    bool handedOn_ = false;  ///< A Tab in this frame gave the focus to the next field.
 };
 
 }  // namespace vq

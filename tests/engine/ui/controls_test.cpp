@@ -178,6 +178,25 @@ TEST(UiControls, ControlAChoosesTheWholeTextForTheNextKeyToReplace) {
     }
 }
 
+TEST(UiControls, WhatIsTypedRightAfterATabGoesIntoTheNextField) {
+    Game game;
+    game.Add(R"(
+- Canvas: {}
+  children:
+    - VerticalLayout: {}
+      children: [{name: First, from: ui/field}, {name: Second, from: ui/field}]
+)");
+    game.Click("First");
+    // A quick typist's keys can all fall into one frame.
+    Input::Send(TextEvent{"Starry"});
+    Input::Send(KeyEvent{Key::Tab, true});
+    Input::Send(TextEvent{"secret"});
+    game.Step();
+    EXPECT_EQ(game.Widget("First").Require<InputField>().GetText(), "Starry");
+    EXPECT_EQ(game.Widget("Second").Require<InputField>().GetText(), "secret");
+    EXPECT_TRUE(game.Widget("Second").Require<InputField>().HasFocus());
+}
+
 TEST(UiControls, ADropdownClampsAndTellsEqualOptionsApart) {
     Game game;
     auto& dropdown = AddWidget<Dropdown>(game, "from: ui/dropdown, options: [Oat, Hay, Hay]");
