@@ -352,6 +352,7 @@ void SpinAndCheck(OnlineGame& game) {
     const std::vector<ItemInstance> before = self.Items();
     Submit(game, "Spin");
     auto& wheel = game.Widget("RouletteWindow").Require<RouletteWindow>();
+    EXPECT_TRUE(wheel.PrizeHint->IsActive());
     EXPECT_TRUE(wheel.IsAnimationNow());
     EXPECT_FALSE(wheel.SpinButton->IsInteractable() || wheel.CloseButton->IsInteractable());
     const int start = Time::Frame();
@@ -375,6 +376,7 @@ void SpinAndCheck(OnlineGame& game) {
     const Rect strip = RectTransform::Of(Strip(game)).ScreenArea();
     EXPECT_TRUE(strip.Contains(RectTransform::Of(*lit[0]).ScreenArea().Center()));
     EXPECT_EQ(wheel.PrizeTitle->PlainText(), lit[0]->Position().DisplayName);
+    EXPECT_FALSE(wheel.PrizeHint->IsActive());
     const int gained = self.Count(drawn) - int(std::ranges::count(before, drawn, &ItemInstance::ItemId));
     if (QuobModule::Get<IQuobItems>().GetFromCache(drawn)) {
         EXPECT_GE(gained, 1) << drawn;

@@ -1,6 +1,7 @@
 #include "engine/content/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/accounts/profile/quob_profile_module.h"
 #include "game/backend/core/config/economy_prefabs.h"
@@ -82,6 +83,9 @@ TEST(Lobby, ALimitedItemSellsUntilItsPriceButtonsAreDisabled) {
     }
     EXPECT_EQ(self.Count("treat_sugar"), 3);
     EXPECT_EQ(self.Coins(), 1500 - 3 * 15);
+    // The store keeps its own balance in sight, which the screen's, dimmed behind it, is not.
+    const std::vector<Text*> balance = game.Widget("StoreWindow/Balance").GetAllInChildren<Text>();
+    EXPECT_TRUE(std::ranges::any_of(balance, [](const Text* text) { return text->PlainText() == "1455"; }));
     const StoreItem& card = CardOf("treat_sugar");
     EXPECT_FALSE(card.CurrencyPool.at(0)->Require<Button>().IsInteractable());
     // Counts down to the player's midnight, which the stepped clock puts 12 hours away.

@@ -2,6 +2,7 @@
 
 #include "engine/content/scenes.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/control.h"
 #include "game/gameplay/rpg/mate_controller.h"
 #include "game/gameplay/rpg/mob_controller.h"
 #include "game/gameplay/rpg/skills.h"
@@ -128,6 +129,10 @@ TEST(Wilds, TheHorseFightsLevelsUpCastsTamesAndFallsAndProgressIsKept) {
     EXPECT_EQ(horse.stats.ValueOr("hp", 0), 1);
     EXPECT_EQ(horse.maxhp, 216);
     EXPECT_EQ(Stored("stats"), 1);
+    game.Click("agility/Raise");
+    EXPECT_EQ(Stored("stats"), 0);
+    for (const char* stat : {"hp", "mp", "agility", "defance"})
+        EXPECT_FALSE(game.Widget(std::string(stat) + "/Raise").GetComponent<Control>()->IsInteractable()) << stat;
     game.Snap("wilds_stats");
     game.Click("stats/Close");
     game.Click("Skills");

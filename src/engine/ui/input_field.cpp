@@ -68,18 +68,36 @@ void InputField::OnDisable() {
 void InputField::OnFrame() {
     // The key that gave it the focus is not typed into it.
     if (Time::Frame() == focusedInFrame_) return;
+    handedOn_ = false;
     for (const InputEvent& event : Input::Events()) {
-        if (!HasFocus()) return;
-        if (const auto* typed = std::get_if<TextEvent>(&event)) Replace(caretAt_, 0, typed->text);
-        if (const auto* key = std::get_if<KeyEvent>(&event)) {
-            if (key->key == Key::LeftControl || key->key == Key::RightControl) controlHeld_ = key->down;
-            if (key->down) HandleKey(key->key);
+        if (HasFocus()) {
+            Take(event);
+        } else if (handedOn_ && focused) {
+            // What was typed after a Tab in the same frame belongs to the field that the Tab went to.
+            focused->Take(event);
+        } else {
+            return;
         }
     }
     if (HasFocus()) caret->SetActive(Repeat(Time::UnscaledNow() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds * 0.6f);
 }
 
+void InputField::Take(const InputEvent& event) {
+    if (const auto* typed = std::get_if<TextEvent>(&event))
+        allSelected_ ? Replace(0, std::u32string::npos, typed->text) : Replace(caretAt_, 0, typed->text);
+    if (const auto* key = std::get_if<KeyEvent>(&event)) {
+        if (key->key == Key::LeftControl || key->key == Key::RightControl) controlHeld_ = key->down;
+        if (key->down) HandleKey(key->key);
+    }
+}
+
 void InputField::HandleKey(Key key) {
+    if (allSelected_) switch (key) {
+            case Key::Delete:
+            case Key::Backspace: return Replace(0, std::u32string::npos, "");
+            case Key::V: return controlHeld_ ? Replace(0, std::u32string::npos, Device::Clipboard()) : void();
+            default: break;
+        }
     switch (key) {
         case Key::Left: return MoveCaret(std::max<size_t>(caretAt_, 1) - 1);
         case Key::Right: return MoveCaret(caretAt_ + 1);
@@ -88,6 +106,7 @@ void InputField::HandleKey(Key key) {
         case Key::Delete: return Replace(caretAt_, 1, "");
         case Key::Backspace: return caretAt_ > 0 ? Replace(caretAt_ - 1, 1, "") : void();
         case Key::V: return controlHeld_ ? Replace(caretAt_, 0, Device::Clipboard()) : void();
+        case Key::A: return controlHeld_ ? SelectAll() : void();
         case Key::Tab: return FocusNext();
         case Key::Escape: return Blur();
         case Key::Return:
@@ -100,8 +119,11 @@ void InputField::FocusNext() {
     // The nearest ancestor that holds another field is taken for the form.
     for (SceneObject* form = Object().Parent(); form && form->Parent(); form = form->Parent()) {
         const std::vector<InputField*> fields = form->GetAllInChildren<InputField>();
-        if (fields.size() > 1)
-            return fields[(std::ranges::find(fields, this) - fields.begin() + 1) % fields.size()]->Focus();
+        if (fields.size() > 1) {
+            fields[(std::ranges::find(fields, this) - fields.begin() + 1) % fields.size()]->Focus();
+            handedOn_ = !HasFocus();
+            return;
+        }
     }
 }
 
@@ -117,7 +139,14 @@ void InputField::Replace(size_t first, size_t count, std::string_view inserted) 
     if (text_ != before) onChanged.Raise(text_);
 }
 
+void InputField::SelectAll() {
+    MoveCaret(std::u32string::npos);
+    allSelected_ = !text_.empty();
+    Show();
+}
+
 void InputField::MoveCaret(size_t position) {
+    allSelected_ = false;
     caretAt_ = std::min(position, DecodeUtf8(text_).size());
     caretMovedAt_ = Time::UnscaledNow();
     Show();
@@ -128,6 +157,8 @@ void InputField::Show() {
     if (placeholder) placeholder->SetActive(text_.empty());
     if (whenFocused) whenFocused->SetActive(HasFocus());
     caret->SetActive(HasFocus());
+    if (!HasFocus()) allSelected_ = false;
+    if (selection) selection->SetActive(allSelected_);
 
     RectTransform& rect = RectTransform::Of(*label);
     if (!HasFocus()) return rect.SetAnchoredPosition({0, 0});

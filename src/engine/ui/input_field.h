@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/input/key.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
@@ -11,7 +12,8 @@ class InputField : public Control, public ClickHandler {
 public:
     Ref<Text> label;  ///< Without markup, anchored at the left of a masked parent.
     Ref<SceneObject> placeholder;
-    Ref<SceneObject> caret;  ///< A child of the label.
+    Ref<SceneObject> caret;      ///< A child of the label.
+    Ref<SceneObject> selection;  ///< A child of the label, shown over it while the whole text is chosen.
     Ref<SceneObject> whenFocused;
     int limit = 0;  ///< The most characters that it holds; 0 for any number.
     bool password = false;
@@ -19,8 +21,8 @@ public:
     SceneEvent<std::string> onChanged;
     SceneEvent<std::string> onEndEdit;  ///< When it loses the focus, by Return or otherwise.
     SceneEvent<std::string> onSubmit;   ///< On Return, after `onEndEdit`.
-    COMPONENT(InputField, text_, label, placeholder, caret, whenFocused, limit, password, digitsOnly, onChanged,
-              onEndEdit, onSubmit);
+    COMPONENT(InputField, text_, label, placeholder, caret, selection, whenFocused, limit, password, digitsOnly,
+              onChanged, onEndEdit, onSubmit);
     OPERATIONS(SetText, Focus);
 
     const std::string& GetText() const { return text_; }
@@ -38,11 +40,14 @@ private:
     void OnDisable() override;
     void OnFrame() override;
 
+    void Take(const InputEvent& event);
     void HandleKey(Key key);
     void FocusNext();
     /// Replaces `count` characters from `first` on with what is allowed of `inserted`.
     void Replace(size_t first, size_t count, std::string_view inserted);
     void MoveCaret(size_t position);
+    /// Chooses the whole text, for the next key or character to replace.
+    void SelectAll();
     void Show();
 
     std::string text_;
@@ -50,6 +55,8 @@ private:
     double caretMovedAt_ = 0;
     int focusedInFrame_ = 0;
     bool controlHeld_ = false;
+    bool allSelected_ = false;
+    bool handedOn_ = false;  ///< A Tab in this frame gave the focus to the next field.
 };
 
 }  // namespace vq

@@ -115,10 +115,12 @@ void GridLayout::Arrange(const Rect& area) {
     }
 }
 
-int GridLayout::ColumnsAt(float width) const {
+int GridLayout::ColumnsAt(float width) {
     if (columns_ > 0) return columns_;
     const float room = width - padding_.Total().x + spacing_.x + 0.01f;
-    return std::max(1, FloorToInt(room / std::max(cell_.x + spacing_.x, 1.0f)));
+    const int fit = std::max(1, FloorToInt(room / std::max(cell_.x + spacing_.x, 1.0f)));
+    // A row that is not full is as wide as its cells, so that it stands where the alignment puts it.
+    return std::min(fit, std::max<int>(1, Members().size()));
 }
 
 Vec2 GridLayout::BlockSize(int columns) {

@@ -76,7 +76,7 @@ public:
     COMPONENT(VerticalLayout);
 };
 
-/// Equal cells, row by row from the top left.
+/// Equal cells, row by row from the top left; a single row that is not full is aligned as a whole.
 class GridLayout : public LayoutGroup {
 public:
     GridLayout() : LayoutGroup({0.5f, 1}) {}
@@ -88,7 +88,7 @@ public:
     COMPONENT(GridLayout, cell_, spacing_, columns_);
 
 private:
-    int ColumnsAt(float width) const;
+    int ColumnsAt(float width);
     Vec2 BlockSize(int columns);
 
     Vec2 cell_{100};

@@ -13,6 +13,10 @@ void TextMesh::SetText(const std::string& text) {
     if (std::exchange(text_, text) != text) builtFor_.reset();
 }
 
+void TextMesh::SetOffset(Vec2 metres) {
+    if (std::exchange(offset_, metres) != metres) builtFor_.reset();
+}
+
 const Mesh& TextMesh::CurrentMesh() const {
     ShapeAtlas& atlas = ShapeAtlas::ForWorld();
     const std::pair wanted(GetColor(), atlas.Generation());
@@ -22,7 +26,7 @@ const Mesh& TextMesh::CurrentMesh() const {
     if (width_ > 0) paragraph.Wrap(width_ / size_);
     UiMesh quads;
     ShapeWriter(quads, atlas, kPixelsPerEm / size_)
-        .Add(paragraph, {{0, 0}, alignment_, size_, GetColor(), outline_ * size_, outlineColor_});
+        .Add(paragraph, {offset_, alignment_, size_, GetColor(), outline_ * size_, outlineColor_});
     MeshData& data = mesh_.Edit();
     data.Clear();
     quads.AppendTo(data);

@@ -14,6 +14,11 @@ public:
     void SetText(const std::string& text);
     Color GetColor() const { return color.value_or(kWhite); }
     void SetColor(Color value) { color = value; }
+    /// Moves the text from the object's origin, in metres along the plane that it is drawn in, so that a text that
+    /// faces the camera stays beside another one on the same origin from every side.
+    void SetOffset(Vec2 metres);
+    /// The width of the text as it is drawn, in metres.
+    float Width() const { return CurrentMesh().LocalBounds().Size().x; }
 
     Bounds WorldBounds() const override;
 
@@ -29,6 +34,7 @@ private:
     bool bold_ = true;
     bool markup_ = false;
     Vec2 alignment_{0.5f};
+    Vec2 offset_{0};
     float width_ = 0;        ///< Metres at which it wraps; 0 for never.
     float outline_ = 0.09f;  ///< In ems.
     Color outlineColor_ = ThemeColor("ink");

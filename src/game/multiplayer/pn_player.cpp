@@ -13,6 +13,7 @@ namespace vq {
 namespace {
 
 constexpr int kWinterArea = 2;
+constexpr float kBadgeGap = 0.12f;  ///< Metres between the name and its badge.
 
 }  // namespace
 
@@ -43,6 +44,9 @@ void PnPlayer::OnNetworkInstantiate(RealtimePlayer& player) {
         if (ZyvPrefBase::GetInt("disablenick") == 1) tm->SetEnabled(false);
         if (Scenes::CurrentIndex() == kWinterArea) tm->SetColor(Color::Hex(0xeb4138));
         tm->SetText(PnConnect::IsCleanNickname(player.nickname) ? player.nickname : "Horse");
+        // The badge shares the name's origin, so that it stays beside the name from every side.
+        if (auto* badge = tag->ChildCount() > 2 ? tag->Child(2).GetComponent<TextMesh>() : nullptr)
+            badge->SetOffset({-(tm->Width() / 2 + kBadgeGap), 0});
     }
     if (message) {
         if (ZyvPrefBase::GetInt("disablechat") == 1) {

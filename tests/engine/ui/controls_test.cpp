@@ -143,6 +143,60 @@ TEST(UiControls, AFieldEditsByCharacterAndKeepsItsKeysFromTheGame) {
     EXPECT_FALSE(Input::keyboardCaptured);
 }
 
+TEST(UiControls, ControlAChoosesTheWholeTextForTheNextKeyToReplace) {
+    Game game;
+    auto& field = AddWidget<InputField>(game, "from: ui/field");
+    SceneObject& highlight = *field.Object().FindDescendant("Selection");
+    const auto chooseAll = [&] {
+        game.Hold(Key::LeftControl);
+        game.Press(Key::A);
+        game.Release(Key::LeftControl);
+        game.Step();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> then;
+        const char* left;
+    } cases[] = {
+        {"typing", [&] { game.Type("Comet"); }, "Comet"},
+        {"backspace", [&] { game.Press(Key::Backspace); }, ""},
+        {"a move",
+         [&] {
+             game.Press(Key::Left);
+             game.Type("x");
+         },
+         "Horsxe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.TypeInto("It", "Horse");
+        chooseAll();
+        EXPECT_TRUE(highlight.IsActive());
+        c.then();
+        EXPECT_EQ(field.GetText(), c.left);
+        EXPECT_FALSE(highlight.IsActive());
+    }
+}
+
+TEST(UiControls, WhatIsTypedRightAfterATabGoesIntoTheNextField) {
+    Game game;
+    game.Add(R"(
+- Canvas: {}
+  children:
+    - VerticalLayout: {}
+      children: [{name: First, from: ui/field}, {name: Second, from: ui/field}]
+)");
+    game.Click("First");
+    // A quick typist's keys can all fall into one frame.
+    Input::Send(TextEvent{"Starry"});
+    Input::Send(KeyEvent{Key::Tab, true});
+    Input::Send(TextEvent{"secret"});
+    game.Step();
+    EXPECT_EQ(game.Widget("First").Require<InputField>().GetText(), "Starry");
+    EXPECT_EQ(game.Widget("Second").Require<InputField>().GetText(), "secret");
+    EXPECT_TRUE(game.Widget("Second").Require<InputField>().HasFocus());
+}
+
 TEST(UiControls, ADropdownClampsAndTellsEqualOptionsApart) {
     Game game;
     auto& dropdown = AddWidget<Dropdown>(game, "from: ui/dropdown, options: [Oat, Hay, Hay]");

@@ -86,6 +86,25 @@ TEST(UiLayout, ACellLiftedOutOfAGridKeepsItsPlaceAndGoesBack) {
     EXPECT_EQ(Place("B"), home);
 }
 
+TEST(UiLayout, AGridRowThatIsNotFullStandsWhereTheAlignmentPutsIt) {
+    Game game;
+    game.Add(R"(
+- Canvas: {}
+  children:
+    - name: Grid
+      RectTransform: {anchor: bottom-left, size: [430, 110]}
+      GridLayout: {cell: [100, 50], spacing: 10}
+      children: [{name: A}, {name: B}]
+)");
+    // Two cells of a row that has room for four stand in the middle, and a full row reaches the sides.
+    EXPECT_EQ(Place("A"), (std::array{110, 60, 100, 50}));
+    EXPECT_EQ(Place("B"), (std::array{220, 60, 100, 50}));
+    for (const char* name : {"C", "D", "E"})
+        SceneObject::Create(name, FindObject("Grid")).GetOrAddComponent<RectTransform>();
+    EXPECT_EQ(Place("A"), (std::array{0, 60, 100, 50}));
+    EXPECT_EQ(Place("E"), (std::array{0, 0, 100, 50}));
+}
+
 TEST(UiDrawing, OrderAlphaMasksAndFillsShowInThePixelsAndTheCast) {
     Game game({.size = {200, 100}});
     game.Add(R"(

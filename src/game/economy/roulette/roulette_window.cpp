@@ -59,7 +59,7 @@ void RouletteWindow::Clear() {
     Scroller->HideAll();
     SpinButton->SetInteractable(false);
     for (SceneObject* slot : cacheSlots_) slot->Require<RouletteSlot>().ToDefault();
-    if (PrizeTitle) PrizeTitle->SetText("");
+    ShowPrize("");
 }
 
 void RouletteWindow::OnTable(const QuobGetRouletteTableResult& result) {
@@ -79,7 +79,7 @@ void RouletteWindow::OnTable(const QuobGetRouletteTableResult& result) {
 
 void RouletteWindow::OnSpinClick() {
     SpinButton->SetInteractable(false);
-    if (PrizeTitle) PrizeTitle->SetText("");
+    ShowPrize("");
     QuobModule::Get<IRoulette>().Spin({this, &RouletteWindow::OnSpin});
 }
 
@@ -120,9 +120,14 @@ Routine RouletteWindow::Animate(std::string droppedID, std::string prizeName) {
     }
 
     lastObject->Require<RouletteSlot>().Activate();
-    if (PrizeTitle) PrizeTitle->SetLiteral(prizeName);
+    ShowPrize(prizeName);
     SpinButton->SetInteractable(true);
     SetAnimating(false);
+}
+
+void RouletteWindow::ShowPrize(const std::string& name) {
+    if (PrizeTitle) PrizeTitle->SetLiteral(name);
+    if (PrizeHint) PrizeHint->SetActive(name.empty());
 }
 
 void RouletteWindow::SetAnimating(bool animating) {

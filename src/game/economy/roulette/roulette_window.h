@@ -39,11 +39,12 @@ public:
     Ref<Button> SpinButton;
     Ref<Button> CloseButton;       ///< Off while the strip runs.
     Ref<Text> PrizeTitle;          ///< The name of the last prize, once the strip has stopped on it.
+    Ref<SceneObject> PrizeHint;    ///< Stands in the prize's place while there is none to show.
     int AnimationCircleCount = 1;  ///< How many more copies of the strip a spin runs through.
     float AnimationSpeed = 2000;   ///< Canvas units per second; also the pace of the slowing down.
     int MinPoolCount = 30;         ///< The fewest slots in the strip.
-    COMPONENT(RouletteWindow, Scroller, SpinButton, CloseButton, PrizeTitle, AnimationCircleCount, AnimationSpeed,
-              MinPoolCount);
+    COMPONENT(RouletteWindow, Scroller, SpinButton, CloseButton, PrizeTitle, PrizeHint, AnimationCircleCount,
+              AnimationSpeed, MinPoolCount);
 
     bool IsAnimationNow() const { return isAnimationNow_; }
     /// Every position of the table, repeated until there are at least `minPoolCount`; none for an empty table.
@@ -61,6 +62,8 @@ private:
     void OnSpin(const QuobSpinRouletteResult& result);
     Routine Animate(std::string droppedID, std::string prizeName);
     void SetAnimating(bool animating);
+    /// The prize's name, or the hint while there is none.
+    void ShowPrize(const std::string& name);
 
     std::vector<RoulettePosition> cachePositions_;
     std::vector<Ref<SceneObject>> cacheSlots_;

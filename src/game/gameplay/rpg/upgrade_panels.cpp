@@ -71,6 +71,10 @@ void StatPanel::UpdatePanel() {
         const int* value = player->stats.Find(child->name);
         if (!value) continue;
         if (Text* label = TextOfChild(*child, 0)) label->SetText(std::to_string(*value));
+        // A raise button shows as spent while there is no point to raise with.
+        if (auto* key = child->GetInChildren<StatButton>())
+            if (auto* button = key->Object().GetComponent<Control>())
+                button->SetInteractable(Store().GetInt("stats") > 0);
     }
     ShowPoints(remainingstats.Get(), "stats");
 }

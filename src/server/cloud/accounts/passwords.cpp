@@ -20,11 +20,13 @@ struct Checked {
     std::string profile;
     std::string hash;
     CombinedInfoRequest wanted;
-    RECORD(Checked, profile, hash, wanted);
+    std::string login;  ///< What the player logged in with, for the refusal.
+    RECORD(Checked, profile, hash, wanted, login);
 };
 
-[[noreturn]] void RefuseWrongLogin() {
-    Refuse(ServiceCode::InvalidCredentials, "The name or the password is wrong");
+/// `login` is what the player logged in with: "e-mail" or "name".
+[[noreturn]] void RefuseWrongLogin(std::string_view login) {
+    Refuse(ServiceCode::InvalidCredentials, fmt::format("The {} or the password is wrong", login));
 }
 
 void RequireEmail(std::string_view email) {
@@ -78,30 +80,31 @@ RegisterUserResult Register(Call& call, const RegisterUserRequest& hashed) {
     return {profile, IssueTicket(call, profile)};
 }
 
-Checked Check(Call& call, const std::optional<std::string>& profile, const PasswordLoginRequest& request) {
-    if (!profile) RefuseWrongLogin();
+Checked Check(Call& call, const std::optional<std::string>& profile, const PasswordLoginRequest& request,
+              std::string_view login) {
+    if (!profile) RefuseWrongLogin(login);
     const auto& throttle = call.Get<LoginThrottle>();
     if (const Duration early = throttle.Try(*profile, call.now); early > Duration()) {
         Refuse(ServiceCode::TooManyAttempts, fmt::format("Too many tries. Please wait {} seconds",
                                                          std::chrono::ceil<std::chrono::seconds>(early).count()));
     }
     const std::string hash = HashOf(call, *profile).value();
-    if (!PasswordMatches(request.Password, hash)) RefuseWrongLogin();
+    if (!PasswordMatches(request.Password, hash)) RefuseWrongLogin(login);
     throttle.Forgive(*profile);
-    return {*profile, hash, request.InfoRequestParameters};
+    return {*profile, hash, request.InfoRequestParameters, std::string(login)};
 }
 
 Checked CheckByEmail(Call& call, const PasswordLoginRequest& request) {
-    return Check(call, OwnerOfEmail(call, request.Email), request);
+    return Check(call, OwnerOfEmail(call, request.Email), request, "e-mail");
 }
 
 Checked CheckByUsername(Call& call, const PasswordLoginRequest& request) {
-    return Check(call, OwnerOfUsername(call, request.Username), request);
+    return Check(call, OwnerOfUsername(call, request.Username), request, "name");
 }
 
 LoginResult LogInChecked(Call& call, const Checked& checked) {
     // The password may have been reset, or the account deleted, while it was being checked.
-    if (HashOf(call, checked.profile) != checked.hash) RefuseWrongLogin();
+    if (HashOf(call, checked.profile) != checked.hash) RefuseWrongLogin(checked.login);
     return LogIn(call, checked.profile, checked.wanted);
 }
 

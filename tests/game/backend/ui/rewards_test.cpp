@@ -71,6 +71,11 @@ TEST(WindowKit, AnOwnedItemHasItsCataloguePictureAndTellsWhatAnUpgradeGains) {
     EXPECT_NE(next.find(" <color=#00FF00><b>+3</b></color>"), next.npos);
     item.UpgradeIndex = 2;
     EXPECT_EQ(TextUtils::GetNextUpgradeCustomDataAsReadableText(item, kWhite, kWhite), "");
+
+    // The slots that an item to wear fills on the model are not the player's business.
+    const QuobInventoryItem mane({.ItemId = "mane_flame"},
+                                 QuobModule::Get<QuobItemsModule>().GetFromCache("mane_flame"));
+    EXPECT_EQ(TextUtils::GetCustomDataAsReadableText(mane, kWhite, kWhite), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/markup.h"
 #include "engine/ui/type/utf8.h"
 #include "game/economy/inventory/quob_inventory_item.h"
+#include "protocol/economy/item_custom_data.h"
 
 namespace vq::TextUtils {
 namespace {
@@ -67,7 +68,10 @@ std::string ConvertCustomDataToReadableText(const Json::Map& data, Color titleCo
 }
 
 std::string GetCustomDataAsReadableText(const QuobInventoryItem& item, Color titleColor, Color valueColor) {
-    return Describe(item.GetCustomDataAsDictionary(), {}, titleColor, valueColor);
+    // What an item to wear does to the model is slot numbers, which mean nothing to the player.
+    Json::Map fields = item.GetCustomDataAsDictionary();
+    for (const Field& look : TypeOf<ItemsCustomDataQuob>().record.fields) fields.Remove(look.key);
+    return Describe(fields, {}, titleColor, valueColor);
 }
 
 std::string GetCurrentUpgradeCustomDataAsReadableText(const QuobInventoryItem& item, Color titleColor,
