@@ -4,6 +4,7 @@
 #include "game/gameplay/challenges/transport_challenge.h"
 #include "game/gameplay/challenges/waypoint_challenge.h"
 #include "game/gameplay/herds/ai_animal_input.h"
+#include "game/shell/cameras/cam_cont.h"
 #include "game/shell/input/cross_input.h"
 #include "game/shell/settings/zyv_pref_base.h"
 #include "support/rider.h"
@@ -127,6 +128,11 @@ TEST(Challenges, TheWagonIsPulledToTheBarn) {
     game.Snap("transport_end");
     EXPECT_FALSE(transport);
     EXPECT_LT(Distance(wagon.Position(), rider.Position()), 6);
+    // The wagon still stands behind the horse: the camera stays back over it until the end panel is closed.
+    EXPECT_FLOAT_EQ(CamCont::instance->zoom, 1.7f);
+    game.Click("Well ridden!");
+    game.Play(0.5f);
+    EXPECT_FLOAT_EQ(CamCont::instance->zoom, 1);
 }
 
 TEST(Challenges, TheWindmillRunKeepsTheBestTime) {
