@@ -4,6 +4,7 @@
 #include "game/gameplay/challenges/transport_challenge.h"
 #include "game/gameplay/challenges/waypoint_challenge.h"
 #include "game/gameplay/herds/ai_animal_input.h"
+#include "game/shell/cameras/cam_cont.h"
 #include "game/shell/input/cross_input.h"
 #include "game/shell/settings/zyv_pref_base.h"
 #include "support/rider.h"
@@ -28,17 +29,17 @@ void RideToTheRace(Rider& rider) {
     RideThrough(rider, {{35, 0, -262}, {-25, 0, -280}, {-90, 0, -282}});
 }
 
-/// Presses "Enter Challenge" once the zone offers it.
-void Enter(Game& game) {
-    ASSERT_TRUE(game.PlayUntil([&] { return game.Sees("Enter Challenge"); }, 3));
-    game.Click("Enter Challenge");
+/// Presses the zone's button, which names its challenge, once the zone offers it.
+void Enter(Game& game, std::string_view label) {
+    ASSERT_TRUE(game.PlayUntil([&] { return game.Sees(label); }, 3)) << label;
+    game.Click(label);
 }
 
 TEST(Challenges, TheRaceIsWonByARiderWhoKeepsToTheRings) {
     Game game({.scene = "island"});
     Rider rider(game);
     RideToTheRace(rider);
-    Enter(game);
+    Enter(game, "Race the herd");
     for (const char* shot : {"race_intro_1", "race_intro_2", "race_intro_3"}) {
         game.Play(1.4f);
         game.Snap(shot);
@@ -61,7 +62,7 @@ TEST(Challenges, ARestartLinesTheFieldUpAgainAndASlowRiderLoses) {
     Game game({.scene = "island"});
     Rider rider(game);
     RideToTheRace(rider);
-    Enter(game);
+    Enter(game, "Race the herd");
     auto& race = FindObject("Race")->Require<HorseRaceChallenge>();
     const auto held = [&] {
         return std::ranges::all_of(race.inputs, [](const Ref<AIAnimalInput>& input) { return input->overrideinput; });
@@ -90,7 +91,7 @@ TEST(Challenges, TheFoalsFollowTheRiderHome) {
     Rider rider(game);
     RideToTheWindmill(rider);
     RideThrough(rider, {{42, 0, -185}, {32, 0, -140}, {-25, 0, -105}, {-100, 0, -60}, {-170, 0, -40}, {-240, 0, -4}});
-    Enter(game);
+    Enter(game, "Rescue the foals");
     const Ref<RescueChallenge> alive = &FindObject("Rescue")->Require<RescueChallenge>();
     game.Play(1);
     game.Snap("rescue_start");
@@ -108,7 +109,7 @@ TEST(Challenges, TheFoalsFollowTheRiderHome) {
     ASSERT_TRUE(game.PlayUntil([&] { return !alive; }, 20));
     game.Snap("rescue_end");
     EXPECT_FALSE(Challenge::inChallange);
-    EXPECT_FALSE(game.Sees("Enter Challenge"));
+    EXPECT_FALSE(game.Sees("Rescue the foals"));
 }
 
 TEST(Challenges, TheWagonIsPulledToTheBarn) {
@@ -116,7 +117,7 @@ TEST(Challenges, TheWagonIsPulledToTheBarn) {
     Rider rider(game);
     RideToTheWindmill(rider);
     RideThrough(rider, {{42, 0, -185}, {32, 0, -140}, {-22, 0, -106}});
-    Enter(game);
+    Enter(game, "Deliver the hay");
     const Ref<TransportChallenge> transport = &FindObject("Transport")->Require<TransportChallenge>();
     const SceneObject& wagon = *FindObject("Hay wagon");
     game.Play(1);
@@ -127,13 +128,18 @@ TEST(Challenges, TheWagonIsPulledToTheBarn) {
     game.Snap("transport_end");
     EXPECT_FALSE(transport);
     EXPECT_LT(Distance(wagon.Position(), rider.Position()), 6);
+    // The wagon still stands behind the horse: the camera stays back over it until the end panel is closed.
+    EXPECT_FLOAT_EQ(CamCont::instance->zoom, 1.7f);
+    game.Click("Well ridden!");
+    game.Play(0.5f);
+    EXPECT_FLOAT_EQ(CamCont::instance->zoom, 1);
 }
 
 TEST(Challenges, TheWindmillRunKeepsTheBestTime) {
     Game game({.scene = "island"});
     Rider rider(game);
     RideToTheWindmill(rider);
-    Enter(game);
+    Enter(game, "Windmill run");
     auto& course = FindObject("Course")->Require<WaypointChallenge>();
     game.Play(1);
     EXPECT_TRUE(game.Sees("00:01"));
