@@ -44,9 +44,14 @@ void Send(SceneObject* object, void (Handler::*event)(Parameter), std::type_iden
 
 std::vector<SceneObject*> CastWidgets(Vec2 pixel) {
     std::vector<SceneObject*> hits;
+    CastWidgets(pixel, hits);
+    return hits;
+}
+
+void CastWidgets(Vec2 pixel, std::vector<SceneObject*>& hits) {
+    hits.clear();
     for (Canvas* canvas : Canvas::All()) canvas->Cast(pixel, hits);
     std::ranges::reverse(hits);
-    return hits;
 }
 
 void PointerRouter::Route() {

@@ -8,6 +8,8 @@ namespace vq {
 
 /// The objects whose graphics take the pointer at `pixel`, on all canvases, the one in front first.
 std::vector<SceneObject*> CastWidgets(Vec2 pixel);
+/// The same into `hits`, which is emptied first, for a caller that asks every frame and keeps its buffer.
+void CastWidgets(Vec2 pixel, std::vector<SceneObject*>& hits);
 
 /// Turns the frame's pointer input into the calls of "engine/ui/pointer_handlers.h".
 class PointerRouter {

@@ -14,7 +14,8 @@ void GameContext::OnAfterFrame() {
 bool GameContext::IsCovered() {
     const Canvas* game = GetInParents<Canvas>();
     for (SceneObject* button : overlay_->Children()) {
-        for (SceneObject* hit : CastWidgets(RectTransform::Of(*button).ScreenArea().Center())) {
+        CastWidgets(RectTransform::Of(*button).ScreenArea().Center(), hits_);
+        for (SceneObject* hit : hits_) {
             if (hit->IsWithin(*overlay_)) continue;
             if (hit->IsWithin(Object())) break;
             const Canvas* canvas = hit->GetInParents<Canvas>();

@@ -25,6 +25,7 @@ private:
     bool IsCovered();
 
     Ref<SceneObject> overlay_;
+    std::vector<SceneObject*> hits_;  ///< Kept between frames, so that the test allocates nothing.
 };
 
 }  // namespace vq
