@@ -141,7 +141,7 @@ TEST(NewPlayersName, GetsDigitsWhileItIsTakenAndThenOpensTheGame) {
     Auth().UpdateDisplayName("Star Swift");
     game.Settle();
     EXPECT_TRUE(Scenes::IsLoadPending());
-    EXPECT_THAT(game.Self().Call<UserAccountInfo>(ServiceCalls::GetAccountInfo)->TitleInfo.DisplayName,
+    EXPECT_THAT(game.Self().Call(ServiceCalls::GetAccountInfo)->TitleInfo.DisplayName,
                 testing::MatchesRegex("Star Swift[1-9][0-9]"));
 }
 

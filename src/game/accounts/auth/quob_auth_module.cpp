@@ -19,7 +19,7 @@ Kind Saved() {
 
 Reply<> NoteLink(CredentialType type, bool isLinked, Done<> done) {
     return Answer(
-        done, [](auto&, auto&) {},
+        QuobModule::LoginGeneration(), done, [](auto&, auto&) {},
         [=](auto&) { QuobModule::Get<QuobProfileModule>().NotifyAboutChangingLinkedAccount(type, isLinked); });
 }
 
@@ -180,7 +180,8 @@ void QuobAuthModule::UpdateDisplayName(std::string displayName, Callback<const Q
         if (error.FabCode != ServiceCode::NameNotAvailable) return onRefused(error);
         UpdateDisplayName(displayName + std::to_string(Random::Shared().Range(10, 99)), onRefused);
     };
-    fab_->UpdateDisplayName(displayName, {[](auto&) { Scenes::Load(kGameScene); }, refused});
+    fab_->UpdateDisplayName(displayName, Reply<>(
+                                             LoginGeneration(), [](auto&) { Scenes::Load(kGameScene); }, refused));
 }
 
 }  // namespace vq

@@ -69,7 +69,9 @@ void QuobInventoryModule::GetItemByInstanceID(ID instance, Done<QuobGetInventory
 }
 
 void QuobInventoryModule::SetItemVoidByID(ID slot, Done<FunctionBoolResult> done) {
-    Fab().SetItemVoid(SignedInID(), slot, {[=](auto&) { done({true}); }, [=](auto&) { done({false}); }});
+    Fab().SetItemVoid(SignedInID(), slot,
+                      Reply<>(
+                          LoginGeneration(), [=](auto&) { done({true}); }, [=](auto&) { done({false}); }));
 }
 
 void QuobInventoryModule::SetItemDataByKey(ID instance, const std::string& key, const std::string& value,
