@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "game/accounts/auth/device_identity.h"
-#include "game/backend/core/config/auth_data.h"
+#include "game/accounts/auth_data.h"
 #include "protocol/constants.h"
 #include "services/cloud/cloud_client.h"
 

@@ -5,9 +5,9 @@
 #include "engine/math/random.h"
 #include "game/accounts/auth/device_identity.h"
 #include "game/accounts/auth/fab_auth.h"
+#include "game/accounts/auth_data.h"
 #include "game/accounts/game_scene.h"
 #include "game/accounts/profile/quob_profile_module.h"
-#include "game/backend/core/config/auth_data.h"
 
 namespace vq {
 namespace {

@@ -1,5 +1,6 @@
 #include "game/accounts/avatars/avatar_selector.h"
 
+#include "game/accounts/accounts_prefabs.h"
 #include "game/accounts/profile/quob_profile_module.h"
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/ui/avatar_utils.h"

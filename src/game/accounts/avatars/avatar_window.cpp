@@ -1,7 +1,7 @@
 #include "game/accounts/avatars/avatar_window.h"
 
 #include "game/accounts/profile/quob_profile_module.h"
-#include "game/backend/core/config/profile_config_data.h"
+#include "game/accounts/profile_config_data.h"
 #include "game/backend/ui/window_request.h"
 
 namespace vq {

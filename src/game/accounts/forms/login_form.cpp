@@ -1,6 +1,7 @@
 #include "game/accounts/forms/login_form.h"
 
 #include "base/log.h"
+#include "game/accounts/accounts_prefabs.h"
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/ui/window_request.h"

@@ -1,5 +1,6 @@
 #include "game/accounts/forms/recovery_form.h"
 
+#include "game/accounts/accounts_prefabs.h"
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/ui/texts/txt_handlers.h"

@@ -1,7 +1,8 @@
 #include "game/accounts/windows/profile_icon.h"
 
+#include "game/accounts/accounts_prefabs.h"
+#include "game/accounts/auth_data.h"
 #include "game/accounts/profile/quob_profile_module.h"
-#include "game/backend/core/config/auth_data.h"
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/window_request.h"

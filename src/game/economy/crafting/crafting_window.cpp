@@ -1,9 +1,9 @@
 #include "game/economy/crafting/crafting_window.h"
 
-#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/ui/window_request.h"
 #include "game/economy/crafting/dependency_drawers.h"
 #include "game/economy/crafting/quob_crafting_module.h"
+#include "game/economy/economy_prefabs.h"
 #include "game/economy/inventory/quob_inventory_module.h"
 
 namespace vq {

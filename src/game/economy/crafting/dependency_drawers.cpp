@@ -1,13 +1,14 @@
 #include "game/economy/crafting/dependency_drawers.h"
 
 #include "engine/ui/theme.h"
-#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/core/config/icons_data.h"
-#include "game/backend/ui/avatar_utils.h"
 #include "game/backend/ui/texts/text_utils.h"
 #include "game/backend/ui/texts/txt_handlers.h"
 #include "game/backend/ui/window_request.h"
 #include "game/economy/crafting/quob_crafting_module.h"
+#include "game/economy/economy_prefabs.h"
+#include "game/economy/inventory/item_texts.h"
+#include "game/economy/items/item_sprites.h"
 #include "game/economy/items/quob_items_module.h"
 
 namespace vq {

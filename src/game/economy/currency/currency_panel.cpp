@@ -1,10 +1,10 @@
 #include "game/economy/currency/currency_panel.h"
 
 #include "engine/content/templates.h"
-#include "game/backend/core/config/auth_data.h"
-#include "game/backend/core/config/economy_prefabs.h"
+#include "game/accounts/auth_data.h"
 #include "game/backend/ui/window_request.h"
 #include "game/economy/currency/quob_currency_module.h"
+#include "game/economy/economy_prefabs.h"
 
 namespace vq {
 

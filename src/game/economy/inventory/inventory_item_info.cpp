@@ -2,14 +2,15 @@
 
 #include "base/error.h"
 #include "engine/ui/control.h"
-#include "game/backend/core/config/auth_data.h"
-#include "game/backend/ui/avatar_utils.h"
+#include "game/accounts/auth_data.h"
 #include "game/backend/ui/popup_viewer.h"
 #include "game/backend/ui/texts/text_utils.h"
 #include "game/backend/ui/window_request.h"
 #include "game/economy/crafting/dependency_drawers.h"
 #include "game/economy/crafting/quob_crafting_module.h"
+#include "game/economy/inventory/item_texts.h"
 #include "game/economy/inventory/quob_inventory_module.h"
+#include "game/economy/items/item_sprites.h"
 
 namespace vq {
 namespace {

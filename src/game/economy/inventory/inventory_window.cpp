@@ -1,11 +1,11 @@
 #include "game/economy/inventory/inventory_window.h"
 
-#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/ui/texts/txt_handlers.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/widgets/base_tab.h"
 #include "game/backend/ui/window_request.h"
 #include "game/economy/crafting/quob_crafting_module.h"
+#include "game/economy/economy_prefabs.h"
 #include "game/economy/inventory/inventory_item_info.h"
 #include "game/economy/inventory/inventory_slot.h"
 #include "game/economy/inventory/quob_inventory_module.h"

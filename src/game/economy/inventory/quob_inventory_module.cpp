@@ -1,8 +1,8 @@
 #include "game/economy/inventory/quob_inventory_module.h"
 
 #include "game/accounts/auth/quob_auth_module.h"
+#include "game/accounts/auth_data.h"
 #include "game/accounts/profile/signed_in.h"
-#include "game/backend/core/config/auth_data.h"
 #include "game/economy/inventory/fab_inventory.h"
 #include "game/economy/items/catalog_utils.h"
 #include "game/economy/items/quob_items_module.h"

@@ -2,12 +2,12 @@
 
 #include "engine/ui/markup.h"
 #include "game/backend/core/config/common_prefabs.h"
-#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/core/config/icons_data.h"
 #include "game/backend/ui/texts/txt_handlers.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/widgets/simple_icon.h"
 #include "game/backend/ui/window_request.h"
+#include "game/economy/economy_prefabs.h"
 #include "game/economy/inventory/quob_inventory_module.h"
 #include "game/economy/items/catalog_utils.h"
 #include "game/economy/items/quob_items_module.h"

@@ -2,10 +2,10 @@
 
 #include "base/log.h"
 #include "engine/ui/layout_group.h"
-#include "game/backend/core/config/economy_prefabs.h"
-#include "game/backend/ui/avatar_utils.h"
 #include "game/backend/ui/popup_viewer.h"
 #include "game/backend/ui/window_request.h"
+#include "game/economy/economy_prefabs.h"
+#include "game/economy/items/item_sprites.h"
 #include "game/economy/roulette/quob_roulette_module.h"
 #include "game/economy/roulette/roulette_scroller.h"
 

@@ -1,11 +1,11 @@
 #include "game/economy/store/special_offers.h"
 
 #include "engine/device/device.h"
-#include "game/backend/core/config/economy_prefabs.h"
-#include "game/backend/ui/avatar_utils.h"
 #include "game/backend/ui/texts/time_utils.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/window_request.h"
+#include "game/economy/economy_prefabs.h"
+#include "game/economy/items/item_sprites.h"
 #include "game/economy/store/quob_store_module.h"
 #include "protocol/economy/store_settings.h"
 

@@ -1,8 +1,8 @@
 #include "game/economy/store/store_item.h"
 
-#include "game/backend/ui/avatar_utils.h"
 #include "game/backend/ui/texts/txt_handlers.h"
 #include "game/backend/ui/window_request.h"
+#include "game/economy/items/item_sprites.h"
 #include "game/economy/store/quob_store_module.h"
 
 namespace vq {

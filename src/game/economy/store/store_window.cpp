@@ -1,7 +1,7 @@
 #include "game/economy/store/store_window.h"
 
-#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/ui/window_request.h"
+#include "game/economy/economy_prefabs.h"
 #include "game/economy/store/quob_store_module.h"
 #include "game/economy/store/store_title.h"
 
