@@ -154,5 +154,27 @@ TEST(Challenges, TheWindmillRunKeepsTheBestTime) {
     EXPECT_TRUE(game.Sees(fmt::format("Min Time: {}", best)));
 }
 
+TEST(Challenges, AWindmillRunThatRunsOutOfTimeIsLostAndKeepsNoTime) {
+    Game game({.scene = "island"});
+    Rider rider(game);
+    RideToTheWindmill(rider);
+    Enter(game, "Windmill run");
+    auto& course = FindObject("Course")->Require<WaypointChallenge>();
+    ASSERT_TRUE(rider.RideTo(course.waypoint->waypoints.front(), 3));
+    rider.LetGo();
+    ASSERT_TRUE(game.PlayUntil([&] { return !course.isActive; }, course.time + 2));
+    game.Play(0.5f);
+    game.Snap("course_timed_out");
+    EXPECT_TRUE(course.timedOut);
+    EXPECT_TRUE(game.Sees("Out of time!"));
+    EXPECT_TRUE(game.Sees("1 of"));
+    EXPECT_FALSE(game.Sees("Challenge complete!"));
+    EXPECT_FALSE(std::ranges::any_of(game.Texts(), [](const std::string& text) { return text.starts_with("Time:"); }));
+    EXPECT_EQ(ZyvPrefBase::GetInt("windmillrun", WaypointChallenge::kNoBest), WaypointChallenge::kNoBest);
+    game.Click("Try again later");
+    game.Play(0.5f);
+    EXPECT_FALSE(game.Sees("Out of time!"));
+}
+
 }  // namespace
 }  // namespace vq
