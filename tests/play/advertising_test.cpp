@@ -23,8 +23,8 @@ void OpenIsland(Game& game) {
     game.Play(2.2f);
 }
 
-TEST(Advertising, FirstPlayAsksForAReviewAndLaterOnesShowAnAd) {
-    SignedInGame game;
+TEST(Advertising, FirstPlayAsksForAReviewAndLaterOnesShowTheHouseCard) {
+    SignedInGame game(Transport::Embedded, {.houseAds = true});
     StartAdvertising(game);
     OpenIsland(game);
     EXPECT_TRUE(game.Sees(kReview) && !game.Sees(kAd));
@@ -54,7 +54,7 @@ TEST(Advertising, FirstPlayAsksForAReviewAndLaterOnesShowAnAd) {
 }
 
 TEST(Advertising, FailuresAndTheOffSwitchShowNothing) {
-    Game game;
+    Game game({.houseAds = true});
     StartAdvertising(game);
     StartAdvertising(game);
     EXPECT_EQ(SceneObject::World().ChildCount(), 1);
