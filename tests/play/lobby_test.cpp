@@ -66,6 +66,33 @@ TEST(Lobby, OpensTheStoreAndLeadsToTheGameAndBack) {
     EXPECT_TRUE(game.Sees("1500"));
 }
 
+TEST(Lobby, AWardrobeItemBoughtInTheStoreIsMarkedOwnedAndNotSoldAgain) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    Submit(game, "Store");
+    Submit(game, "Dress Up");
+    const auto priceButton = [](std::string_view item) -> Button& {
+        return CardOf(item).CurrencyPool.at(0)->Require<Button>();
+    };
+    EXPECT_TRUE(priceButton("mane_curly").IsInteractable());
+    game.ClickAt(RectTransform::Of(priceButton("mane_curly")).ScreenArea().Center());
+    game.Settle();
+    game.Step(2);
+    Submit(game, "OK");
+    EXPECT_FALSE(priceButton("mane_curly").IsInteractable());
+    EXPECT_EQ(CardOf("mane_curly").Notification->PlainText(), "Owned");
+    game.Snap("lobby_store_owned");
+    // Opened again, the store still knows.
+    Submit(game, "StoreWindow/Close");
+    Submit(game, "Store");
+    Submit(game, "Dress Up");
+    EXPECT_FALSE(priceButton("mane_curly").IsInteractable());
+    EXPECT_TRUE(priceButton("mane_braided").IsInteractable());
+    EXPECT_EQ(Shopper(game.Self()).Count("mane_curly"), 1);
+    Submit(game, "Outfits");
+    EXPECT_THROW(CardOf("avatar_classic"), std::runtime_error);
+}
+
 TEST(Lobby, ALimitedItemSellsUntilItsPriceButtonsAreDisabled) {
     OnlineGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);

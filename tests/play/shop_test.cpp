@@ -104,8 +104,8 @@ TEST(Shop, TooFewCoinsLeadToWhereCoinsAreWon) {
     SignedInGame game(Transport::Embedded, {.scene = "island"});
     ASSERT_TRUE(Shopper(game.Self()).Buy("avatar_ember", 1400, "avatars"));
     OpenShop(game);
-    Choose(game, "wing_phoenix");
-    Choose(game, "700 Unlock");
+    Choose(game, "wing_drake");
+    Choose(game, "450 Unlock");
     EXPECT_TRUE(game.Sees("You don't have enough coins! Would you like to add coins now?"));
     game.Snap("shop_no_coins");
     Choose(game, "Yes");
