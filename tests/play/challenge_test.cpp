@@ -6,6 +6,7 @@
 #include "game/gameplay/herds/ai_animal_input.h"
 #include "game/shell/cameras/cam_cont.h"
 #include "game/shell/input/cross_input.h"
+#include "game/shell/navigation/navigation_manager.h"
 #include "game/shell/settings/zyv_pref_base.h"
 #include "support/rider.h"
 
@@ -56,6 +57,32 @@ TEST(Challenges, TheRaceIsWonByARiderWhoKeepsToTheRings) {
     game.Click("Well ridden!");
     game.Play(0.5f);
     EXPECT_FALSE(game.Sees("Finished"));
+}
+
+TEST(Challenges, TheRaceIsFinishedByARiderWhoFollowsTheWayArrowFromWhereverItFaces) {
+    Game game({.scene = "island"});
+    Rider rider(game);
+    RideToTheRace(rider);
+    Enter(game, "Race the herd");
+    auto& race = FindObject("Race")->Require<HorseRaceChallenge>();
+    const SceneObject& arrow = NavigationManager::Get("arrow")->Object();
+    ASSERT_TRUE(game.PlayUntil([&] { return arrow.IsActive(); }, 10));
+    // Turned off the track, towards the sea.
+    const Vec3 away = rider.Position() + 30.0f * Cross(race.way->dir(), kUp);
+    ASSERT_TRUE(rider.RideTo(away, 20, 5));
+    const Vec3 toRing = Normalize(Flat(race.trigger->Position() - rider.Position()));
+    EXPECT_LT(Dot(rider.Horse().Forward(), toRing), 0.7f);
+    EXPECT_GT(Dot(Normalize(Flat(arrow.Forward())), toRing), 0.95f);
+    game.Snap("race_arrow");
+    // The arrow is all that it goes by.
+    ASSERT_TRUE(game.PlayUntil(
+        [&] {
+            rider.SteerTowards(rider.Position() + 10.0f * Flat(arrow.Forward()));
+            return !race.isActive;
+        },
+        150));
+    rider.LetGo();
+    EXPECT_TRUE(game.Sees("Finished"));
 }
 
 TEST(Challenges, ARestartLinesTheFieldUpAgainAndASlowRiderLoses) {
