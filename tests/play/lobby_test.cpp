@@ -93,6 +93,29 @@ TEST(Lobby, AWardrobeItemBoughtInTheStoreIsMarkedOwnedAndNotSoldAgain) {
     EXPECT_THROW(CardOf("avatar_classic"), std::runtime_error);
 }
 
+TEST(Lobby, EscapeClosesTheWindowInFrontOnly) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    Submit(game, "Store");
+    Submit(game, "Dress Up");
+    game.ClickAt(RectTransform::Of(*CardOf("mane_curly").CurrencyPool.at(0)).ScreenArea().Center());
+    game.Settle();
+    game.Step(2);
+    ASSERT_TRUE(game.Sees("Success Purchase"));
+    game.Press(Key::Escape);
+    game.Step(2);
+    EXPECT_FALSE(game.Sees("Success Purchase"));
+    EXPECT_TRUE(game.Sees("Curly Mane"));
+    game.Press(Key::Escape);
+    game.Step(2);
+    EXPECT_FALSE(game.Sees("Curly Mane"));
+    EXPECT_TRUE(game.Sees("PLAY"));
+    // With nothing left open, it leaves the lobby as it is.
+    game.Press(Key::Escape);
+    game.Step(2);
+    EXPECT_TRUE(game.Sees("PLAY") && game.Sees("1380"));
+}
+
 TEST(Lobby, ALimitedItemSellsUntilItsPriceButtonsAreDisabled) {
     OnlineGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);
