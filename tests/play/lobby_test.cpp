@@ -148,6 +148,17 @@ TEST(Lobby, ALimitedItemSellsUntilItsPriceButtonsAreDisabled) {
     EXPECT_TRUE(CardOf("pack_smith").CurrencyPool.at(0)->Require<Button>().IsInteractable());
 }
 
+TEST(Lobby, TheProfileLeadsToTheEmailForms) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    Submit(game, "ProfileIcon");
+    EXPECT_TRUE(game.Sees("More games"));
+    game.Click("E-mail login");
+    ASSERT_TRUE(Reaches(game, "email"));
+    game.Step(3);
+    EXPECT_TRUE(game.Sees("Forgot password?") && game.Sees("Register"));
+}
+
 TEST(Lobby, LoggingOutLeadsToTheSignInWhichLetsThePlayerBackIn) {
     OnlineGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);
