@@ -6,6 +6,7 @@
 #include "game/gameplay/rpg/mate_controller.h"
 #include "game/gameplay/rpg/mob_controller.h"
 #include "game/gameplay/rpg/skills.h"
+#include "game/shell/cameras/new_camera.h"
 #include "support/game.h"
 
 namespace vq {
@@ -224,6 +225,14 @@ TEST(Wilds, AStrikeReachesACreatureBesideTheHorseAndFireCostsMagic) {
         game.Step();
         EXPECT_EQ(horse.StrikeTarget() == &wolf, place.struck);
     }
+    // The view turns from following behind to one that can be turned round the horse, and back.
+    NewCamera& view = *NewCamera::instance;
+    const CameraType behind = view.type;
+    game.Press(Key::V);
+    EXPECT_NE(view.type, behind);
+    game.Click("View");
+    EXPECT_EQ(view.type, behind);
+
     // Fire empties the bar by its cost, and is refused once there is too little left.
     horse.MP = 50;
     game.Press(Key::Digit1);
