@@ -1,9 +1,9 @@
-#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/core/config/icons_data.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/widgets/simple_icon.h"
 #include "game/economy/crafting/crafting_window.h"
 #include "game/economy/currency/quob_currency_module.h"
+#include "game/economy/economy_prefabs.h"
 #include "game/economy/inventory/inventory_item_info.h"
 #include "game/economy/inventory/inventory_slot.h"
 #include "game/economy/inventory/inventory_window.h"
@@ -104,8 +104,7 @@ TEST_F(InventoryWindow, PutsOnWhatTheHorseWears) {
     Submit(game, "Crystal Horn");
     EXPECT_TRUE(game.Sees("Put on") && game.Sees("Throw out"));
     Submit(game, "Put on");
-    const auto look =
-        self.Call<GetUserDataResult>(ServerFunctions::GetProfilesDataMethod, FunctionKeysRequest{{}, {"mesh"}});
+    const auto look = self.Call(ServerFunctions::GetProfilesDataMethod, FunctionKeysRequest{{}, {"mesh"}});
     ASSERT_FALSE(look->Data.empty());
     EXPECT_EQ(look->Data.begin()->second.Value.substr(0, 3), "2:1");
     EXPECT_EQ(self.Count("horn_crystal"), 1);

@@ -13,7 +13,7 @@ TEST(Wallet, RefusedChangeLeavesEverythingAsItWas) {
     const struct {
         const char* what;
         const Shopper& caller;
-        std::string_view function;
+        const ServerCall<FunctionChangeCurrencyRequest, FunctionChangeCurrencyResult>& function;
         const char* code;
         int amount;
         ServiceCode refusal;
