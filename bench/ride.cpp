@@ -83,21 +83,31 @@ const Bench drawnLarge({"frame_1080_ms"}, [] {
     Report("frame_1080_ms", MeanDrawnFrame(kIsland, Quality::kDefaultLevel, {1920, 1080}));
 });
 
-/// Where the time of a drawn frame of the island's ride goes, as a table for docs/performance.md.
+/// Prints where the time of a drawn frame of the island's ride goes, as a table for docs/performance.md.
+void PrintProfile(Int2 size) {
+    const double frame = MeanDrawnFrame(kIsland, Quality::kDefaultLevel, size, true);
+    fmt::print("| part | ms | triangles | pixels |\n|---|---|---|---|\n");
+    double parts = 0;
+    // A part that ran in some frames only is shared over all of them.
+    const double frames = FrameProfile::Parts().front().frames;
+    for (const FrameProfile::Part& part : FrameProfile::Parts()) {
+        parts += part.milliseconds / frames;
+        fmt::print("| {} | {:.2f} | {:.0f} | {:.0f} |\n", part.name, part.milliseconds / frames,
+                   part.triangles / frames, part.pixels / frames);
+    }
+    fmt::print("| all parts | {:.2f} | | |\n| the frame, profiled | {:.2f} | | |\n", parts, frame);
+}
+
 const Bench profile(
     {"profile"},
     [] {
-        const double frame = MeanDrawnFrame(kIsland, Quality::kDefaultLevel, {1280, 720}, true);
-        fmt::print("| part | ms | triangles | pixels |\n|---|---|---|---|\n");
-        double parts = 0;
-        for (const FrameProfile::Part& part : FrameProfile::Parts()) {
-            // A part that ran in some frames only is shared over all of them.
-            const double frames = FrameProfile::Parts().front().frames;
-            parts += part.milliseconds / frames;
-            fmt::print("| {} | {:.2f} | {:.0f} | {:.0f} |\n", part.name, part.milliseconds / frames,
-                       part.triangles / frames, part.pixels / frames);
-        }
-        fmt::print("| all parts | {:.2f} | | |\n| the frame, profiled | {:.2f} | | |\n", parts, frame);
+        PrintProfile({1280, 720});
+    },
+    true);
+const Bench profileLarge(
+    {"profile_1080"},
+    [] {
+        PrintProfile({1920, 1080});
     },
     true);
 

@@ -32,7 +32,7 @@ void CameraFrame::Render(RenderTarget& target) {
     PublishLights(view.eye);
     PublishView();
     LodGroup::SelectAll(view);
-    FrameProfile::Begin("shadow");
+    FrameProfile::Begin("shadow: culling and clearing");
     RenderShadows(view);
     FrameProfile::Begin("culling");
     Collect(view, visible_);
