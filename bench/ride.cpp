@@ -51,10 +51,7 @@ void Ride(Course course, int quality, const std::function<void(Game&, int frame)
     }
 }
 
-namespace {
-
-/// The mean of the frames that count; with `profiled`, those are the frames that the profile sees.
-double MeanDrawnFrame(Course course, int quality, Int2 size = {1280, 720}, bool profiled = false) {
+double MeanDrawnFrame(Course course, int quality, Int2 size, bool profiled) {
     std::vector<double> samples;
     Ride(
         course, quality,
@@ -71,6 +68,8 @@ double MeanDrawnFrame(Course course, int quality, Int2 size = {1280, 720}, bool 
     FrameProfile::Enable(false);
     return Mean(samples);
 }
+
+namespace {
 
 const Bench drawn({"frame_ms", "rss_mb"}, [] {
     Report("frame_ms", MeanDrawnFrame(kIsland, Quality::kDefaultLevel));

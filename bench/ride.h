@@ -21,4 +21,7 @@ double Mean(const std::vector<double>& samples);
 void Ride(Course course, int quality, const std::function<void(Game&, int frame)>& step,
           const std::function<void(Game&)>& before = {}, Int2 size = {1280, 720});
 
+/// The mean time to `glFinish` of the frames of the ride that are drawn; with `profiled`, the profile sees those.
+double MeanDrawnFrame(Course course, int quality, Int2 size = {1280, 720}, bool profiled = false);
+
 }  // namespace vq
