@@ -66,7 +66,7 @@ void FrameProfile::End() {
 }
 
 void FrameProfile::Count(const DrawCall& call, const Mat4& worldToClip, Int2 targetSize) {
-    if (!running_) return;
+    if (!running_ || std::exchange(nextIsCounted_, false)) return;
     const Submesh submesh = call.mesh->Data().SubmeshAt(call.submesh);
     const double triangles = submesh.indexCount / 3;
     if (call.arguments) {
@@ -75,7 +75,10 @@ void FrameProfile::Count(const DrawCall& call, const Mat4& worldToClip, Int2 tar
         running_->pixels += PixelsCovered(call.bounds, worldToClip, targetSize);
     } else if (call.instances.empty()) {
         running_->triangles += triangles;
-        running_->pixels += PixelsCovered(call.bounds, worldToClip, targetSize);
+        // The interface's draws have no box in the world, but their meshes lie where they are drawn.
+        running_->pixels += call.bounds.IsEmpty()
+                                ? PixelsCovered(call.mesh->LocalBounds(), worldToClip * call.model, targetSize)
+                                : PixelsCovered(call.bounds, worldToClip, targetSize);
     } else {
         const Bounds shape = call.mesh->LocalBounds();
         for (const Instance& instance : call.instances) {
@@ -101,7 +104,10 @@ std::string FrameProfile::NameOf(const std::type_info& type) {
 }
 
 void FrameProfile::CountCovering(Int2 targetSize) {
-    if (running_) running_->pixels += double(targetSize.x) * targetSize.y;
+    if (!running_) return;
+    running_->pixels += double(targetSize.x) * targetSize.y;
+    running_->triangles += 1;
+    nextIsCounted_ = true;
 }
 
 }  // namespace vq

@@ -39,7 +39,7 @@ public:
 
     /// What `Graphics` submits while a part runs. `clip` is the target's, for the draw's matrices.
     static void Count(const DrawCall& call, const Mat4& worldToClip, Int2 targetSize);
-    /// A draw that covers the target.
+    /// A draw that covers the target, which is counted in place of the next.
     static void CountCovering(Int2 targetSize);
 
     /// For naming parts: the shader's file, less ".glsl"; the class, less namespaces.
@@ -56,6 +56,7 @@ private:
     static inline std::string owner_;
     static inline Part* running_ = nullptr;
     static inline double startedAt_ = 0;
+    static inline bool nextIsCounted_ = false;
 };
 
 }  // namespace vq
