@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/accounts/auth/quob_auth_module.h"
-#include "game/accounts/platform/firbas.h"
+#include "game/platform/firbas.h"
 #include "services/device/desktop/desktop_services.h"
 #include "support/online_game.h"
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "protocol/conditions.h"
+#include "protocol/economy/inventory.h"
 #include "protocol/economy/item_instance.h"
 #include "protocol/requests.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -105,3 +107,15 @@ struct FunctionUnlockLootboxTimerResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionGetLootboxesRequest, FunctionGetInventoryResult> GetProfileLootboxesMethod{
+    "GetProfileLootboxes"};
+inline constexpr ServerCall<OpenLootBoxRequest, FunctionGrantItemsResult> UnlockContainerMethod{"UnlockContainer"};
+inline constexpr ServerCall<FunctionGetLootboxesRequest, FunctionBadgeResult> GetLootboxesBadgeMethod{
+    "GetLootboxesBadge"};
+inline constexpr ServerCall<FunctionKeyRequest, FunctionUnlockLootboxTimerResult> UnlockLootboxTimerMethod{
+    "UnlockLootboxTimerContainer"};
+
+}  // namespace vq::ServerFunctions

@@ -2,6 +2,7 @@
 
 #include "protocol/economy/reward.h"
 #include "protocol/profile_events.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -26,3 +27,10 @@ struct FunctionSpinRouletteResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionBaseRequest, RouletteTable> GetRouletteTableMethod{"GetRouletteTable"};
+inline constexpr ServerCall<FunctionBaseRequest, FunctionSpinRouletteResult> SpinRouletteMethod{"SpinRoulette"};
+
+}  // namespace vq::ServerFunctions

@@ -24,7 +24,7 @@ TEST(EconomyTitle, SuitsTheAppearanceShop) {
     const Shopper ann = cloud.NewPlayer();
     const auto& catalog = cloud.service.GetFeatures().Get<server::Catalog>();
     std::map<std::string, QuobStoreItem> firstSeller;
-    const auto stores = ann.Call<FunctionGetStoresResult>(ServerFunctions::GetAllStoresMethod);
+    const auto stores = ann.Call(ServerFunctions::GetAllStoresMethod);
     for (const QuobStore& store : stores->Stores) {
         for (const QuobStoreItem& item : store.Items) {
             firstSeller.emplace(item.ItemID, item);

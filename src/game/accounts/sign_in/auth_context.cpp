@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/content/scenes.h"
+#include "game/accounts/accounts_prefabs.h"
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/accounts/forms/login_form.h"
 #include "game/accounts/sign_in/display_name_form.h"

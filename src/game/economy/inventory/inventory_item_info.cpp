@@ -2,13 +2,15 @@
 
 #include "base/error.h"
 #include "engine/ui/control.h"
-#include "game/backend/core/config/auth_data.h"
-#include "game/backend/ui/avatar_utils.h"
+#include "game/accounts/auth_data.h"
 #include "game/backend/ui/popup_viewer.h"
 #include "game/backend/ui/texts/text_utils.h"
+#include "game/backend/ui/window_request.h"
 #include "game/economy/crafting/dependency_drawers.h"
 #include "game/economy/crafting/quob_crafting_module.h"
+#include "game/economy/inventory/item_texts.h"
 #include "game/economy/inventory/quob_inventory_module.h"
+#include "game/economy/items/item_sprites.h"
 
 namespace vq {
 namespace {
@@ -41,6 +43,8 @@ void InventoryItemInfo::OnDestroy() {
 }
 
 void InventoryItemInfo::Draw(InventoryItemPtr item) {
+    // Shown for another item, it no longer hears what was asked about the one before.
+    ShowAnew();
     item_ = std::move(item);
     DrawFields();
     DrawCustomData();
@@ -91,10 +95,11 @@ void InventoryItemInfo::OnUpgradeDependency(const CraftStateContainer& state) {
 
 template <class Result>
 Callback<const Result&> InventoryItemInfo::CloseOnAnswer() {
-    return {this, [this](const Result& result) {
-                ClickClose();
-                if (!result.IsSuccess) PopupViewer::ShowFabError(result.Error);
-            }};
+    const auto close = [this](const Result& result) {
+        ClickClose();
+        if (!result.IsSuccess) PopupViewer::ShowFabError(result.Error);
+    };
+    return Ask(this, close, LateAnswer::Ignore, OnFailure::Handle);
 }
 
 void InventoryItemInfo::ClickEquip() {
@@ -116,11 +121,10 @@ void InventoryItemInfo::ClickThowOut() {
 void InventoryItemInfo::ClickUpgrade() {
     if (!item_) return;
     const auto upgraded = [this](const QuobUpgradeItemResult& result) {
-        if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
         Draw(result.UpgradedItem);
         upgradeDrawer_->Load(item_, false);
     };
-    QuobModule::Get<ICrafting>().UpgradeItemToNextLevel(item_->InstanceID, {this, upgraded});
+    QuobModule::Get<ICrafting>().UpgradeItemToNextLevel(item_->InstanceID, Ask(this, upgraded));
 }
 
 }  // namespace vq

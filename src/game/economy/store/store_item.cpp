@@ -1,13 +1,14 @@
 #include "game/economy/store/store_item.h"
 
-#include "game/backend/ui/avatar_utils.h"
-#include "game/backend/ui/popup_viewer.h"
 #include "game/backend/ui/texts/txt_handlers.h"
+#include "game/backend/ui/window_request.h"
+#include "game/economy/items/item_sprites.h"
 #include "game/economy/store/quob_store_module.h"
 
 namespace vq {
 
 void StoreItem::Display(const QuobStoreItem& item) {
+    ShowAnew();
     Item = item;
     DisplayName->SetLiteral(item.DisplayName);
     Description->SetLiteral(item.Description);
@@ -55,13 +56,12 @@ void StoreItem::OnDisable() {
 }
 
 void StoreItem::Purchase(const std::string& code, int value) {
-    QuobModule::Get<IStore>().PurchaseStoreItem(Item.ItemID, Item.StoreID, code, value, {this, &StoreItem::OnPurchase});
+    QuobModule::Get<IStore>().PurchaseStoreItem(Item.ItemID, Item.StoreID, code, value,
+                                                Ask(this, &StoreItem::OnPurchase));
 }
 
 void StoreItem::OnPurchase(const QuobPurchaseStoreItemResult& result) {
-    if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
-    // The card may have been given another item while the answer was on its way.
-    if (result.StoreID == Item.StoreID && result.ItemID == Item.ItemID) ShowLimit(result.LimitationInfo);
+    ShowLimit(result.LimitationInfo);
     PopupViewer::ShowSimplePopup(
         {.Title = "Success Purchase", .Body = "Congratulations! you have successfully purchased an item."});
 }

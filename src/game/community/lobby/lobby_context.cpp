@@ -1,10 +1,11 @@
-#include "game/backend/ui/lobby_context.h"
+#include "game/community/lobby/lobby_context.h"
 
 #include "engine/content/scenes.h"
+#include "game/accounts/accounts_prefabs.h"
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/backend/core/config/common_prefabs.h"
-#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/ui/ui_view.h"
+#include "game/economy/economy_prefabs.h"
 
 namespace vq {
 
