@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "server/cloud/cloud_service.h"
+#include "server/cloud/community/demo.h"
 #include "server/relay/cloud_relay.h"
 #include "services/cloud/embedded_transport.h"
 #include "services/cloud/http_transport.h"
@@ -23,6 +24,7 @@ server::CloudService& CloudConnection::OwnService() {
         const EngineOptions& engine = options_.engine;
         service_ = std::make_unique<server::CloudService>(server::CloudService::Settings{
             .dataFolder = engine.dataFolder / "cloud", .clock = engine.clock, .seed = engine.seed});
+        service_->Administer(server::SeedDemo);
         relay_ = server::StartRelay(*service_, "127.0.0.1");
     }
     return *service_;

@@ -99,30 +99,6 @@ inline constexpr std::string_view StartDurableTaskMethod = "StartDurableTask";
 inline constexpr std::string_view DurableContextProcessMethod = "DurableContextProcess";
 inline constexpr std::string_view DurabaleTaskEndMethod = "DurabaleTaskEnd";
 
-// Notifications
-inline constexpr std::string_view SendNotificationMethod = "SendNotification";
-inline constexpr std::string_view GetNotificationsMethod = "GetNotifications";
-inline constexpr std::string_view ReadNotificationMethod = "ReadNotification";
-inline constexpr std::string_view GetNotificationBadgeMethod = "GetNotificationBadge";
-inline constexpr std::string_view SendNotificationToProfileMethod = "SendNotificationToProfile";
-inline constexpr std::string_view ClaimNotificationRewardMethod = "ClaimNotificationReward";
-inline constexpr std::string_view RemoveNotificationMethod = "RemoveNotificationReward";
-
-// Chat moderation and messages
-inline constexpr std::string_view GetModeratorsListMethod = "GetModeratorsList";
-inline constexpr std::string_view AddToModeratorListMethod = "AddToModeratorList";
-inline constexpr std::string_view RemoveFromModeratorListMethod = "RemoveFromModeratorList";
-inline constexpr std::string_view ClearDialogBadgeMethod = "ClearDialogBadge";
-inline constexpr std::string_view GetMessagesFromChatMethod = "GetMessagesFromChat";
-inline constexpr std::string_view SendMessageToChatMethod = "SendMessageToChat";
-inline constexpr std::string_view ModifyChatMessageMethod = "ModifyChatMessage";
-inline constexpr std::string_view DeleteChatMessageMethod = "DeleteChatMessage";
-inline constexpr std::string_view BanProfileInChatMethod = "BanProfileInChat";
-inline constexpr std::string_view GetChatStickersPackMethod = "GetChatStickersPack";
-inline constexpr std::string_view ClaimItemFormMessageMethod = "ClaimItemFormMessage";
-inline constexpr std::string_view GetDialogListMethod = "GetDialogList";
-inline constexpr std::string_view GetDialogBadgeMethod = "GetDialogDialogBadge";
-
 // Events
 inline constexpr std::string_view GetEventQueueContainerMethod = "GetEventQueueContainer";
 inline constexpr std::string_view GetQuobEventsMethod = "GetQuobEventsMethod";

@@ -4,6 +4,8 @@
 #include "base/log.h"
 #include "server/cloud/accounts/profiles.h"
 #include "server/cloud/cloud_service.h"
+#include "server/cloud/community/chats.h"
+#include "server/cloud/community/demo.h"
 #include "server/cloud/http_server.h"
 #include "server/relay/cloud_relay.h"
 
@@ -19,6 +21,8 @@ struct Options {
     std::string key;
     std::string makeOperator;
     std::string revokeOperator;
+    std::string makeModerator;
+    bool demo = false;
 };
 
 std::string ReadPem(const Path& file) {
@@ -57,6 +61,11 @@ void Run(const Options& options) {
         service.Administer([&](Call& call) { SetOperator(call, player, isOperator); });
         return Log::Info("{} is {} operator", player, isOperator ? "now an" : "no longer an");
     }
+    if (!options.makeModerator.empty()) {
+        service.Administer([&](Call& call) { SetChatModerator(call, options.makeModerator, true); });
+        return Log::Info("{} is now a moderator of the chats", options.makeModerator);
+    }
+    if (options.demo) service.Administer(SeedDemo);
 
     const HttpServer::Settings settings = HttpSettings(options);
     const HttpServer http(service, settings);
@@ -83,6 +92,9 @@ int main(int count, char** arguments) {
     auto* make = program.add_option("--make-operator", options.makeOperator,
                                     "Gives a player (id or display name) the operator right, and exits");
     program.add_option("--revoke-operator", options.revokeOperator, "Takes that right away, and exits")->excludes(make);
+    program.add_option("--make-moderator", options.makeModerator,
+                       "Lets a player (id or display name) delete any chat message and ban, and exits");
+    program.add_flag("--demo", options.demo, "Seeds a new database with the demo riders and their chat");
     CLI11_PARSE(program, count, arguments);
 
     try {

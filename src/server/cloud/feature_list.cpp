@@ -37,6 +37,12 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddLogin);
     FEATURE(AddRealtimeTokens);
 
+    FEATURE(AddChats);
+    FEATURE(AddChatDialogs);
+    FEATURE(AddChatModeration);
+    FEATURE(AddNotifications);
+    FEATURE(AddDemo);
+
 #undef FEATURE
 }
 

@@ -1,6 +1,7 @@
 #include "server/cloud/accounts/levels.h"
 
 #include "server/cloud/accounts/profile_actions.h"
+#include "server/cloud/community/notifications.h"
 #include "server/cloud/economy/rewards.h"
 #include "server/cloud/feature.h"
 
@@ -71,7 +72,10 @@ FunctionAddExpirienceResult AddExperience(Call& call, const std::string& profile
     }
 
     std::optional<GrantRewardResult> granted;
-    if (earned) granted = GrantGoods(call, profile, *earned);
+    if (earned && table.RewardDelivery.DeliveryType == RewardDeliveryType::SEND_TO_INBOX)
+        Deliver(call, profile, table.RewardDelivery, *earned);
+    else if (earned)
+        granted = GrantGoods(call, profile, *earned);
     const LevelInfo info = LevelInfoOf(call, profile);
     return info.ToAddExpResult(info.CurrentLevel > levelBefore, std::move(granted));
 }

@@ -7,6 +7,7 @@
 #include "server/cloud/accounts/profile_data.h"
 #include "server/cloud/accounts/profile_details.h"
 #include "server/cloud/accounts/tickets.h"
+#include "server/cloud/community/chats.h"
 #include "server/cloud/economy/catalog.h"
 #include "server/cloud/economy/inventory.h"
 #include "server/cloud/economy/wallet.h"
@@ -76,6 +77,7 @@ FunctionPostLoginResult GetPostAuthData(Call& call, const FunctionPostLoginReque
     if (request.LoadItems == LoadCatalogItems::SINGLE_CALL) result.ItemsResult = catalog.ItemsResult;
     if (request.PreloadAccountData) result.AvatarID = AvatarOf(call, call.profile).AvatarID;
     if (request.PreloadPlayerLevel) result.PlayerLevelInfo = LevelInfoOf(call, call.profile);
+    result.ProfileChatData = Chats::StandingOf(call, call.profile);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "server/cloud/accounts/avatars.h"
 #include "server/cloud/accounts/profile_data.h"
+#include "server/cloud/community/notifications.h"
 #include "server/cloud/economy/offers.h"
 
 namespace vq::server {
@@ -17,6 +18,9 @@ void Run(Call& call, const ProfileEvent& action) {
         case ProfileEventType::GRANT_SPECIAL_OFFER:
             GrantSpecialOffer(call, call.profile,
                               action.GetContent<ProfileGrantSpefialOfferEvent>().SpecialOfferItemID);
+            return;
+        case ProfileEventType::SEND_NOTIFICATION:
+            SendTitleNotification(call, call.profile, action.GetContent<ProfileSendNotificationEvent>().NotificationID);
             return;
         case ProfileEventType::GRANT_AVATAR:
             return GrantAvatar(call, call.profile, action.GetContent<ProfileGrantAvatarEvent>().AvatarID);

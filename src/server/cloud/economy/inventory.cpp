@@ -51,11 +51,16 @@ std::vector<ItemInstance> Inventory::InstancesOf(const std::string& itemID) cons
     return Select(OWNED_ITEMS "AND item = ?3 ORDER BY id", itemID);
 }
 
-ItemInstance Inventory::Require(std::string_view instanceID) const {
+std::optional<ItemInstance> Inventory::Find(std::string_view instanceID) const {
     std::vector<ItemInstance> found = Select(OWNED_ITEMS "AND id = ?3", RowOf(instanceID));
-    if (found.empty())
-        Refuse(ServiceCode::ItemNotFound, ErrorCode::ITEM_INSTANCE_NOT_FOUND, "You don't have that item");
+    if (found.empty()) return std::nullopt;
     return std::move(found.front());
+}
+
+ItemInstance Inventory::Require(std::string_view instanceID) const {
+    std::optional<ItemInstance> found = Find(instanceID);
+    if (!found) Refuse(ServiceCode::ItemNotFound, ErrorCode::ITEM_INSTANCE_NOT_FOUND, "You don't have that item");
+    return std::move(*found);
 }
 
 ItemInstance Inventory::RequireUsable(std::string_view instanceID) const {
@@ -97,6 +102,15 @@ void Inventory::Remove(const ItemInstance& instance) {
     const int64_t row = RowOf(instance.ItemInstanceId);
     if (call_.db.Execute("DELETE FROM items WHERE id = ? AND owner = ?", row, owner_) > 0)
         Ledger::Instance(call_, owner_, row, instance.ItemId, -1);
+}
+
+ItemInstance Inventory::GiveTo(const ItemInstance& instance, const std::string& receiver) {
+    const int64_t row = RowOf(instance.ItemInstanceId);
+    if (call_.db.Execute("UPDATE items SET owner = ? WHERE id = ? AND owner = ?", receiver, row, owner_) == 0)
+        Refuse(ErrorCode::ITEM_NOT_AVAILABLE, "That item is no longer there");
+    Ledger::Instance(call_, owner_, row, instance.ItemId, -1);
+    Ledger::Instance(call_, receiver, row, instance.ItemId, 1);
+    return Inventory(call_, receiver).Require(instance.ItemInstanceId);
 }
 
 void Inventory::Erase() {

@@ -15,6 +15,8 @@ public:
     std::vector<ItemInstance> Items() const;
     /// The oldest first.
     std::vector<ItemInstance> InstancesOf(const std::string& itemID) const;
+    /// None when the owner does not have it.
+    std::optional<ItemInstance> Find(std::string_view instanceID) const;
     /// Refuses an instance that the owner does not have.
     ItemInstance Require(std::string_view instanceID) const;
     /// Also refuses one that is being traded.
@@ -31,6 +33,8 @@ public:
     /// Adds or takes uses, and deletes the instance when its last one goes. Returns the uses left.
     int ChangeUses(ItemInstance& instance, int64_t by);
     void Remove(const ItemInstance& instance);
+    /// Hands the instance, as it is, to `receiver`, and returns it as theirs.
+    ItemInstance GiveTo(const ItemInstance& instance, const std::string& receiver);
 
     /// For an owner that is deleted.
     void Erase();
