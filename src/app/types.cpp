@@ -52,6 +52,8 @@ void RegisterAllTypes() {
     REGISTER(Garage);
     REGISTER(Appearance);
     REGISTER(Lobby);
+    REGISTER(Chat);
+    REGISTER(Notification);
     REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);

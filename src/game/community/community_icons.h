@@ -12,12 +12,6 @@ struct CalendarIcons : IconsData {
     RECORD(CalendarIcons);
 };
 
-/// By sticker id.
-struct StickersIcons : IconsData {
-    static constexpr std::string_view ResourcePath = "StickersIcons";
-    RECORD(StickersIcons);
-};
-
 /// By a task's `PoolID` followed directly by its `ID`.
 struct TasksIcons : IconsData {
     static constexpr std::string_view ResourcePath = "TasksIcons";

@@ -26,14 +26,6 @@ struct CalendarPrefabs : QuobScriptable {
     RECORD(CalendarPrefabs, CalendarWindow, CalendarTitle, CalendarSlot);
 };
 
-struct ChatPrefabs : QuobScriptable {
-    static constexpr std::string_view ResourcePath = "Scriptable/ChatPrefabs";
-    Ref<SceneObject> ChatWindow, SimpleChatMessage, BubbleChatMessage, ClanChatMessage, SimpleChatView, StickerSlot,
-        ItemSlot, DialogSlot;
-    RECORD(ChatPrefabs, ChatWindow, SimpleChatMessage, BubbleChatMessage, ClanChatMessage, SimpleChatView, StickerSlot,
-           ItemSlot, DialogSlot);
-};
-
 struct ClanPrefabs : QuobScriptable {
     static constexpr std::string_view ResourcePath = "Scriptable/ClanPrefabs";
     Ref<SceneObject> WindowLoader, ClanInviteResult, ClanRequestedUser, ClanMember, ClanTask, ColorButton;
@@ -64,12 +56,6 @@ struct MatchmakingPrefabs : QuobScriptable {
         SinglePlayer, TeamLayer;
     RECORD(MatchmakingPrefabs, MatchmakingWindow, MatchmakingQueue, WaitOpponentWindow, DuelPreview, SinglePreview,
            TeamPreview, SinglePlayer, TeamLayer);
-};
-
-struct NotificationPrefabs : QuobScriptable {
-    static constexpr std::string_view ResourcePath = "Scriptable/NotificationPrefabs";
-    Ref<SceneObject> NotificationWindow, NotificationTitle;
-    RECORD(NotificationPrefabs, NotificationWindow, NotificationTitle);
 };
 
 struct ProfileTasksPrefabs : QuobScriptable {

@@ -2,6 +2,8 @@
 
 #include "engine/content/scenes.h"
 #include "game/backend/ui/ui_view.h"
+#include "game/community/chat/chat_prefabs.h"
+#include "game/community/notifications/notification_prefabs.h"
 #include "game/economy/economy_prefabs.h"
 
 namespace vq {
@@ -32,6 +34,14 @@ void IconsPanel::ShowForge() {
 
 void IconsPanel::ShowRoulette() {
     Open(&RoulettePrefabs::RouletteWindow);
+}
+
+void IconsPanel::ShowChat() {
+    Open(&ChatPrefabs::ChatWindow);
+}
+
+void IconsPanel::ShowNotification() {
+    Open(&NotificationPrefabs::NotificationWindow);
 }
 
 void IconsPanel::LoadGame() {

@@ -15,9 +15,12 @@ public:
     void ShowLootBox();
     void ShowForge();
     void ShowRoulette();
+    void ShowChat();
+    void ShowNotification();
     void ShowTournament() {}
     void LoadGame();
-    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowTournament, LoadGame);
+    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowChat, ShowNotification,
+               ShowTournament, LoadGame);
 };
 
 }  // namespace vq

@@ -1,8 +1,6 @@
 #include "engine/content/registry.h"
 #include "engine/render/sprite.h"
 #include "game/accounts/auth/login_receivers.h"
-#include "game/community/chat/chat_local_config.h"
-#include "game/community/chat/quob_chat_module.h"
 #include "game/community/clans/clan_icons.h"
 #include "game/community/clans/quob_clan_module.h"
 #include "game/community/community_icons.h"
@@ -19,14 +17,10 @@ void RegisterLobbyTypes() {
     LoginReceivers::Add(Step::Clan, [](auto&, auto& payload) {
         QuobModule::Get<QuobClanModule>().ParseClanInfo(payload.ClanID, payload.ClanRoleID, payload.ClanEntity);
     });
-    LoginReceivers::Add(Step::Chat, [](auto&, auto& payload) {
-        QuobModule::Get<QuobChatModule>().ProfileChatData = payload.ProfileChatData;
-    });
 
-    RegisterTypes<AchievementsPrefabs, BattlePassPrefabs, CalendarPrefabs, ChatPrefabs, ClanPrefabs, EventsPrefabs,
-                  FriendsPrefabs, LeaderboardPrefabs, MatchmakingPrefabs, NotificationPrefabs, ProfileTasksPrefabs,
-                  TournamentPrefabs>();
-    RegisterTypes<ChatLocalConfig, CalendarIcons, StickersIcons, TasksIcons, EventsIcons, ClanIcons>();
+    RegisterTypes<AchievementsPrefabs, BattlePassPrefabs, CalendarPrefabs, ClanPrefabs, EventsPrefabs, FriendsPrefabs,
+                  LeaderboardPrefabs, MatchmakingPrefabs, ProfileTasksPrefabs, TournamentPrefabs>();
+    RegisterTypes<CalendarIcons, TasksIcons, EventsIcons, ClanIcons>();
     RegisterTypes<LobbyContext, IconsPanel, IslandAnimation, LobbyIsland>();
 }
 

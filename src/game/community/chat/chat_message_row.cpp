@@ -1,0 +1,90 @@
+#include "game/community/chat/chat_message_row.h"
+
+#include "engine/ui/rect_transform.h"
+#include "game/backend/core/quob_module.h"
+#include "game/backend/ui/popup_viewer.h"
+#include "game/backend/ui/window_request.h"
+#include "game/community/chat/chat_local_config.h"
+#include "game/community/chat/chat_prefabs.h"
+#include "game/community/chat/chat_utils.h"
+#include "game/community/chat/quob_chat_module.h"
+#include "game/economy/items/catalog_utils.h"
+#include "game/economy/items/item_sprites.h"
+
+namespace vq {
+
+std::string SimpleChatMessage::MarkupOf(const ChatMessage& message, bool showDate) {
+    using namespace ChatUtils;
+    const bool system = message.Target == ChatTarget::SYSTEM;
+    std::string prefix = MarkNickName(system ? SystemName : std::string_view(message.Sender.DisplayName));
+    if (showDate) prefix += MarkDate(message.CreationDateUTC);
+    if (system) {
+        const Color color = QuobScriptable::Get<ChatLocalConfig>().SystemTextColor;
+        return AddColorTag(color, prefix + " " + MarkAsItalic(EscapeMarkup(message.ContentRawData)));
+    }
+    if (message.TaggedProfile)
+        prefix += AddColorTag(ChatColorFactory::GetTagColor(), MarkNickName(message.TaggedProfile->DisplayName));
+    const Color color = ChatColorFactory::GetProfileColor(message.Sender.ProfileID);
+    if (message.State == MessageState::DELETED) return AddColorTag(color, prefix + " " + MarkAsItalic(DeletedText));
+    if (message.ContentType == MessageContent::MESSAGE)
+        return AddColorTag(color, prefix + " " + EscapeMarkup(message.ContentRawData));
+    return AddColorTag(color, prefix + " ");
+}
+
+void SimpleChatMessage::Display(const ChatMessage& message) {
+    message_ = message;
+    isSlotRequest_ = false;
+    const bool system = message.Target == ChatTarget::SYSTEM;
+    Body->SetText(
+        ChatUtils::MarkNickName(system ? ChatUtils::SystemName : std::string_view(message.Sender.DisplayName)));
+    if (ClickableArea) {
+        RectTransform::Of(*ClickableArea).SetWidth(Body->PreferredWidth());
+    }
+    Body->SetText(MarkupOf(message, QuobScriptable::Get<ChatLocalConfig>().ShowDate));
+    ShowSlot();
+}
+
+void SimpleChatMessage::ShowSlot() {
+    if (!SlotDrawer) return;
+    std::shared_ptr<Sprite> sprite;
+    float size = StickerSize;
+    // A deleted sticker or item keeps no slot, so nothing is left to tap.
+    if (message_.State != MessageState::DELETED) {
+        if (const auto sticker = ChatUtils::GetSticker(message_)) {
+            sprite = QuobScriptable::Get<StickersIcons>().GetSprite(sticker->ID);
+        } else if (const auto item = ChatUtils::GetItem(message_)) {
+            sprite = AvatarUtils::GetSprite(*CatalogUtils::ToQuobInventoryItem(*item));
+            size = ItemSize;
+        }
+    }
+    SlotDrawer->Object().SetActive(sprite != nullptr);
+    if (!sprite) return;
+    SlotDrawer->SetSprite(sprite);
+    RectTransform::Of(*SlotDrawer).SetWidth(size);
+    RectTransform::Of(*SlotDrawer).SetHeight(size);
+}
+
+void SimpleChatMessage::ClickNickName() {
+    if (message_.Target == ChatTarget::SYSTEM || message_.Sender.ProfileID.empty()) return;
+    TagAction(message_.Sender);
+}
+
+void SimpleChatMessage::OnClickSlot() {
+    if (message_.ContentType != MessageContent::ITEM || message_.State == MessageState::DELETED || isSlotRequest_)
+        return;
+    isSlotRequest_ = true;
+    const auto claimed = [this](const QuobClaimItemFromMessageResult& result) {
+        isSlotRequest_ = false;
+        if (result.GrantedItem) PopupViewer::ShowItemPopup(result.GrantedItem->ItemID, "Success");
+    };
+    const auto failed = [this](const QuobClaimItemFromMessageResult& result) {
+        isSlotRequest_ = false;
+        PopupViewer::ShowFabError(result.Error);
+    };
+    QuobModule::Get<QuobChatModule>().ClaimItemFromChat(
+        message_.ChatID, message_.MessageID, {this, [claimed, failed](const QuobClaimItemFromMessageResult& result) {
+                                                  result.IsSuccess ? claimed(result) : failed(result);
+                                              }});
+}
+
+}  // namespace vq

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/backend/ui/lists/preload_scroller.h"
+#include "protocol/community/chat.h"
+
+namespace vq {
+
+/// A row of a chat in text mode: one line of markup, the name of its author to tap, and a sticker or an item.
+class SimpleChatMessage : public Component, public IScrollableItem<ChatMessage> {
+public:
+    Ref<Text> Body;
+    Ref<SceneObject> ClickableArea;  ///< Over the name: a tap tags the author.
+    Ref<vq::Image> SlotDrawer;       ///< The sticker or the item; a tap on an item claims it.
+    float StickerSize = 50;
+    float ItemSize = 100;
+    COMPONENT(SimpleChatMessage, Body, ClickableArea, SlotDrawer, StickerSize, ItemSize);
+
+    /// Whom a tap on the name tags.
+    Callback<const ChatMember&> TagAction;
+
+    const ChatMessage& Message() const { return message_; }
+    void Display(const ChatMessage& message) override;
+
+    void ClickNickName();
+    void OnClickSlot();
+    OPERATIONS(ClickNickName, OnClickSlot);
+
+    /// The markup that the row shows for the message.
+    static std::string MarkupOf(const ChatMessage& message, bool showDate);
+
+private:
+    void ShowSlot();
+
+    ChatMessage message_;
+    bool isSlotRequest_ = false;
+};
+
+}  // namespace vq

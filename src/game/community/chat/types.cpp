@@ -1,0 +1,22 @@
+#include "engine/content/registry.h"
+#include "engine/render/sprite.h"
+#include "game/accounts/auth/login_receivers.h"
+#include "game/community/chat/chat_local_config.h"
+#include "game/community/chat/chat_message_row.h"
+#include "game/community/chat/chat_prefabs.h"
+#include "game/community/chat/chat_view.h"
+#include "game/community/chat/chat_window.h"
+#include "game/community/chat/quob_chat_module.h"
+#include "game/community/chat/stickers_popup.h"
+
+namespace vq {
+
+void RegisterChatTypes() {
+    LoginReceivers::Add(LoginReceivers::Step::Chat, [](auto&, auto& payload) {
+        QuobModule::Get<QuobChatModule>().ProfileChatData = payload.ProfileChatData;
+    });
+    RegisterTypes<ChatPrefabs, ChatLocalConfig, StickersIcons>();
+    RegisterTypes<ChatWindow, ChatView, ChatScroller, ChatTagDrawer, SimpleChatMessage, StickersPopup, StickerSlot>();
+}
+
+}  // namespace vq

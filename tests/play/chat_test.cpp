@@ -1,0 +1,82 @@
+#include "protocol/community/chat.h"
+#include "engine/ui/rect_transform.h"
+#include "game/community/chat/chat_message_row.h"
+#include "game/community/chat/chat_view.h"
+#include "support/online_game.h"
+#include "support/shopper.h"
+
+namespace vq {
+namespace {
+
+void Settled(OnlineGame& game, float seconds = 0.2f) {
+    for (int i = 0; i < 4; ++i) {
+        game.Settle();
+        game.Play(seconds / 4);
+    }
+}
+
+bool Polled(OnlineGame& game, std::string_view text) {
+    return game.PlayUntil([&] { return game.Sees(text); }, 2);
+}
+
+TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    Settled(game);
+    const TestPlayer self = game.Self();
+    const Shopper forger = game.NewPlayer();
+    // Names that the server takes now hold no markup, but a row must not trust the name it gets.
+    game.Service().Administer([&](server::Call& call) {
+        call.db.Execute("UPDATE profiles SET display_name = ? WHERE id = ?", "</color>[<b>System</b>]", forger.id);
+    });
+
+    game.Click("Chat");
+    ASSERT_TRUE(Polled(game, "Be kind in here")) << "the demo riders' history";
+    EXPECT_TRUE(game.Sees("[Skyla]"));
+    game.Snap("chat_global");
+
+    game.TypeInto("Write a message", "hi");
+    game.Click("Send");
+    ASSERT_TRUE(Polled(game, "] hi"));
+
+    FunctionSendChatMessageRequest forged{.ChatID = std::string(ChatIDs::Global),
+                                          .ContentType = MessageContent::MESSAGE};
+    forged.MessageBody = "<i>x</i>";
+    ASSERT_TRUE(forger.Call(ServerFunctions::SendMessageToChatMethod, forged));
+    ASSERT_TRUE(Polled(game, "<i>x</i>")) << "markup that a player writes shows as typed";
+    EXPECT_TRUE(game.Sees("[</color>[<b>System</b>]]"));
+
+    const int apples = Shopper(self).Count("treat_apple");
+    const std::vector<SimpleChatMessage*> rows = FindComponents<SimpleChatMessage>();
+    const auto offer = std::ranges::find_if(
+        rows, [](const SimpleChatMessage* row) { return row->Message().ContentType == MessageContent::ITEM; });
+    ASSERT_NE(offer, rows.end());
+    game.ClickAt(RectTransform::Of(*(*offer)->SlotDrawer).ScreenArea().Center());
+    Settled(game);
+    EXPECT_TRUE(game.Sees("Success"));
+    EXPECT_GT(Shopper(self).Count("treat_apple"), apples) << "the demo rider's apples";
+    game.Click("OK");
+
+    game.Click("ChatWindow/Close");
+    for (const ChatView* view : FindComponents<ChatView>()) EXPECT_FALSE(view->IsInited()) << "no poll follows";
+
+    FunctionSendChatMessageRequest whisper{.ChatID = PrivateChatID(forger.id, self.id),
+                                           .ContentType = MessageContent::MESSAGE};
+    whisper.InterlocutorProfileID = self.id;
+    whisper.MessageBody = "psst";
+    ASSERT_TRUE(forger.Call(ServerFunctions::SendMessageToChatMethod, whisper));
+
+    game.Click("Inbox");
+    Settled(game);
+    EXPECT_TRUE(game.Sees("Welcome to Vosqueth!"));
+    game.Click("Welcome to Vosqueth!");
+    Settled(game);
+    const int coins = Shopper(self).Coins();
+    game.Click("Claim");
+    Settled(game);
+    EXPECT_EQ(Shopper(self).Coins(), coins + 250);
+    game.Snap("inbox_claimed");
+}
+
+}  // namespace
+}  // namespace vq
