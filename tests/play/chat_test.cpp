@@ -1,4 +1,5 @@
 #include "protocol/community/chat.h"
+#include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "game/community/chat/chat_message_row.h"
 #include "game/community/chat/chat_view.h"
@@ -17,6 +18,23 @@ void Settled(OnlineGame& game, float seconds = 0.2f) {
 
 bool Polled(OnlineGame& game, std::string_view text) {
     return game.PlayUntil([&] { return game.Sees(text); }, 2);
+}
+
+SimpleChatMessage& RowSaying(std::string_view text) {
+    for (SimpleChatMessage* row : FindComponents<SimpleChatMessage>()) {
+        if (row->Message().ContentRawData == text) return *row;
+    }
+    throw std::runtime_error(fmt::format("no row says {}", text));
+}
+
+/// Holds the pointer down on the row until its menu opens.
+void LongPress(OnlineGame& game, SimpleChatMessage& row) {
+    const Vec2 at = RectTransform::Of(*row.Body).ScreenArea().Center();
+    game.Point(PointerEvent::Kind::Move, at);
+    game.Point(PointerEvent::Kind::Down, at);
+    game.Play(0.8f);
+    game.Point(PointerEvent::Kind::Up, at);
+    game.Step();
 }
 
 TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
@@ -56,6 +74,26 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     EXPECT_TRUE(game.Sees("Success"));
     EXPECT_GT(Shopper(self).Count("treat_apple"), apples) << "the demo rider's apples";
     game.Click("OK");
+
+    LongPress(game, RowSaying("hi"));
+    EXPECT_TRUE(game.Sees("Edit") && game.Sees("Delete"));
+    EXPECT_FALSE(game.Sees("View profile")) << "of one's own message";
+    game.Click("Edit");
+    game.TypeInto("EditTextPopup/Input", "hello all");
+    game.Click("Save");
+    Settled(game);
+    EXPECT_TRUE(game.Sees("] hello all"));
+
+    LongPress(game, RowSaying("<i>x</i>"));
+    EXPECT_FALSE(game.Sees("Edit")) << "another's text";
+    game.Click("View profile");
+    Settled(game);
+    EXPECT_TRUE(game.Sees("Not Exist") && game.Sees("Level 1"));
+    game.Snap("player_card");
+    game.Click("Message");
+    Settled(game);
+    EXPECT_TRUE(game.Sees("Private chat"));
+    game.Click("SimpleChatView/Close");
 
     game.Click("ChatWindow/Close");
     for (const ChatView* view : FindComponents<ChatView>()) EXPECT_FALSE(view->IsInited()) << "no poll follows";

@@ -3,10 +3,12 @@
 #include "engine/ui/rect_transform.h"
 #include "game/backend/core/quob_module.h"
 #include "game/backend/ui/popup_viewer.h"
+#include "game/backend/ui/widgets/long_click_trigger.h"
 #include "game/backend/ui/window_request.h"
 #include "game/community/chat/chat_local_config.h"
 #include "game/community/chat/chat_prefabs.h"
 #include "game/community/chat/chat_utils.h"
+#include "game/community/chat/message_popup.h"
 #include "game/community/chat/quob_chat_module.h"
 #include "game/economy/items/catalog_utils.h"
 #include "game/economy/items/item_sprites.h"
@@ -42,6 +44,19 @@ void SimpleChatMessage::Display(const ChatMessage& message) {
     }
     Body->SetText(MarkupOf(message, QuobScriptable::Get<ChatLocalConfig>().ShowDate));
     ShowSlot();
+}
+
+void SimpleChatMessage::OnCreate() {
+    if (auto* press = Object().GetInChildren<LongClickTrigger>(Inactive::Include))
+        press->OnLongClick.Add(this, &SimpleChatMessage::OpenMenu);
+}
+
+void SimpleChatMessage::OpenMenu() {
+    if (message_.State == MessageState::DELETED || message_.MessageID.empty()) return;
+    // The row may show another message by the time that the answer comes.
+    MessagePopup::Show(message_, {this, [this](const ChatMessage& changed) {
+                                      if (changed.MessageID == message_.MessageID) Display(changed);
+                                  }});
 }
 
 void SimpleChatMessage::ShowSlot() {

@@ -31,6 +31,8 @@ public:
     static std::string MarkupOf(const ChatMessage& message, bool showDate);
 
 private:
+    void OnCreate() override;
+    void OpenMenu();
     void ShowSlot();
 
     ChatMessage message_;

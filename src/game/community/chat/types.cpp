@@ -1,13 +1,16 @@
 #include "engine/content/registry.h"
 #include "engine/render/sprite.h"
 #include "game/accounts/auth/login_receivers.h"
+#include "game/accounts/avatars/avatar_drawer.h"
 #include "game/community/chat/chat_local_config.h"
 #include "game/community/chat/chat_message_row.h"
 #include "game/community/chat/chat_prefabs.h"
 #include "game/community/chat/chat_view.h"
 #include "game/community/chat/chat_window.h"
+#include "game/community/chat/message_popup.h"
 #include "game/community/chat/quob_chat_module.h"
 #include "game/community/chat/stickers_popup.h"
+#include "game/community/chat/user_info_form.h"
 
 namespace vq {
 
@@ -17,6 +20,7 @@ void RegisterChatTypes() {
     });
     RegisterTypes<ChatPrefabs, ChatLocalConfig, StickersIcons>();
     RegisterTypes<ChatWindow, ChatView, ChatScroller, ChatTagDrawer, SimpleChatMessage, StickersPopup, StickerSlot>();
+    RegisterTypes<MessagePopup, UserInfoForm, SimpleChatWindow>();
 }
 
 }  // namespace vq

@@ -1,0 +1,65 @@
+#include "game/community/chat/user_info_form.h"
+
+#include "game/accounts/avatars/avatar_drawer.h"
+#include "game/accounts/profile/quob_profile_module.h"
+#include "game/backend/core/config/common_prefabs.h"
+#include "game/backend/ui/ui_view.h"
+#include "game/backend/ui/window_request.h"
+#include "game/community/chat/chat_prefabs.h"
+#include "game/community/chat/chat_view.h"
+
+namespace vq {
+
+void UserInfoForm::Show(const std::string& profileID) {
+    UIView::Show<UserInfoForm>(QuobScriptable::Get<PopupPrefabs>().UserInfoForm).Load(profileID);
+}
+
+void UserInfoForm::Load(const std::string& profileID) {
+    profileID_ = profileID;
+    for (Text* text : {Name.Get(), Level.Get(), Experience.Get(), LastSeen.Get()}) text->SetText("");
+    Clan->SetText("Not Exist");
+    QuobGetProfileRequest request;
+    request.ProfileID = profileID;
+    request.Constraints = QuobProfileConstraints::Default();
+    QuobModule::Get<QuobProfileModule>().GetProfileDetail(request, Ask(this, &UserInfoForm::OnProfile));
+}
+
+void UserInfoForm::OnProfile(const QuobGetProfileResult& result) {
+    if (result.ProfileID != profileID_) return;
+    Name->SetLiteral(result.DisplayName);
+    const EntityLevelInfo level = result.Level.value_or(EntityLevelInfo{});
+    Level->SetLiteral(fmt::format("Level {}", level.Level.value_or(1)));
+    Experience->SetLiteral(fmt::format("{} experience", level.Expirience.value_or(0)));
+    // Clans come with their own feature; until then nobody has one.
+    Clan->SetText("Not Exist");
+    LastSeen->SetLiteral(LastSeenText(result.OnlineStatus));
+    Avatar->LoadProfileAvatar(result.ProfileID, result.Avatar);
+    Avatar->DrawOnlineStatus(result.OnlineStatus);
+}
+
+std::string UserInfoForm::LastSeenText(const std::optional<OnlineStatusData>& status) {
+    if (!status) return "";
+    if (status->IsOnline) return "Online";
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(status->LastSeenOnline()).count();
+    if (minutes < 60) return fmt::format("Last seen {}m ago", std::max<int64_t>(minutes, 1));
+    if (minutes < 24 * 60) return fmt::format("Last seen {}h ago", minutes / 60);
+    return fmt::format("Last seen {}d ago", minutes / (24 * 60));
+}
+
+void UserInfoForm::Message() {
+    const std::string profile = profileID_;
+    Close();
+    SimpleChatWindow::Open(profile);
+}
+
+void SimpleChatWindow::Open(const std::string& withProfileID) {
+    const SceneObject* windowTemplate = QuobScriptable::Get<ChatPrefabs>().SimpleChatView;
+    // A new chat each time: the window shows again, bound to this player.
+    UIView::HideWindow(windowTemplate);
+    SceneObject& window = UIView::ShowWindow(windowTemplate);
+    ChatView& view = *window.GetInChildren<ChatView>();
+    view.Dispose();
+    view.Init(QuobModule::Get<QuobChatModule>().GetOrCreatePrivateChatWithProfile(withProfileID));
+}
+
+}  // namespace vq
