@@ -3,6 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/community/chat/chat_message_row.h"
 #include "game/community/chat/chat_view.h"
+#include "game/community/notifications/notification_window.h"
 #include "support/online_game.h"
 #include "support/shopper.h"
 
@@ -114,6 +115,21 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     Settled(game);
     EXPECT_EQ(Shopper(self).Coins(), coins + 250);
     game.Snap("inbox_claimed");
+    game.Click("OK");
+    EXPECT_FALSE(FindComponent<NotificationWindow>()->ClaimButton->Object().IsActive())
+        << "a claimed reward is not offered again";
+
+    UnreadMessageBadge& unread = *FindComponent<UnreadMessageBadge>();
+    EXPECT_TRUE(unread.Back->IsActive());
+    game.Click("PRIVATE");
+    Settled(game);
+    game.Click("DialogSlot");
+    ASSERT_TRUE(Polled(game, "psst"));
+    Settled(game);
+    EXPECT_FALSE(unread.Back->IsActive()) << "opening the dialog clears its count";
+    game.Snap("inbox_private");
+    game.Click("NotificationWindow/Close");
+    for (const ChatView* view : FindComponents<ChatView>()) EXPECT_FALSE(view->IsInited()) << "no poll follows";
 }
 
 }  // namespace

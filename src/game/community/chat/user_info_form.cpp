@@ -55,7 +55,7 @@ void UserInfoForm::Message() {
 void SimpleChatWindow::Open(const std::string& withProfileID) {
     const SceneObject* windowTemplate = QuobScriptable::Get<ChatPrefabs>().SimpleChatView;
     // A new chat each time: the window shows again, bound to this player.
-    UIView::HideWindow(windowTemplate);
+    if (UIView::GetInstance(windowTemplate)) UIView::HideWindow(windowTemplate);
     SceneObject& window = UIView::ShowWindow(windowTemplate);
     ChatView& view = *window.GetInChildren<ChatView>();
     view.Dispose();
