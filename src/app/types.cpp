@@ -54,6 +54,7 @@ void RegisterAllTypes() {
     REGISTER(Lobby);
     REGISTER(Chat);
     REGISTER(Notification);
+    REGISTER(Friends);
     REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);

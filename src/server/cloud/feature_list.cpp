@@ -42,6 +42,7 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddChatModeration);
     FEATURE(AddNotifications);
     FEATURE(AddDemo);
+    FEATURE(AddFriends);
 
 #undef FEATURE
 }
