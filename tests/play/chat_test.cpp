@@ -103,7 +103,15 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
                                            .ContentType = MessageContent::MESSAGE};
     whisper.InterlocutorProfileID = self.id;
     whisper.MessageBody = "psst";
+    NotificationBadge& inboxBadge = *FindComponent<NotificationBadge>();
+    const std::string before = inboxBadge.Count->GetText();
     ASSERT_TRUE(forger.Call(ServerFunctions::SendMessageToChatMethod, whisper));
+    Settled(game);
+    EXPECT_EQ(inboxBadge.Count->GetText(), before) << "the badge does not poll";
+    inboxBadge.Object().SetActive(false);
+    inboxBadge.Object().SetActive(true);
+    Settled(game);
+    EXPECT_EQ(inboxBadge.Count->GetText(), std::to_string(std::stoi(before) + 1)) << "when it is next enabled";
 
     game.Click("Inbox");
     Settled(game);
