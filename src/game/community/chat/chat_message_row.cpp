@@ -1,5 +1,7 @@
 #include "game/community/chat/chat_message_row.h"
 
+#include <unordered_map>
+
 #include "engine/ui/rect_transform.h"
 #include "game/backend/core/quob_module.h"
 #include "game/backend/ui/popup_viewer.h"
@@ -33,16 +35,49 @@ std::string SimpleChatMessage::MarkupOf(const ChatMessage& message, bool showDat
     return AddColorTag(color, prefix + " ");
 }
 
+namespace {
+
+/// What a row drew for a message, so that a row that scrolls back to it builds nothing anew.
+struct Drawn {
+    std::string chat;
+    std::string sender;
+    MessageState state{};
+    std::string content;
+    std::string markup;
+    float nameWidth = 0;
+};
+
+std::unordered_map<std::string, Drawn>& DrawnMessages() {
+    static std::unordered_map<std::string, Drawn> drawn;
+    return drawn;
+}
+
+}  // namespace
+
 void SimpleChatMessage::Display(const ChatMessage& message) {
+    constexpr size_t kMostRemembered = 4096;
     message_ = message;
     isSlotRequest_ = false;
+    auto& remembered = DrawnMessages();
+    const auto found = remembered.find(message.MessageID);
+    if (found != remembered.end() && found->second.chat == message.ChatID &&
+        found->second.sender == message.Sender.ProfileID && found->second.state == message.State &&
+        found->second.content == message.ContentRawData) {
+        Body->SetText(found->second.markup);
+        if (ClickableArea) RectTransform::Of(*ClickableArea).SetWidth(found->second.nameWidth);
+        return ShowSlot();
+    }
     const bool system = message.Target == ChatTarget::SYSTEM;
     Body->SetText(
         ChatUtils::MarkNickName(system ? ChatUtils::SystemName : std::string_view(message.Sender.DisplayName)));
-    if (ClickableArea) {
-        RectTransform::Of(*ClickableArea).SetWidth(Body->PreferredWidth());
-    }
-    Body->SetText(MarkupOf(message, QuobScriptable::Get<ChatLocalConfig>().ShowDate));
+    const float nameWidth = Body->PreferredWidth();
+    if (ClickableArea) RectTransform::Of(*ClickableArea).SetWidth(nameWidth);
+    std::string markup = MarkupOf(message, QuobScriptable::Get<ChatLocalConfig>().ShowDate);
+    Body->SetText(markup);
+    if (remembered.size() >= kMostRemembered) remembered.clear();
+    if (!message.MessageID.empty())
+        remembered[message.MessageID] = {message.ChatID,         message.Sender.ProfileID, message.State,
+                                         message.ContentRawData, std::move(markup),        nameWidth};
     ShowSlot();
 }
 
