@@ -67,8 +67,9 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
 
     const int apples = Shopper(self).Count("treat_apple");
     const std::vector<SimpleChatMessage*> rows = FindComponents<SimpleChatMessage>();
-    const auto offer = std::ranges::find_if(
-        rows, [](const SimpleChatMessage* row) { return row->Message().ContentType == MessageContent::ITEM; });
+    const auto offer = std::ranges::find_if(rows, [&](const SimpleChatMessage* row) {
+        return row->Message().ContentType == MessageContent::ITEM && row->Message().Sender.ProfileID != self.id;
+    });
     ASSERT_NE(offer, rows.end());
     game.ClickAt(RectTransform::Of(*(*offer)->SlotDrawer).ScreenArea().Center());
     Settled(game);
@@ -95,6 +96,20 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     Settled(game);
     EXPECT_TRUE(game.Sees("Private chat"));
     game.Click("SimpleChatView/Close");
+
+    game.Click("ChatView/Input/Stickers");
+    Settled(game);
+    game.Click("StickerSlot");
+    game.Click("ChatView/Input/Items");
+    Settled(game);
+    game.Click("ItemSlot");
+    Settled(game, 1);
+    const auto mine = forger.Call(ServerFunctions::GetMessagesFromChatMethod,
+                                  GetChatMessagesRequest{{}, std::string(ChatIDs::Global), 2});
+    ASSERT_EQ(mine->Messages.size(), 2u);
+    EXPECT_EQ(mine->Messages[0].ContentType, MessageContent::STICKER);
+    EXPECT_EQ(mine->Messages[1].ContentType, MessageContent::ITEM);
+    EXPECT_EQ(mine->Messages[1].Sender.ProfileID, self.id);
 
     game.Click("ChatWindow/Close");
     for (const ChatView* view : FindComponents<ChatView>()) EXPECT_FALSE(view->IsInited()) << "no poll follows";

@@ -6,6 +6,7 @@
 #include "game/community/chat/chat_instance.h"
 #include "game/community/chat/chat_message_row.h"
 #include "game/community/chat/chat_prefabs.h"
+#include "game/community/chat/items_popup.h"
 #include "game/community/chat/stickers_popup.h"
 
 namespace vq {
@@ -56,6 +57,19 @@ void ChatView::OpenStickerUI() {
                              request.TaggedProfileID = TagDrawer ? TagDrawer->TagProfileID() : "";
                              chat_->SendSticker(request);
                          }});
+}
+
+void ChatView::OpenItemUI() {
+    if (!chat_) return;
+    ItemsPopup::Show({this, [this](const QuobInventoryItem& item) {
+                          if (!chat_) return;
+                          QuobSendItemMessageRequest request;
+                          request.InstanceID = item.InstanceID;
+                          request.TaggedProfileID = TagDrawer ? TagDrawer->TagProfileID() : "";
+                          chat_->SendItem(request, {this, [](const QuobSendChatMessageResult& result) {
+                                                        if (!result.IsSuccess) PopupViewer::ShowFabError(result.Error);
+                                                    }});
+                      }});
 }
 
 void ChatView::RemoveTag() {

@@ -55,9 +55,10 @@ public:
 
     void SendMessage();
     void OpenStickerUI();
+    void OpenItemUI();
     void RemoveTag();
     void TagProfile(const ChatMember& member);
-    OPERATIONS(SendMessage, OpenStickerUI, RemoveTag);
+    OPERATIONS(SendMessage, OpenStickerUI, OpenItemUI, RemoveTag);
 
 private:
     void OnDisable() override { Dispose(); }

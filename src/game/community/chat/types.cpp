@@ -7,6 +7,7 @@
 #include "game/community/chat/chat_prefabs.h"
 #include "game/community/chat/chat_view.h"
 #include "game/community/chat/chat_window.h"
+#include "game/community/chat/items_popup.h"
 #include "game/community/chat/message_popup.h"
 #include "game/community/chat/quob_chat_module.h"
 #include "game/community/chat/stickers_popup.h"
@@ -20,7 +21,7 @@ void RegisterChatTypes() {
     });
     RegisterTypes<ChatPrefabs, ChatLocalConfig, StickersIcons>();
     RegisterTypes<ChatWindow, ChatView, ChatScroller, ChatTagDrawer, SimpleChatMessage, StickersPopup, StickerSlot>();
-    RegisterTypes<MessagePopup, UserInfoForm, SimpleChatWindow>();
+    RegisterTypes<MessagePopup, UserInfoForm, SimpleChatWindow, ItemsPopup, ItemSlot>();
 }
 
 }  // namespace vq
