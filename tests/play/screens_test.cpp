@@ -45,7 +45,7 @@ TEST_P(Screens, TheLobbyAndItsWindows) {
     Submit(game, "OfferWindow/Prices/StorePrice");
     game.Snap(Name("offer_bought"));
     Submit(game, "OK");
-    for (const char* window : {"Inventory", "Chests", "Forge", "Wheel"}) {
+    for (const char* window : {"Inventory", "Chests", "Forge", "Wheel", "Chat", "Inbox"}) {
         Submit(game, fmt::format("Icons/{}", window));
         game.Snap(Name(window));
         if (std::string_view(window) == "Chests") {
