@@ -49,6 +49,9 @@ private:
     }
 };
 
+/// Where the economy's book and its balances and instances disagree, a line each; none when they agree.
+std::vector<std::string> LedgerFaults(server::CloudService& service);
+
 /// The players of a running service, made without the trouble of logging in.
 TestPlayer NewPlayer(server::CloudService& service, bool isOperator = false);
 

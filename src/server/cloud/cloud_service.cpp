@@ -117,14 +117,27 @@ CloudResponse CloudService::Handle(const CloudRequest& request) {
 
 Json CloudService::Run(const Features::Function& function, const CloudRequest& request) {
     const Json body = ParseBody(request.body);
+    const std::string id = NewId();
     std::optional<Json> result;
-    const auto run = [&](const Features::Step& step, Database& db) {
+    const auto run = [&](const Features::Step& step, Database& db, bool writable) {
         Call call = Begin(db);
+        call.function = function.endpoint.name;
+        call.id = id;
+        call.writable = writable;
         Admit(call, function.right, request.ticket, body);
         result = step(call, result ? *result : body);
     };
-    if (function.read) readers_.Run([&](Database& db) { run(function.read, db); });
-    if (function.write) writer_.Run([&](Database& db) { run(function.write, db); });
+    if (function.writeOnlyIfNeeded) {
+        try {
+            readers_.Run([&](Database& db) { run(function.read, db, false); });
+            return std::move(*result);
+        } catch (const WriterNeeded&) {
+            writer_.Run([&](Database& db) { run(function.write, db, true); });
+            return std::move(*result);
+        }
+    }
+    if (function.read) readers_.Run([&](Database& db) { run(function.read, db, false); });
+    if (function.write) writer_.Run([&](Database& db) { run(function.write, db, true); });
     return std::move(*result);
 }
 

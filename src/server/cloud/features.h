@@ -51,7 +51,8 @@ public:
         Right right;
         const Type* request;
         Step read;
-        Step write;  ///< With a `read` before it, it takes what that returned.
+        Step write;                      ///< With a `read` before it, it takes what that returned.
+        bool writeOnlyIfNeeded = false;  ///< Then `read` and `write` are one step, and `write` runs only if need be.
     };
     struct Schema {
         std::string_view name;
@@ -71,6 +72,15 @@ public:
     template <class Request, class Result, Serves<Request, Result> Handler>
     void Write(const ServerCall<Request, Result>& call, Right right, Handler handler) {
         Add({call, right, &TypeOf<Request>(), {}, Serve<Request, Result>(handler)});
+    }
+
+    /// Runs as a read, unless it finds that it must write (see `Call::RequireWriter`): then it runs again as a write.
+    /// So a read that writes only now and then, such as one that notes the player's time zone, seldom waits for a
+    /// durable commit.
+    template <class Request, class Result, Serves<Request, Result> Handler>
+    void ReadUnlessWriting(const ServerCall<Request, Result>& call, Right right, Handler handler) {
+        const Step step = Serve<Request, Result>(handler);
+        Add({call, right, &TypeOf<Request>(), step, step, true});
     }
 
     /// For slow work, such as hashing a password, that must not hold up other writes. What `prepare` saw may have
