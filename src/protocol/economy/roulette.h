@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/economy/currency.h"
 #include "protocol/economy/reward.h"
 #include "protocol/profile_events.h"
 #include "protocol/server_call.h"
@@ -17,7 +18,8 @@ struct RoulettePosition {
 
 struct RouletteTable {
     std::vector<RoulettePosition> Positions;
-    RECORD(RouletteTable, Positions);
+    QuobPrice SpinPrice;  ///< What a spin costs; nothing when it has no currency.
+    RECORD(RouletteTable, Positions, SpinPrice);
 };
 
 struct FunctionSpinRouletteResult {

@@ -47,14 +47,15 @@ protected:
     static void ExecuteAs(const std::optional<std::string>& ticket, const ServerCall<Request, Result>& call,
                           const Body& request, Reply<Result> reply) {
         const auto answer = std::make_shared<Result>();
-        Send(ticket, call, ToJson(request), TypeOf<Result>(), answer.get(),
+        Send(ticket, call, ToJson(request), TypeOf<Result>(), answer.get(), reply.Owner(),
              [=](const std::optional<QuobError>& error) { error ? reply.Fail(*error) : reply.Succeed(*answer); });
     }
 
 private:
     /// Reads the answer into `body`, which `done` keeps alive.
     static void Send(const std::optional<std::string>& ticket, Endpoint endpoint, const Json& request,
-                     const Type& bodyType, void* body, std::function<void(const std::optional<QuobError>&)> done);
+                     const Type& bodyType, void* body, Lifetime owner,
+                     std::function<void(const std::optional<QuobError>&)> done);
 };
 
 }  // namespace vq

@@ -28,6 +28,8 @@ public:
         if (onFailed_ && owner_.IsAlive()) onFailed_(error);
     }
 
+    Lifetime Owner() const { return owner_; }
+
     /// The reply to an earlier step of the same operation: it has this one's owner, and its failure is this one's.
     template <class Earlier>
     Reply<Earlier> After(std::function<void(Earlier&)> next) const {

@@ -1,5 +1,6 @@
 #include "game/economy/lootboxes/lootbox_window.h"
 
+#include "engine/device/device.h"
 #include "engine/ui/markup.h"
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/core/config/icons_data.h"
@@ -38,6 +39,7 @@ void LootBoxWindow::OnDestroy() {
 void LootBoxWindow::OnEnable() {
     Scroller->Clear();
     Load();
+    Every(1, 1, [this] { ShowUnlockPrice(); });
 }
 
 void LootBoxWindow::Load() {
@@ -65,6 +67,13 @@ void LootBoxWindow::OnBoxSelected(const LootboxItemPtr& box, LootBoxSlot& slot) 
     selectedSlot_ = &slot;
     OpenBtn->SetActive(!box->LockedByTimer());
     UnlockBtn->SetActive(box->LockedByTimer());
+    ShowUnlockPrice();
+}
+
+void LootBoxWindow::ShowUnlockPrice() {
+    if (!UnlockPrice || !selectedBox_ || !selectedBox_->UnlockDate) return;
+    const EarlyUnlockPrice& early = QuobModule::Get<QuobItemsModule>().LootboxTable().EarlyUnlock;
+    UnlockPrice->Display(early.For(*selectedBox_->UnlockDate - Device::Now()));
 }
 
 void LootBoxWindow::OpenLootBox() {

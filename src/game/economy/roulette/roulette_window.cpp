@@ -64,6 +64,12 @@ void RouletteWindow::Clear() {
 }
 
 void RouletteWindow::OnTable(const QuobGetRouletteTableResult& result) {
+    const QuobPrice& price = result.Table.SpinPrice;
+    if (SpinPrice) {
+        SpinPrice->Display(price);
+        SpinPrice->CurrencyIcon->Object().SetActive(price.IsValid());
+        SpinPrice->CurrencyValue->Object().SetActive(price.IsValid());
+    }
     const std::vector<RoulettePosition>& positions = result.Table.Positions;
     // With nothing to win there is no strip, and nothing to spin for.
     if (positions.empty()) return;
