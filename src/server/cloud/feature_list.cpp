@@ -37,6 +37,8 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddLogin);
     FEATURE(AddRealtimeTokens);
 
+    FEATURE(AddFriends);
+
 #undef FEATURE
 }
 
