@@ -3,6 +3,7 @@
 #include "engine/content/scenes.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/community/chat/chat_prefabs.h"
+#include "game/community/friends/friends_prefabs.h"
 #include "game/community/notifications/notification_prefabs.h"
 #include "game/economy/economy_prefabs.h"
 
@@ -34,6 +35,10 @@ void IconsPanel::ShowForge() {
 
 void IconsPanel::ShowRoulette() {
     Open(&RoulettePrefabs::RouletteWindow);
+}
+
+void IconsPanel::ShowFriends() {
+    Open(&FriendsPrefabs::FriendsWindow);
 }
 
 void IconsPanel::ShowChat() {

@@ -15,11 +15,12 @@ public:
     void ShowLootBox();
     void ShowForge();
     void ShowRoulette();
+    void ShowFriends();
     void ShowChat();
     void ShowNotification();
     void ShowTournament() {}
     void LoadGame();
-    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowChat, ShowNotification,
+    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowChat, ShowNotification,
                ShowTournament, LoadGame);
 };
 

@@ -18,7 +18,7 @@ void RegisterLobbyTypes() {
         QuobModule::Get<QuobClanModule>().ParseClanInfo(payload.ClanID, payload.ClanRoleID, payload.ClanEntity);
     });
 
-    RegisterTypes<AchievementsPrefabs, BattlePassPrefabs, CalendarPrefabs, ClanPrefabs, EventsPrefabs, FriendsPrefabs,
+    RegisterTypes<AchievementsPrefabs, BattlePassPrefabs, CalendarPrefabs, ClanPrefabs, EventsPrefabs,
                   LeaderboardPrefabs, MatchmakingPrefabs, ProfileTasksPrefabs, TournamentPrefabs>();
     RegisterTypes<CalendarIcons, TasksIcons, EventsIcons, ClanIcons>();
     RegisterTypes<LobbyContext, IconsPanel, IslandAnimation, LobbyIsland>();
