@@ -148,6 +148,7 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     Settled(game);
     game.Click("DialogSlot");
     ASSERT_TRUE(Polled(game, "psst"));
+    EXPECT_FALSE(FindComponents<BubbleChatMessage>().empty()) << "the inbox's dialog is in bubbles";
     Settled(game);
     EXPECT_FALSE(unread.Back->IsActive()) << "opening the dialog clears its count";
     game.Snap("inbox_private");

@@ -3,6 +3,8 @@
 #include <unordered_map>
 
 #include "engine/ui/rect_transform.h"
+#include "game/accounts/avatars/avatar_drawer.h"
+#include "game/accounts/profile/signed_in.h"
 #include "game/backend/core/quob_module.h"
 #include "game/backend/ui/popup_viewer.h"
 #include "game/backend/ui/widgets/long_click_trigger.h"
@@ -87,7 +89,15 @@ void SimpleChatMessage::OnCreate() {
 }
 
 void SimpleChatMessage::OpenMenu() {
-    if (message_.State == MessageState::DELETED || message_.MessageID.empty()) return;
+    if (message_.State != MessageState::DELETED) ShowMenu();
+}
+
+void BubbleChatMessage::OpenMenu() {
+    ShowMenu();
+}
+
+void SimpleChatMessage::ShowMenu() {
+    if (message_.MessageID.empty()) return;
     // The row may show another message by the time that the answer comes.
     MessagePopup::Show(message_, {this, [this](const ChatMessage& changed) {
                                       if (changed.MessageID == message_.MessageID) Display(changed);
@@ -112,6 +122,39 @@ void SimpleChatMessage::ShowSlot() {
     SlotDrawer->SetSprite(sprite);
     RectTransform::Of(*SlotDrawer).SetWidth(size);
     RectTransform::Of(*SlotDrawer).SetHeight(size);
+}
+
+void BubbleChatMessage::Display(const ChatMessage& message) {
+    message_ = message;
+    isSlotRequest_ = false;
+    const auto& config = QuobScriptable::Get<ChatLocalConfig>();
+    const bool system = message.Target == ChatTarget::SYSTEM;
+    const bool mine = !system && message.Sender.ProfileID == SignedInID();
+    Nickname->SetLiteral(system ? ChatUtils::SystemName : std::string_view(message.Sender.DisplayName));
+    Date->Object().SetActive(config.ShowDate);
+    if (config.ShowDate) Date->SetText(ChatUtils::MarkDate(message.CreationDateUTC));
+    std::string body;
+    if (message.TaggedProfile && !system)
+        body = ChatUtils::AddColorTag(ChatColorFactory::GetTagColor(),
+                                      ChatUtils::MarkNickName(message.TaggedProfile->DisplayName)) +
+               " ";
+    if (message.State == MessageState::DELETED) {
+        body += ChatUtils::MarkAsItalic(ChatUtils::DeletedText);
+    } else if (system) {
+        body += ChatUtils::MarkAsItalic(EscapeMarkup(message.ContentRawData));
+    } else if (message.ContentType == MessageContent::MESSAGE) {
+        body += EscapeMarkup(message.ContentRawData);
+    }
+    Body->SetText(ChatUtils::AddColorTag(config.BubbleTextColor, body));
+    Body->Object().SetActive(!body.empty());
+    if (Bubble) {
+        Bubble->SetColor(system ? config.SystemBubbleColor : mine ? config.OwnerBubbleColor : kWhite);
+    }
+    if (Avatar) {
+        Avatar->Object().SetActive(!system);
+        if (!system) Avatar->LoadProfileAvatar(message.Sender.ProfileID, message.Sender.Avatar);
+    }
+    ShowSlot();
 }
 
 void SimpleChatMessage::ClickNickName() {

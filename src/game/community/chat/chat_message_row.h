@@ -30,13 +30,32 @@ public:
     /// The markup that the row shows for the message.
     static std::string MarkupOf(const ChatMessage& message, bool showDate);
 
-private:
+protected:
     void OnCreate() override;
-    void OpenMenu();
+    /// The message's menu; in text mode none for a deleted one.
+    virtual void OpenMenu();
+    void ShowMenu();
     void ShowSlot();
 
     ChatMessage message_;
     bool isSlotRequest_ = false;
+};
+
+class AvatarDrawer;
+
+/// A row of a chat in bubble mode: the author's avatar, name and time over a bubble, the player's own in their colour.
+class BubbleChatMessage : public SimpleChatMessage {
+public:
+    Ref<Text> Nickname, Date;
+    Ref<vq::Image> Bubble;
+    Ref<AvatarDrawer> Avatar;
+    COMPONENT(BubbleChatMessage, Nickname, Date, Bubble, Avatar);
+    OPERATIONS(ClickNickName, OnClickSlot);
+
+    void Display(const ChatMessage& message) override;
+
+protected:
+    void OpenMenu() override;
 };
 
 }  // namespace vq

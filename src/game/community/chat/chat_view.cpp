@@ -88,7 +88,9 @@ void ChatView::Tag(SceneObject& row) {
 
 void ChatView::OnHistory(const std::vector<ChatMessage>& history) {
     if (!chat_) return;
-    const Ref<SceneObject>& rowTemplate = QuobScriptable::Get<ChatPrefabs>().SimpleChatMessage;
+    const auto& prefabs = QuobScriptable::Get<ChatPrefabs>();
+    const Ref<SceneObject>& rowTemplate =
+        DisplayMode == ChatDisplayMode::BUBBLE_MODE ? prefabs.BubbleChatMessage : prefabs.SimpleChatMessage;
     for (const Ref<SceneObject>& row : Scroller->Spawn(rowTemplate, history)) Tag(*row);
     Scroller->GetScroll().SetVerticalPosition(0);
 }

@@ -20,7 +20,8 @@ void RegisterChatTypes() {
         QuobModule::Get<QuobChatModule>().ProfileChatData = payload.ProfileChatData;
     });
     RegisterTypes<ChatPrefabs, ChatLocalConfig, StickersIcons>();
-    RegisterTypes<ChatWindow, ChatView, ChatScroller, ChatTagDrawer, SimpleChatMessage, StickersPopup, StickerSlot>();
+    RegisterTypes<ChatWindow, ChatView, ChatScroller, ChatTagDrawer, SimpleChatMessage, BubbleChatMessage,
+                  StickersPopup, StickerSlot>();
     RegisterTypes<MessagePopup, UserInfoForm, SimpleChatWindow, ItemsPopup, ItemSlot>();
 }
 
