@@ -69,7 +69,7 @@ void Relay::Serve() {
                 switch (event.type) {
                     case ENET_EVENT_TYPE_CONNECT:
                         enet_peer_timeout(event.peer, 0, 4000, 8000);
-                        rooms_->Connect(idOf(event.peer));
+                        rooms_->Connect(idOf(event.peer), event.peer->address.host);
                         break;
                     case ENET_EVENT_TYPE_RECEIVE:
                         rooms_->Receive(idOf(event.peer), event.channelID,
