@@ -17,6 +17,8 @@ struct Call {
     std::string caller;   ///< The ticket's owner. Empty before login, and when the host itself acts.
     std::string profile;  ///< Whom the call is about: the body's `ProfileID`, or else the caller. It exists.
     bool isOperator = false;
+    std::string address;  ///< The caller's network address; empty when the game itself or the host calls.
+    std::string ticket;   ///< The one that the call came with, once it has been found good.
 
     /// What a feature loaded or provided at the start.
     template <class T>

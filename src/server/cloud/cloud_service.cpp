@@ -54,6 +54,7 @@ Json ParseBody(const std::string& text) {
 void Admit(Call& call, Right right, std::string_view ticket, const Json& body) {
     if (right == Right::Anyone) return;
     if (!Authenticate(call, ticket)) throw Rejection{{ServiceCode::InvalidAuthToken, "Please sign in again"}};
+    call.ticket = ticket;
     if (right == Right::Operator && !call.isOperator)
         Refuse(ServiceCode::NotAuthorized, ErrorCode::NOT_ENOUGH_RIGHTS, "Only an operator may do that");
 
@@ -120,6 +121,7 @@ Json CloudService::Run(const Features::Function& function, const CloudRequest& r
     std::optional<Json> result;
     const auto run = [&](const Features::Step& step, Database& db) {
         Call call = Begin(db);
+        call.address = request.address;
         Admit(call, function.right, request.ticket, body);
         result = step(call, result ? *result : body);
     };

@@ -1,5 +1,6 @@
 #include "server/cloud/accounts/profiles.h"
 
+#include "server/cloud/accounts/account_rate.h"
 #include "server/cloud/feature.h"
 
 namespace vq::server {
@@ -22,6 +23,11 @@ void CheckHealth(Call& call) {
 }  // namespace
 
 std::string CreateProfile(Call& call) {
+    if (!call.address.empty() &&
+        !call.Get<AccountRate>().Allow(call.address, call.Get<AccountRules>().MostPerAddressPerMinute, call.now)) {
+        Refuse(ServiceCode::TooManyAttempts,
+               "Too many new accounts come from your network. Please try again in a minute");
+    }
     Call owner = call.For(NewId());
     call.db.Execute("INSERT INTO profiles (id, created) VALUES (?, ?)", owner.profile, call.now);
     for (const Features::Hook& hook : call.features.AccountCreatedHooks()) hook(owner);
@@ -49,6 +55,8 @@ void SetOperator(Call& call, std::string_view idOrName, bool isOperator) {
 }
 
 void AddProfiles(Features& features) {
+    features.Load<AccountRules>("Accounts");
+    features.Emplace<AccountRate>();
     features.Migrate("profiles", {R"(
         CREATE TABLE profiles (
             id TEXT PRIMARY KEY,
