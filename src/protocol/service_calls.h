@@ -13,6 +13,8 @@ inline constexpr Endpoint SendAccountRecoveryEmail = ServiceCall("SendAccountRec
 inline constexpr Endpoint ResetPassword = ServiceCall("ResetPassword");
 inline constexpr Endpoint LinkProvider = ServiceCall("LinkProvider");
 inline constexpr Endpoint UnlinkProvider = ServiceCall("UnlinkProvider");
+/// Ends the ticket that it is sent with, and no other.
+inline constexpr Endpoint Logout = ServiceCall("Logout");
 inline constexpr Endpoint GetAccountInfo = ServiceCall("GetAccountInfo");
 inline constexpr Endpoint UpdateDisplayName = ServiceCall("UpdateDisplayName");
 

@@ -39,7 +39,8 @@ public:
 
     bool IsLoggedIn() const { return !ticket_.empty(); }
     void Adopt(std::string ticket) { ticket_ = std::move(ticket); }
-    void ForgetTicket() { ticket_.clear(); }
+    /// Returns the ticket that it held.
+    std::string ForgetTicket() { return std::exchange(ticket_, {}); }
 
     const std::string& Address() const { return address_; }
 

@@ -210,6 +210,17 @@ TEST_F(Login, TheMailedCodeSetsANewPasswordOnce) {
     EXPECT_TRUE(WithPassword("ann@example.org", "haybale"));
 }
 
+TEST_F(Login, ALogoutEndsThatTicketAndNoOther) {
+    const TestPlayer phone = As(With(Provider::Custom, "ann"));
+    const TestPlayer tablet = As(With(Provider::Custom, "ann"));
+    ASSERT_EQ(phone.id, tablet.id);
+    EXPECT_TRUE(phone.Call(ServiceCalls::Logout));
+    const CloudResponse stale = cloud.service.Handle({ServiceCalls::Logout.Path(), phone.ticket});
+    EXPECT_EQ(stale.status, 401);
+    EXPECT_EQ(phone.Call(GetProfileBansMethod).Code(), ServiceCode::InvalidAuthToken);
+    EXPECT_TRUE(tablet.Call(GetProfileBansMethod)) << "the other device stays signed in";
+}
+
 TEST_F(Login, ABanEndsTicketsAndHoldsUntilItRunsOutOrIsRevoked) {
     const TestPlayer warden = cloud.NewOperator();
     const TestPlayer ann = As(With(Provider::Custom, "ann"));
