@@ -69,7 +69,11 @@ void AddProfiles(Features& features) {
             welcomed INTEGER NOT NULL DEFAULT 0,
             last_seen INTEGER,
             online_until INTEGER
-        ) WITHOUT ROWID)"});
+        ) WITHOUT ROWID)",
+                                  // The display name's folded form, by which look-alikes of a name are found.
+                                  R"(
+        ALTER TABLE profiles ADD COLUMN display_key TEXT;
+        CREATE UNIQUE INDEX profiles_by_display_key ON profiles (display_key))"});
     features.Write(ServerFunctions::DeleteMasterPlayerAccountMethod, Right::Owner, DeleteAccount);
     features.Read(ServerFunctions::CheckHealthMethod, Right::Anyone, CheckHealth);
 }
