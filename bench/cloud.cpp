@@ -14,6 +14,7 @@ namespace vq {
 namespace {
 
 constexpr int kClients = 64;
+constexpr int kManyClients = 512;
 constexpr double kWarmUpMs = 1000;
 constexpr double kMeasuredMs = 4000;
 constexpr int kPlayersPerCommit = 50;
@@ -46,22 +47,25 @@ struct Load {
     double p99Ms;
 };
 
-/// Each client takes the kinds of work in turn, each time as any one of the stored players.
-Load Measure(size_t playerCount, const std::vector<Work>& work) {
+/// Each client takes the kinds of work in turn, each time as any one of the stored players, or with `ownAccounts` as
+/// the one player that is its own. Each call has a request id of its own, as the game's do.
+Load Measure(size_t playerCount, const std::vector<Work>& work, int clientCount = kClients, bool ownAccounts = false) {
     const TemporaryFolder data;
     const std::vector<TestPlayer> players = Populate(data.Get(), playerCount);
     const ServerProcess server(data.Get());
 
     const double start = WallMilliseconds() + kWarmUpMs, end = start + kMeasuredMs;
-    std::vector<std::vector<double>> waits(kClients);
+    std::vector<std::vector<double>> waits(clientCount);
     std::vector<std::jthread> clients;
-    for (int client = 0; client < kClients; ++client) {
+    for (int client = 0; client < clientCount; ++client) {
         clients.emplace_back([&, client, send = HttpConnection(server.Url())] {
             std::mt19937 luck(client);
             for (size_t turn = 0;; ++turn) {
                 const auto& [endpoint, body] = work[turn % work.size()];
+                const TestPlayer& player = players[ownAccounts ? client : luck() % players.size()];
                 const double sent = WallMilliseconds();
-                const CloudResponse response = send({endpoint.Path(), players[luck() % players.size()].ticket, body});
+                const CloudResponse response =
+                    send({endpoint.Path(), player.ticket, body, fmt::format("{}-{}", client, turn)});
                 const double answered = WallMilliseconds();
                 VQ_ASSERT(response.status == CloudResponse::kOk);
                 if (luck() % kUnpackEvery == 0) VQ_ASSERT(!FunctionUtils::Decode(endpoint, response).error);
@@ -110,6 +114,17 @@ const Bench reads({"cloud_reads_per_s", "cloud_p99_ms"}, [] {
     const Load load = MeasureReads(100);
     Report("cloud_reads_per_s", load.perSecond);
     Report("cloud_p99_ms", load.p99Ms);
+});
+
+const Bench crowd({"cloud_clients_p99_ms"}, [] {
+    const FunctionGetProfileDetailRequest profile{.Constraints = QuobProfileConstraints::Default()};
+    const PurchaseItemRequest horn{std::string(CatalogKeys::Items), "horn_spiral", "GD", 200, "items"};
+    const Load load = Measure(kManyClients,
+                              {{ServerFunctions::GetProfileDetailMethod, ToJson(profile).Text()},
+                               {ServiceCalls::PurchaseItem, ToJson(horn).Text()},
+                               {ServerFunctions::GetProfileInventoryMethod, ""}},
+                              kManyClients, /*ownAccounts=*/true);
+    Report("cloud_clients_p99_ms", load.p99Ms);
 });
 
 const Bench growth({"cloud_growth"}, [] {

@@ -6,6 +6,7 @@
 #include "protocol/results.h"
 #include "server/cloud/accounts/profiles.h"
 #include "server/cloud/accounts/tickets.h"
+#include "server/cloud/kept_answers.h"
 
 namespace vq::server {
 namespace {
@@ -119,14 +120,23 @@ CloudResponse CloudService::Handle(const CloudRequest& request) {
 Json CloudService::Run(const Features::Function& function, const CloudRequest& request) {
     const Json body = ParseBody(request.body);
     std::optional<Json> result;
-    const auto run = [&](const Features::Step& step, Database& db) {
+    const auto run = [&](const Features::Step& step, Database& db, bool answeredOnce) {
         Call call = Begin(db);
         call.address = request.address;
         Admit(call, function.right, request.ticket, body);
+        if (answeredOnce) {
+            if (std::optional<Json> kept = KeptAnswers::Find(call, request.path, request.requestId)) {
+                result = std::move(kept);
+                return;
+            }
+        }
         result = step(call, result ? *result : body);
+        if (answeredOnce) KeptAnswers::Keep(call, request.path, request.requestId, *result);
     };
-    if (function.read) readers_.Run([&](Database& db) { run(function.read, db); });
-    if (function.write) writer_.Run([&](Database& db) { run(function.write, db); });
+    if (function.read) readers_.Run([&](Database& db) { run(function.read, db, false); });
+    // A call without a ticket has no caller to keep its answer for, and its answer is often a new ticket.
+    const bool answeredOnce = function.answeredOnce && function.right != Right::Anyone && !request.requestId.empty();
+    if (function.write) writer_.Run([&](Database& db) { run(function.write, db, answeredOnce); });
     return std::move(*result);
 }
 

@@ -32,9 +32,10 @@ public:
         /// How long a client has for the whole of a request's header and body, counted from the connection's start or
         /// the end of the answer before. A byte now and then does not stretch it.
         std::chrono::seconds deadline{10};
-        unsigned connections = 4096;           ///< Open at once, from everyone.
-        unsigned connectionsPerAddress = 256;  ///< Open at once from one network address.
-        unsigned workers = 64;                 ///< Calls carried out at once.
+        unsigned connections = 16384;  ///< Open at once, from everyone.
+        /// Open at once from one network address, which may be a whole school behind one router.
+        unsigned connectionsPerAddress = 1024;
+        unsigned workers = 64;  ///< Calls carried out at once.
     };
 
     /// Throws `std::runtime_error` when it cannot listen.

@@ -132,7 +132,7 @@ private:
 
 TEST(HttpServer, HeldOpenConnectionsShutNobodyOut) {
     TestCloud cloud;
-    const HttpServer http(cloud.service, {.deadline = 3s});
+    const HttpServer http(cloud.service, {.deadline = 3s, .connectionsPerAddress = 256});
     const Crowd crowd(http.Port(), 2000, 4);
     while (crowd.Opened() < 2000) std::this_thread::sleep_for(10ms);
 
@@ -161,7 +161,7 @@ TEST(HttpServer, HeldOpenConnectionsShutNobodyOut) {
     RecordProperty("p99_ms", std::to_string(p99));
     EXPECT_EQ(failed, 0) << "no ordinary call is lost";
     EXPECT_LT(p99, 1000) << "nobody waits for the crowd";
-    EXPECT_GT(crowd.Opened(), 2000u) << "the server let the crowd go, and it came back";
+    EXPECT_GT(crowd.Opened(), 2000u) << "beyond its cap, an address was refused, and came back";
 }
 
 TEST(HttpServer, ASilentServerFailsTheCallInTimeAndNeverBlocksAFrame) {

@@ -46,6 +46,7 @@ void AddRealtimeTokens(Features& features) {
     features.Emplace<RelayPort>();
     features.Emplace<RealtimePasses>();
     features.Write(ServiceCalls::GetRealtimeToken, Right::Owner, Issue);
+    features.RunEveryTime(ServiceCalls::GetRealtimeToken);
     features.Migrate("realtime_tokens", {R"(
         CREATE TABLE realtime_tokens (
             hash TEXT PRIMARY KEY,
