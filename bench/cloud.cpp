@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kClients = 64;
 constexpr int kManyClients = 512;
+/// How long one of the many clients waits after an answer before it calls again, at most: a player is not a loop.
+constexpr int kMostThinkMs = 200;
 constexpr double kWarmUpMs = 1000;
 constexpr double kMeasuredMs = 4000;
 constexpr int kPlayersPerCommit = 50;
@@ -48,8 +50,10 @@ struct Load {
 };
 
 /// Each client takes the kinds of work in turn, each time as any one of the stored players, or with `ownAccounts` as
-/// the one player that is its own. Each call has a request id of its own, as the game's do.
-Load Measure(size_t playerCount, const std::vector<Work>& work, int clientCount = kClients, bool ownAccounts = false) {
+/// the one player that is its own, then waits up to `mostThinkMs`. Each call has a request id of its own, as the
+/// game's do.
+Load Measure(size_t playerCount, const std::vector<Work>& work, int clientCount = kClients, bool ownAccounts = false,
+             int mostThinkMs = 0) {
     const TemporaryFolder data;
     const std::vector<TestPlayer> players = Populate(data.Get(), playerCount);
     const ServerProcess server(data.Get());
@@ -71,6 +75,7 @@ Load Measure(size_t playerCount, const std::vector<Work>& work, int clientCount 
                 if (luck() % kUnpackEvery == 0) VQ_ASSERT(!FunctionUtils::Decode(endpoint, response).error);
                 if (answered > end) return;
                 if (answered > start) waits[client].push_back(answered - sent);
+                if (mostThinkMs) std::this_thread::sleep_for(std::chrono::milliseconds(luck() % (mostThinkMs + 1)));
             }
         });
     }
@@ -123,7 +128,7 @@ const Bench crowd({"cloud_clients_p99_ms"}, [] {
                               {{ServerFunctions::GetProfileDetailMethod, ToJson(profile).Text()},
                                {ServiceCalls::PurchaseItem, ToJson(horn).Text()},
                                {ServerFunctions::GetProfileInventoryMethod, ""}},
-                              kManyClients, /*ownAccounts=*/true);
+                              kManyClients, /*ownAccounts=*/true, kMostThinkMs);
     Report("cloud_clients_p99_ms", load.p99Ms);
 });
 
