@@ -66,8 +66,7 @@ struct Riders {
     explicit Riders(Game& game) {
         for (int i = 0; i < kPerRoom - 1; ++i) {
             const TestPlayer player = NewPlayer(game.GetService());
-            const auto pass = player.Call<GetRealtimeTokenResult>(ServiceCalls::GetRealtimeToken,
-                                                                  GetRealtimeTokenRequest{"vosqueth"});
+            const auto pass = player.Call(ServiceCalls::GetRealtimeToken, GetRealtimeTokenRequest{"vosqueth"});
             bots.push_back(std::make_unique<RelayBot>("127.0.0.1", uint16_t(pass->RelayPort),
                                                       Hello{"vosqueth", "18", player.id, pass->Token, "Rider"}, 1));
             bots.back()->onState = [this](const ViewMessage&, size_t bytes) {

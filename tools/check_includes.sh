@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Fails when a folder of src/ includes one that it may not. docs/architecture.md has the table.
-cd "$(dirname "$0")/../src"
+# Fails when a folder of src/ includes one that it may not: docs/architecture.md has the table, and the order of the
+# folders of src/game. The few includes that point up that order are listed in tools/upward_includes.txt.
+# Usage: tools/check_includes.sh [SRC [LIST]], by default the project's own src/ and tools/upward_includes.txt.
+list=$(realpath "${2:-$(dirname "$0")/upward_includes.txt}")
+cd "${1:-$(dirname "$0")/../src}" || exit 1
 status=0
 check() {
     [ -d "$1" ] || return 0
@@ -17,4 +20,33 @@ check services 'base|protocol|engine'
 check server 'base|protocol'
 check art 'base|engine'
 check game 'base|protocol|engine|kits|services'
+
+# Bottom first; a folder may include its own and those before it.
+game_order="platform shell backend/core backend/ui accounts economy community gameplay world multiplayer samples debug"
+allowed=$(grep -vE '^(#|$)' "$list" | awk '{print $1 " " $2}')
+for entry in $(echo "$allowed" | awk '{print $1}'); do
+    case "$entry" in
+    *.cpp) [ -f "$entry" ] || { echo "$list names $entry, which is not there"; status=1; } ;;
+    *) echo "$list names $entry: only a .cpp file may include upward"; status=1 ;;
+    esac
+done
+rank() {
+    local path=${1#game/} i=0 folder
+    for folder in $game_order; do
+        case "$path" in "$folder"/*) echo $i; return ;; esac
+        i=$((i + 1))
+    done
+    echo "unknown"
+}
+while IFS=: read -r file _ line; do
+    included=$(sed -E 's/^#include "([^"]+)".*/\1/' <<<"$line")
+    from=$(rank "$file") to=$(rank "$included")
+    if [ "$from" = unknown ] || [ "$to" = unknown ]; then
+        echo "$file: $included lies in no folder of the order of src/game"
+        status=1
+    elif [ "$to" -gt "$from" ] && ! grep -qxF "$file $included" <<<"$allowed"; then
+        echo "$file includes $included, above it in the order of src/game"
+        status=1
+    fi
+done < <(grep -rnE '^#include "game/' game)
 exit $status

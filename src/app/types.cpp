@@ -36,6 +36,7 @@ void RegisterAllTypes() {
     REGISTER(DeviceService);
     REGISTER(Realtime);
     // Game
+    REGISTER(Platform);
     REGISTER(BackendConfig);
     REGISTER(Account);
     REGISTER(Economy);

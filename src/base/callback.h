@@ -74,3 +74,38 @@ private:
 };
 
 }  // namespace vq
+
+namespace vq {
+
+/// A function that gives a value while its owner lives, and `T{}` once it has gone. An empty one gives `T{}` too.
+/// Its owner is named as a `Callback`'s is.
+template <class T>
+class Getter {
+public:
+    Getter() = default;
+    Getter(std::nullptr_t) {}
+
+    template <class Owner, class Function>
+    Getter(Owner* owner, Function function) : owner_(static_cast<const Tracked*>(owner)->GetLifetime()) {
+        if constexpr (std::is_member_function_pointer_v<Function>) {
+            function_ = std::bind_front(function, owner);
+        } else {
+            function_ = std::move(function);
+        }
+    }
+    template <class Function>
+    requires(std::is_empty_v<Function> || std::is_function_v<std::remove_pointer_t<Function>>) &&
+        std::is_invocable_r_v<T, Function> Getter(Function capturesNothing) : function_(capturesNothing) {}
+    template <class Function>
+    Getter(Untied<Function> untied) : function_(std::move(untied.function)) {}
+
+    explicit operator bool() const { return function_ && (!owner_ || owner_->IsAlive()); }
+
+    T operator()() const { return *this ? function_() : T{}; }
+
+private:
+    std::function<T()> function_;
+    std::optional<Lifetime> owner_;
+};
+
+}  // namespace vq

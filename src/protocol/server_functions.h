@@ -4,33 +4,11 @@
 #include <string_view>
 #include <vector>
 
-/// The names of the server functions. Game and server must spell them alike, misspellings included.
+#include "protocol/wire.h"
+
+/// The names of the server functions that no feature declares yet. Game and server must spell them alike, misspellings
+/// included.
 namespace vq::ServerFunctions {
-
-// Profile
-inline constexpr std::string_view AddExperienceToPlayerMethod = "AddExperienceToPlayer";
-inline constexpr std::string_view UpdateProfileDisplayNameMethod = "UpdateProfileDisplayName";
-inline constexpr std::string_view GetProfileExperienceMethod = "GetProfileExperienceData";
-inline constexpr std::string_view GetProfileDetailMethod = "GetProfileDetail";
-inline constexpr std::string_view GetProfileDetailByDisplayNameMethod = "GetProfileDetailByDisplayName";
-inline constexpr std::string_view GetProfilesDetailsMethod = "GetProfilesDetails";
-inline constexpr std::string_view GetProfilesDataMethod = "GetProfilesData";
-inline constexpr std::string_view UpdateProfileOnlineStateMethod = "UpdateProfileOnlineState";
-inline constexpr std::string_view SetProfilesDataMethod = "SetProfilesData";
-inline constexpr std::string_view SetProfilesMultiplyDataMethod = "SetProfilesMultiplyData";
-inline constexpr std::string_view GetProfileLevelTableMethod = "GetProfileLevelTable";
-inline constexpr std::string_view UpdateProfileImageURLMethod = "UpdateProfileImageURL";
-inline constexpr std::string_view UpdateProfileAvatarIDMethod = "UpdateProfileAvatarID";
-inline constexpr std::string_view PurchaseProfileAvatarMethod = "PurchaseProfileAvatar";
-inline constexpr std::string_view GrantProfileAvatarMethod = "GrantProfileAvatar";
-inline constexpr std::string_view DeleteMasterPlayerAccountMethod = "DeleteMasterPlayerAccount";
-
-// Currency
-inline constexpr std::string_view AddProfileCurrencyMethod = "AddProfileVirtualCurrency";
-inline constexpr std::string_view SubtractProfileCurrencyMethod = "SubtractProfileVirtualCurrency";
-inline constexpr std::string_view GetProfileCurrencyMethod = "GetProfileVirtualCurrency";
-inline constexpr std::string_view GetCurrenciesPackMethod = "GetCurrenciesPack";
-inline constexpr std::string_view GrantCurrencyPackMethod = "GrantCurrencyPack";
 
 // Matchmaking and tournaments
 inline constexpr std::string_view FindMatchMethod = "FindMatch";
@@ -59,58 +37,6 @@ inline constexpr std::string_view GrantTicketMethod = "GrantTicket";
 inline constexpr std::string_view GetBattlePassTasksMethod = "GetBattlePassTasks";
 inline constexpr std::string_view AddBattlePassTaskPointsMethod = "AddBattlePassTasksPoints";
 inline constexpr std::string_view PickupBattlePassTaskRewardMethod = "PickupBattlePassTaskReward";
-
-// Bans and avatars
-inline constexpr std::string_view BanProfileMethod = "BanProfile";
-inline constexpr std::string_view RevokeBanProfileMethod = "RevokeBanProfile";
-inline constexpr std::string_view RevokeAllBansProfileMethod = "RevokeAllBansProfile";
-inline constexpr std::string_view GetProfileBansMethod = "GetProfileBans";
-inline constexpr std::string_view GetProfileAvatarTableMethod = "GetProfileAvatarTable";
-inline constexpr std::string_view GetProfileAvatarTableWithStatesMethod = "GetProfileAvatarTableWithStates";
-inline constexpr std::string_view GetProfileAvatarIDMethod = "GetProfileAvatarID";
-
-// Login
-inline constexpr std::string_view PostAuthMethod = "GetPostAuthData";
-
-// Items and inventory
-inline constexpr std::string_view FetchItemsMethod = "FetchItems";
-inline constexpr std::string_view GetItemsCategoriesMethod = "GetItemsCategories";
-inline constexpr std::string_view GetFabItemsMethod = "GetFabItems";
-inline constexpr std::string_view GetFabItemByIDMethod = "GetFabItemByID";
-inline constexpr std::string_view PostPurchaseProccessMethod = "PostPurchaseProccess";
-inline constexpr std::string_view GrantItemsToProfileMethod = "GrantItemsToProfile";
-inline constexpr std::string_view ModifyItemUsesMethod = "ModifyItemUses";
-inline constexpr std::string_view ConsumeItemMethod = "ConsumeItemUses";
-inline constexpr std::string_view GetProfileInventoryMethod = "GetProfileInventory";
-inline constexpr std::string_view GetItemByInventoryIDMethod = "GetItemByInventoryID";
-inline constexpr std::string_view SetItemVoidMethod = "SetItemVoid";
-inline constexpr std::string_view GetProfileLootboxesMethod = "GetProfileLootboxes";
-inline constexpr std::string_view GetLootboxesBadgeMethod = "GetLootboxesBadge";
-inline constexpr std::string_view SetItemEquipStateMethod = "SetItemEquipState";
-inline constexpr std::string_view UpdateInventoryItemDataMethod = "UpdateInvertoryItemDataByKey";
-inline constexpr std::string_view RemoveInventoryItemsFromProfileMethod = "RemoveInventoryItemsFromProfile";
-inline constexpr std::string_view UnlockContainerMethod = "UnlockContainer";
-inline constexpr std::string_view UnlockLootboxTimerMethod = "UnlockLootboxTimerContainer";
-
-// Crafting
-inline constexpr std::string_view GetRecipeDependencyStateMethod = "GetRecipeDependencyState";
-inline constexpr std::string_view CraftItemFromRecipeMethod = "CraftItemFromRecipe";
-inline constexpr std::string_view CraftItemWithoutRecipeMethod = "CraftItemWithoutRecipe";
-inline constexpr std::string_view GetItemNextUpgradeStateMethod = "GetItemNextUpgradeState";
-inline constexpr std::string_view UpgradeItemWithNextStateMethod = "UpgradeItemWithNextState";
-
-// Store and special offers
-inline constexpr std::string_view GetAllStoresMethod = "GetAllStores";
-inline constexpr std::string_view GetAllStoreTitlesMethod = "GetAllStoreTitles";
-inline constexpr std::string_view GetStoreByIDMethod = "GetStoreByID";
-inline constexpr std::string_view GetStoreItemByIDMethod = "GetStoreItemByID";
-inline constexpr std::string_view PostStorePurchaseProccessMethod = "PostStorePurchaseProccess";
-inline constexpr std::string_view PreStorePurchaseProccessMethod = "PreStorePurchaseProccess";
-inline constexpr std::string_view RevokeStoreItemLimitationMethod = "RevokeStoreItemLimitation";
-inline constexpr std::string_view StartSpecialOfferMethod = "StartSpecialOffer";
-inline constexpr std::string_view StopSpecialOfferMethod = "StopSpecialOffer";
-inline constexpr std::string_view GetSpecialOffersMethod = "GetSpecialOffers";
-inline constexpr std::string_view GrantSpecialOfferToProfileMethod = "GrantSpecialOfferToProfile";
 
 // Friends
 inline constexpr std::string_view SendFriendRequestMethod = "SendFriendRequest";
@@ -161,10 +87,6 @@ inline constexpr std::string_view GetCalendarBadgeMethod = "GetCalendarBadge";
 inline constexpr std::string_view GrantCalendarMethod = "GrantCalendar";
 inline constexpr std::string_view PreCalendarPurchaseProccessMethod = "PreCalendarPurchaseProccess";
 
-// Roulette
-inline constexpr std::string_view GetRouletteTableMethod = "GetRouletteTable";
-inline constexpr std::string_view SpinRouletteMethod = "SpinRoulette";
-
 // Matchmaking queues
 inline constexpr std::string_view GetMatchmakingListMethod = "GetMatchmakingList";
 inline constexpr std::string_view UpdateMatchmakingQueueMethod = "UpdateMatchmakingQueue";
@@ -176,10 +98,6 @@ inline constexpr std::string_view GetMatchMethod = "GetMatch";
 inline constexpr std::string_view StartDurableTaskMethod = "StartDurableTask";
 inline constexpr std::string_view DurableContextProcessMethod = "DurableContextProcess";
 inline constexpr std::string_view DurabaleTaskEndMethod = "DurabaleTaskEnd";
-
-// Title data
-inline constexpr std::string_view GetAllTitleDataMethod = "GetAllTitleData";
-inline constexpr std::string_view GetTitleDataByKeyMethod = "GetTitleDataByKey";
 
 // Notifications
 inline constexpr std::string_view SendNotificationMethod = "SendNotification";
@@ -257,11 +175,13 @@ inline constexpr std::string_view AddClanTaskPointsMethod = "AddClanTaskPoints";
 inline constexpr std::string_view ResetClanTasksMethod = "ResetClanTasks";
 
 // Service
-inline constexpr std::string_view CheckHealthMethod = "CheckHealth";
 inline constexpr std::string_view ExampleTestMethod = "ExampleTest";
 
-/// Every name above, in that order.
+/// Every name of the title's functions, in the order of the list that game and server share: the names above, which
+/// nothing serves yet, and those that the features declare with their types beside their records.
 std::vector<std::string_view> AllMethods();
+/// The calls that the features declare with their types, the service's own among them.
+std::vector<Endpoint> DeclaredCalls();
 
 /// The direct address of a function, for a caller that holds a function key.
 std::string GetFunctionFullURL(std::string_view functionUrl, std::string_view functionName,

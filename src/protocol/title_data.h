@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/custom_data.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -22,3 +23,12 @@ struct FunctionTitleDataByKeyResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionBaseRequest, FunctionGetAllTitleDataResult> GetAllTitleDataMethod{
+    "GetAllTitleData"};
+inline constexpr ServerCall<FunctionKeyRequest, FunctionTitleDataByKeyResult> GetTitleDataByKeyMethod{
+    "GetTitleDataByKey"};
+
+}  // namespace vq::ServerFunctions

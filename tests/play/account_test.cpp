@@ -1,6 +1,7 @@
 #include "engine/content/scenes.h"
 #include "engine/device/device.h"
 #include "engine/ui/image.h"
+#include "game/accounts/accounts_prefabs.h"
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/accounts/profile/quob_profile_module.h"
 #include "game/accounts/windows/profile_icon.h"

@@ -1,9 +1,11 @@
-#include "game/backend/core/config/economy_prefabs.h"
+#include <gmock/gmock.h>
+
 #include "game/backend/core/config/icons_data.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/widgets/simple_icon.h"
 #include "game/economy/crafting/crafting_window.h"
 #include "game/economy/currency/quob_currency_module.h"
+#include "game/economy/economy_prefabs.h"
 #include "game/economy/inventory/inventory_item_info.h"
 #include "game/economy/inventory/inventory_slot.h"
 #include "game/economy/inventory/inventory_window.h"
@@ -11,6 +13,7 @@
 #include "game/economy/items/quob_items_module.h"
 #include "game/economy/lootboxes/lootbox_window.h"
 #include "game/economy/roulette/roulette_window.h"
+#include "protocol/accounts/profile_data.h"
 #include "support/online_game.h"
 #include "support/shopper.h"
 #include "support/unreliable_transport.h"
@@ -93,6 +96,20 @@ TEST_F(InventoryWindow, PutsOnAndTakesOffWithTheServer) {
     EXPECT_FALSE(Worn("gear_horseshoes"));
     EXPECT_TRUE(InGrid("gear_horseshoes"));
     ExpectCachesAgree(game);
+}
+
+TEST_F(InventoryWindow, PutsOnWhatTheHorseWears) {
+    const Shopper self = game.Self();
+    ASSERT_TRUE(self.Buy("horn_crystal", 350, "items"));
+    Submit(game, "InventoryWindow/Close");
+    Open(game, "Inventory");
+    Submit(game, "Crystal Horn");
+    EXPECT_TRUE(game.Sees("Put on") && game.Sees("Throw out"));
+    Submit(game, "Put on");
+    const auto look = self.Call(ServerFunctions::GetProfilesDataMethod, FunctionKeysRequest{{}, {"mesh"}});
+    ASSERT_FALSE(look->Data.empty());
+    EXPECT_EQ(look->Data.begin()->second.Value.substr(0, 3), "2:1");
+    EXPECT_EQ(self.Count("horn_crystal"), 1);
 }
 
 TEST_F(InventoryWindow, UsesATreatUntilItIsGone) {
@@ -331,15 +348,40 @@ TEST_F(ChestsWindow, OpensABoxOnceItsTimeIsUp) {
     ExpectCachesAgree(game);
 }
 
-TEST_F(ChestsWindow, LiftsALockEarly) {
+/// Leaves the player with `left` stardust.
+void LeaveStardust(OnlineGame& game, int left) {
+    const Shopper self = game.Self();
+    const int change = left - self.Currency("ST").Value;
+    if (change < 0) {
+        ASSERT_TRUE(self.Call(ServerFunctions::SubtractProfileCurrencyMethod,
+                              FunctionChangeCurrencyRequest{{}, "ST", -change}));
+    } else if (change > 0) {
+        ASSERT_TRUE(game.NewOperator().Call(ServerFunctions::AddProfileCurrencyMethod,
+                                            FunctionChangeCurrencyRequest{{self.id}, "ST", change}));
+    }
+    QuobModule::Get<ICurrency>().ChangeRequest("ST");
+    game.Play(0.2f);
+}
+
+TEST_F(ChestsWindow, LiftsALockEarlyForAStardustATenMinutes) {
+    LeaveStardust(game, 0);
     Submit(game, "Silver Chest");
+    EXPECT_EQ(game.Widget("Unlock/Price").Require<Text>().PlainText(), "1") << "five minutes are left";
+    Submit(game, "Unlock now");
+    EXPECT_TRUE(game.Sees("Error") && game.Sees("enough")) << "refused, with its popup";
+    EXPECT_FALSE(Shopper(game.Self()).InstancesOf("box_silver").at(0).Flag(ItemDataKeys::TimerUnlockKey));
+    Submit(game, "OK");
+
+    LeaveStardust(game, 1);
     Submit(game, "Unlock now");
     EXPECT_TRUE(game.Sees("Open") && !game.Sees("00:00:0"));
     EXPECT_TRUE(Shopper(game.Self()).InstancesOf("box_silver").at(0).Flag(ItemDataKeys::TimerUnlockKey));
+    EXPECT_EQ(Shopper(game.Self()).Currency("ST").Value, 0);
     Submit(game, "Open");
     EXPECT_TRUE(Shopper(game.Self()).InstancesOf("box_silver").empty());
     Submit(game, "OK");
     ExpectCachesAgree(game);
+    EXPECT_THAT(LedgerFaults(game.Service()), testing::IsEmpty());
 }
 
 SceneObject& Strip(OnlineGame& game) {
@@ -402,6 +444,7 @@ class WheelWindow : public testing::TestWithParam<int> {};
 /// The title's wheel, of eight prizes, some of them coins.
 TEST(Wheel, SpinsToWhatTheServerDrawsAndGives) {
     SignedInGame game(Transport::Embedded, InLobby());
+    LeaveStardust(game, 10);
     Open(game, "Wheel");
     game.Snap("wheel_ready");
     // Closing is refused while the strip runs.
@@ -416,6 +459,33 @@ TEST(Wheel, SpinsToWhatTheServerDrawsAndGives) {
     ExpectCachesAgree(game);
     Submit(game, "RouletteWindow/Close");
     EXPECT_FALSE(UIView::GetInstance(QuobScriptable::Get<RoulettePrefabs>().RouletteWindow)->IsActiveSelf());
+}
+
+TEST(Wheel, ASpinCostsAStardustAndWithoutOneTheWheelWaits) {
+    // A wheel of coins only, so that no spin wins stardust.
+    RouletteTable table{.Positions = {{"coins_purse", "25 Coins", 1, {.BundledVirtualCurrencies = {{"GD", 25}}}}},
+                        .SpinPrice = {"ST", 1}};
+    SignedInGame game(Transport::Http, InLobby(), [&](server::Features& title) { title.Provide(table); });
+    LeaveStardust(game, 5);
+    Open(game, "Wheel");
+    auto& wheel = game.Widget("RouletteWindow").Require<RouletteWindow>();
+    EXPECT_EQ(game.Widget("Spin/Price").Require<Text>().PlainText(), "1");
+    const Shopper self = game.Self();
+    const int coins = self.Coins();
+    for (int spin = 0; spin < 5; ++spin) {
+        Submit(game, "Spin");
+        ASSERT_TRUE(game.PlayUntil([&] { return wheel.SpinButton->IsInteractable(); }, 20));
+    }
+    EXPECT_EQ(self.Currency("ST").Value, 0);
+    EXPECT_EQ(self.Coins(), coins + 5 * 25);
+
+    Submit(game, "Spin");
+    game.Play(1);
+    EXPECT_FALSE(game.Sees("Error") || game.Sees("enough")) << "a spin that is refused shows no popup";
+    EXPECT_TRUE(wheel.SpinButton->IsInteractable()) << "the wheel waits for the next try";
+    EXPECT_EQ(self.Coins(), coins + 5 * 25);
+    ExpectCachesAgree(game);
+    EXPECT_THAT(LedgerFaults(game.Service()), testing::IsEmpty());
 }
 
 TEST_P(WheelWindow, LightsTheDrawnPrizeWhateverTheNumberOfPrizes) {

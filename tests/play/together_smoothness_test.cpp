@@ -35,8 +35,7 @@ Smoothness Measure(float rate) {
     EXPECT_TRUE(game.PlayUntil([] { return PnPlayer::localplayer != nullptr; }));
 
     const TestPlayer player = NewPlayer(game.GetService());
-    const auto pass =
-        player.Call<GetRealtimeTokenResult>(ServiceCalls::GetRealtimeToken, GetRealtimeTokenRequest{"vosqueth"});
+    const auto pass = player.Call(ServiceCalls::GetRealtimeToken, GetRealtimeTokenRequest{"vosqueth"});
     RelayBot echo("127.0.0.1", uint16_t(pass->RelayPort), {"vosqueth", "18", player.id, pass->Token, "Echo"}, 2);
     std::deque<std::pair<double, std::vector<relay::Value>>> late;
     std::mt19937 luck(7);

@@ -5,16 +5,16 @@
 namespace vq {
 
 Outcome<PurchaseItemResult> Shopper::Buy(std::string item, int price, std::string store, std::string code) const {
-    return Call<PurchaseItemResult>(ServiceCalls::PurchaseItem,
-                                    PurchaseItemRequest{std::string(CatalogKeys::Items), item, code, price, store});
+    return Call(ServiceCalls::PurchaseItem,
+                PurchaseItemRequest{std::string(CatalogKeys::Items), item, code, price, store});
 }
 
 QuobCurrency Shopper::Currency(std::string_view code) const {
-    return Call<FunctionCurrenciesResult>(ServerFunctions::GetProfileCurrencyMethod)->Currencies.ValueOr(code, {});
+    return Call(ServerFunctions::GetProfileCurrencyMethod)->Currencies.ValueOr(code, {});
 }
 
 std::vector<ItemInstance> Shopper::Items() const {
-    return Call<FunctionGetInventoryResult>(ServerFunctions::GetProfileInventoryMethod)->Instances;
+    return Call(ServerFunctions::GetProfileInventoryMethod)->Instances;
 }
 
 std::vector<ItemInstance> Shopper::InstancesOf(std::string_view item) const {

@@ -4,6 +4,7 @@
 
 #include "server/cloud/accounts/profiles.h"
 #include "server/cloud/accounts/tickets.h"
+#include "server/cloud/economy/ledger.h"
 
 namespace vq {
 
@@ -37,6 +38,12 @@ std::string TestCloud::Dump() {
         }
     }
     return dump;
+}
+
+std::vector<std::string> LedgerFaults(server::CloudService& service) {
+    std::vector<std::string> faults;
+    service.Administer([&](server::Call& call) { faults = server::CheckLedger(call.db); });
+    return faults;
 }
 
 }  // namespace vq

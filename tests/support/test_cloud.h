@@ -5,8 +5,8 @@
 #include "protocol/function_utils.h"
 #include "protocol/requests.h"
 #include "protocol/results.h"
+#include "protocol/server_call.h"
 #include "protocol/server_functions.h"
-#include "protocol/service_calls.h"
 #include "server/cloud/cloud_service.h"
 
 namespace vq {
@@ -35,13 +35,22 @@ struct TestPlayer {
     std::string id;
     std::string ticket;
 
-    template <class Body = FunctionEmptyResult, class Request = FunctionBaseRequest>
-    Outcome<Body> Call(Endpoint endpoint, const Request& request = {}) const {
-        const CloudAnswer answer =
-            FunctionUtils::Decode(endpoint, send({endpoint.Path(), ticket, ToJson(request).Text()}));
-        return {answer.error, FromJson<Body>(answer.body)};
+    template <class Request, class Result, std::same_as<Request> Body = Request>
+    Outcome<Result> Call(const ServerCall<Request, Result>& call, const Body& request = {}) const {
+        const CloudAnswer answer = Send(call, ToJson(request));
+        return {answer.error, FromJson<Result>(answer.body)};
+    }
+    /// Whatever body, to see what the service makes of it.
+    Outcome<Json> CallWith(Endpoint endpoint, const Json& body) const { return {Send(endpoint, body).error, {}}; }
+
+private:
+    CloudAnswer Send(Endpoint endpoint, const Json& body) const {
+        return FunctionUtils::Decode(endpoint, send({endpoint.Path(), ticket, body.Text()}));
     }
 };
+
+/// Where the economy's book and its balances and instances disagree, a line each; none when they agree.
+std::vector<std::string> LedgerFaults(server::CloudService& service);
 
 /// The players of a running service, made without the trouble of logging in.
 TestPlayer NewPlayer(server::CloudService& service, bool isOperator = false);

@@ -84,6 +84,12 @@ public:
         Listen(event, std::bind_front(handler, static_cast<Self*>(this)));
     }
 
+    /// Ends when the component is next disabled, or when `ShowAnew` is called: what is tied to it belongs to what the
+    /// component shows now, as the answers to a window's requests do.
+    Lifetime Showing() const { return showing_.GetLifetime(); }
+    /// For a component that goes on to show something else: cuts the ties to `Showing` made so far.
+    void ShowAnew() { showing_.EndLifetime(); }
+
     /// Once, when the object first becomes active, enabled or not. All of a tree is created before any of it is
     /// enabled.
     virtual void OnCreate() {}
@@ -124,6 +130,7 @@ private:
     const ComponentType* type_ = nullptr;
     Tracked routines_;
     Tracked subscriptions_;
+    Tracked showing_;
     std::array<int, kPhaseCount> phaseSlots_{-1, -1, -1};
     Stage stage_ = Stage::Dormant;
     bool enabled_ = true;

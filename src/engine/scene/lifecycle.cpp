@@ -86,6 +86,7 @@ void Lifecycle::Settle(Component& component) {
     if (!running) {
         LeavePhases(component);
         component.subscriptions_.EndLifetime();
+        component.showing_.EndLifetime();
     } else if (component.stage_ == Component::Stage::Started) {
         JoinPhases(component);
     } else {

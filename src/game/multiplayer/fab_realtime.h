@@ -2,7 +2,6 @@
 
 #include "game/backend/core/fab_executer.h"
 #include "protocol/realtime/token.h"
-#include "protocol/service_calls.h"
 
 namespace vq {
 

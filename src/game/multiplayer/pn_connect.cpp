@@ -150,15 +150,14 @@ void PnConnect::SaveClaim(bool whole) {
 
 void PnConnect::FetchToken() {
     RealtimeClient& client = RealtimeClient::Current();
-    const Ref<PnConnect> self = this;
-    FabExecuter::Get<FabRealtime>().GetRealtimeToken(
-        client.settings.appId, {[self](GetRealtimeTokenResult& answer) {
-                                    if (!self) return;
-                                    RealtimeClient& realtime = RealtimeClient::Current();
-                                    realtime.settings.port = uint16_t(answer.RelayPort);
-                                    realtime.Connect({shopfetcher::profileid, std::move(answer.Token)});
-                                },
-                                [](const QuobError& error) { Log::Error("gettoken:{}", error.Message); }});
+    const auto connect = [](GetRealtimeTokenResult& answer) {
+        RealtimeClient& realtime = RealtimeClient::Current();
+        realtime.settings.port = uint16_t(answer.RelayPort);
+        realtime.Connect({shopfetcher::profileid, std::move(answer.Token)});
+    };
+    const auto failed = [](const QuobError& error) { Log::Error("gettoken:{}", error.Message); };
+    FabExecuter::Get<FabRealtime>().GetRealtimeToken(client.settings.appId,
+                                                     Reply<GetRealtimeTokenResult>(GetLifetime(), connect, failed));
 }
 
 void PnConnect::OnConnectedToMaster() {

@@ -4,8 +4,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
-#include "game/economy/local/g_item.h"
-#include "game/economy/local/money.h"
 #include "game/shell/assets/anim_sound.h"
 #include "game/shell/assets/asset_manager.h"
 #include "game/shell/cameras/cam_cont.h"
@@ -25,7 +23,7 @@
 namespace vq {
 
 void RegisterShellTypes() {
-    RegisterTypes<GameManager, GItem, GPref, Money, AssetManager, AnimSound>();
+    RegisterTypes<GameManager, AssetManager, AnimSound>();
     RegisterTypes<NavigationManager, NavigationObject, DButton, OpenURL, QuitButton>();
     RegisterTypes<GGUI_Button, GGUI_DButton, GGUI_Switch, GGUI_Bar, GGUI_Text, GGUI_RText>();
     RegisterTypes<CrossInput, CrossAxis, CrossButton, CrossSwitch, TouchInput, OrbitHelper, KeyClick>();

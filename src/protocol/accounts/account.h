@@ -2,6 +2,7 @@
 
 #include "protocol/accounts/identity_token.h"
 #include "protocol/requests.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -77,3 +78,27 @@ struct FunctionUpdateDisplayNameRequest : FunctionBaseRequest {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionUpdateDisplayNameRequest, FunctionEmptyResult> UpdateProfileDisplayNameMethod{
+    "UpdateProfileDisplayName"};
+inline constexpr ServerCall<FunctionBaseRequest, FunctionEmptyResult> DeleteMasterPlayerAccountMethod{
+    "DeleteMasterPlayerAccount"};
+inline constexpr ServerCall<FunctionBaseRequest, FunctionEmptyResult> CheckHealthMethod{"CheckHealth"};
+
+}  // namespace vq::ServerFunctions
+
+namespace vq::ServiceCalls {
+
+inline constexpr auto LinkProvider = ServiceCallOf<LinkProviderRequest, FunctionEmptyResult>("LinkProvider");
+inline constexpr auto UnlinkProvider = ServiceCallOf<UnlinkProviderRequest, FunctionEmptyResult>("UnlinkProvider");
+inline constexpr auto GetAccountInfo = ServiceCallOf<FunctionBaseRequest, UserAccountInfo>("GetAccountInfo");
+inline constexpr auto UpdateDisplayName =
+    ServiceCallOf<FunctionUpdateDisplayNameRequest, FunctionEmptyResult>("UpdateDisplayName");
+inline constexpr auto RegisterUser = ServiceCallOf<RegisterUserRequest, RegisterUserResult>("RegisterUser");
+inline constexpr auto SendAccountRecoveryEmail =
+    ServiceCallOf<AccountRecoveryRequest, FunctionEmptyResult>("SendAccountRecoveryEmail");
+inline constexpr auto ResetPassword = ServiceCallOf<ResetPasswordRequest, FunctionEmptyResult>("ResetPassword");
+
+}  // namespace vq::ServiceCalls

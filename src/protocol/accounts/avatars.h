@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/economy/currency.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -73,3 +74,21 @@ inline bool IsWebAddress(std::string_view url) {
 }
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionBaseRequest, ExecuteResult<std::string>> GetProfileAvatarIDMethod{
+    "GetProfileAvatarID"};
+inline constexpr ServerCall<FunctionBaseRequest, AvatarsTable> GetProfileAvatarTableMethod{"GetProfileAvatarTable"};
+inline constexpr ServerCall<FunctionBaseRequest, AvatarsTableWithStates> GetProfileAvatarTableWithStatesMethod{
+    "GetProfileAvatarTableWithStates"};
+inline constexpr ServerCall<FunctionIDRequest, FunctionUpdateAvatarIDResult> UpdateProfileAvatarIDMethod{
+    "UpdateProfileAvatarID"};
+inline constexpr ServerCall<FunctionIDRequest, FunctionPurchaseAvatarResult> PurchaseProfileAvatarMethod{
+    "PurchaseProfileAvatar"};
+inline constexpr ServerCall<FunctionIDRequest, FunctionGrantAvatarResult> GrantProfileAvatarMethod{
+    "GrantProfileAvatar"};
+inline constexpr ServerCall<FunctionUpdateURLRequest, FunctionEmptyResult> UpdateProfileImageURLMethod{
+    "UpdateProfileImageURL"};
+
+}  // namespace vq::ServerFunctions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/requests.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -32,3 +33,13 @@ struct FunctionBanResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionBanProfileRequest, BanDetail> BanProfileMethod{"BanProfile"};
+inline constexpr ServerCall<FunctionRevokeBanRequest, FunctionEmptyResult> RevokeBanProfileMethod{"RevokeBanProfile"};
+inline constexpr ServerCall<FunctionBaseRequest, FunctionEmptyResult> RevokeAllBansProfileMethod{
+    "RevokeAllBansProfile"};
+inline constexpr ServerCall<FunctionBaseRequest, FunctionBanResult> GetProfileBansMethod{"GetProfileBans"};
+
+}  // namespace vq::ServerFunctions

@@ -4,6 +4,7 @@
 #include "protocol/level_rewards.h"
 #include "protocol/profile_events.h"
 #include "protocol/requests.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -74,3 +75,12 @@ struct ProfileLevelTable : LevelTable {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionAddExpRequest, FunctionAddExpirienceResult> AddExperienceToPlayerMethod{
+    "AddExperienceToPlayer"};
+inline constexpr ServerCall<FunctionBaseRequest, LevelInfo> GetProfileExperienceMethod{"GetProfileExperienceData"};
+inline constexpr ServerCall<FunctionKeyRequest, LevelTable> GetProfileLevelTableMethod{"GetProfileLevelTable"};
+
+}  // namespace vq::ServerFunctions

@@ -4,6 +4,7 @@
 #include "protocol/accounts/profile_data.h"
 #include "protocol/economy/currency.h"
 #include "protocol/economy/item_instance.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -70,3 +71,13 @@ struct LoginResult : AuthenticationContext {
 };
 
 }  // namespace vq
+
+namespace vq::ServiceCalls {
+
+inline constexpr auto LoginWithProvider = ServiceCallOf<ProviderLoginRequest, LoginResult>("LoginWithProvider");
+inline constexpr auto LoginWithEmailAddress = ServiceCallOf<PasswordLoginRequest, LoginResult>("LoginWithEmailAddress");
+inline constexpr auto LoginWithUsername = ServiceCallOf<PasswordLoginRequest, LoginResult>("LoginWithUsername");
+/// Ends the ticket that it is sent with, and no other.
+inline constexpr auto Logout = ServiceCallOf<FunctionBaseRequest, FunctionEmptyResult>("Logout");
+
+}  // namespace vq::ServiceCalls

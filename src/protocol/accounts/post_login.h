@@ -5,6 +5,7 @@
 #include "protocol/community/clan_entity.h"
 #include "protocol/community/profile_chat_data.h"
 #include "protocol/economy/catalog.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -38,3 +39,9 @@ struct FunctionPostLoginResult : FunctionGetItemsMetaData {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionPostLoginRequest, FunctionPostLoginResult> PostAuthMethod{"GetPostAuthData"};
+
+}  // namespace vq::ServerFunctions

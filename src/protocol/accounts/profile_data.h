@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/fields.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -20,3 +21,12 @@ struct GetUserDataResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionKeysRequest, GetUserDataResult> GetProfilesDataMethod{"GetProfilesData"};
+inline constexpr ServerCall<FunctionKeyPairRequest, FunctionEmptyResult> SetProfilesDataMethod{"SetProfilesData"};
+inline constexpr ServerCall<FunctionDictionaryRequest, FunctionEmptyResult> SetProfilesMultiplyDataMethod{
+    "SetProfilesMultiplyData"};
+
+}  // namespace vq::ServerFunctions

@@ -2,6 +2,7 @@
 
 #include "protocol/community/clan_entity.h"
 #include "protocol/requests.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -77,3 +78,15 @@ struct FunctionUpdateOnlineRequest : FunctionBaseRequest {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionGetProfileDetailRequest, ProfileEntity> GetProfileDetailMethod{"GetProfileDetail"};
+inline constexpr ServerCall<FunctionGetProfileDetailRequest, ProfileEntity> GetProfileDetailByDisplayNameMethod{
+    "GetProfileDetailByDisplayName"};
+inline constexpr ServerCall<FunctionGetProfilesDetailsRequest, FunctionProfilesResult> GetProfilesDetailsMethod{
+    "GetProfilesDetails"};
+inline constexpr ServerCall<FunctionUpdateOnlineRequest, FunctionEmptyResult> UpdateProfileOnlineStateMethod{
+    "UpdateProfileOnlineState"};
+
+}  // namespace vq::ServerFunctions

@@ -4,6 +4,7 @@
 #include "protocol/economy/catalog_item.h"
 #include "protocol/economy/lootbox.h"
 #include "protocol/economy/recipes.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -58,3 +59,15 @@ struct FunctionCatalogItemsResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionBaseRequest, FunctionFetchItemsResult> FetchItemsMethod{"FetchItems"};
+inline constexpr ServerCall<FunctionBaseRequest, FunctionGetCategoriesResult> GetItemsCategoriesMethod{
+    "GetItemsCategories"};
+inline constexpr ServerCall<FunctionGetItemsRequest, FunctionGetItemsResult> GetFabItemsMethod{"GetFabItems"};
+inline constexpr ServerCall<FunctionIDRequest, FunctionGetItemByIDResult> GetFabItemByIDMethod{"GetFabItemByID"};
+inline constexpr ServerCall<FunctionKeyRequest, FunctionCatalogItemsResult> GetCurrenciesPackMethod{
+    "GetCurrenciesPack"};
+
+}  // namespace vq::ServerFunctions

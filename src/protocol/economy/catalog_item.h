@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/economy/currency.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -68,3 +69,9 @@ struct GetCatalogItemsRequest {
 };
 
 }  // namespace vq
+
+namespace vq::ServiceCalls {
+
+inline constexpr auto GetCatalogItems = ServiceCallOf<GetCatalogItemsRequest, CatalogListing>("GetCatalogItems");
+
+}  // namespace vq::ServiceCalls

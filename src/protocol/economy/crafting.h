@@ -4,6 +4,7 @@
 
 #include "protocol/economy/item_instance.h"
 #include "protocol/economy/recipes.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -84,3 +85,18 @@ struct FunctionUpgradeItemResult : FunctionPayForDependencyResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionIDRequest, FunctionGetRecipeDepencencyState> GetRecipeDependencyStateMethod{
+    "GetRecipeDependencyState"};
+inline constexpr ServerCall<FunctionIDRequest, FunctionGetNextUpgradeStateResult> GetItemNextUpgradeStateMethod{
+    "GetItemNextUpgradeState"};
+inline constexpr ServerCall<FunctionIDRequest, FunctionCraftFromRecipeResult> CraftItemFromRecipeMethod{
+    "CraftItemFromRecipe"};
+inline constexpr ServerCall<FunctionIDRequest, FunctionCraftFromRecipeResult> CraftItemWithoutRecipeMethod{
+    "CraftItemWithoutRecipe"};
+inline constexpr ServerCall<FunctionIDRequest, FunctionUpgradeItemResult> UpgradeItemWithNextStateMethod{
+    "UpgradeItemWithNextState"};
+
+}  // namespace vq::ServerFunctions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/requests.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -78,3 +79,16 @@ struct FunctionGrantCurrencyPackResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionGrantItemRequest, FunctionGrantCurrencyPackResult> GrantCurrencyPackMethod{
+    "GrantCurrencyPack"};
+inline constexpr ServerCall<FunctionBaseRequest, FunctionCurrenciesResult> GetProfileCurrencyMethod{
+    "GetProfileVirtualCurrency"};
+inline constexpr ServerCall<FunctionChangeCurrencyRequest, FunctionChangeCurrencyResult> AddProfileCurrencyMethod{
+    "AddProfileVirtualCurrency"};
+inline constexpr ServerCall<FunctionChangeCurrencyRequest, FunctionChangeCurrencyResult> SubtractProfileCurrencyMethod{
+    "SubtractProfileVirtualCurrency"};
+
+}  // namespace vq::ServerFunctions

@@ -2,6 +2,7 @@
 
 #include "protocol/economy/currency.h"
 #include "protocol/economy/item_instance.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -85,3 +86,23 @@ struct FunctionRevokeInventoryItemsResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionGetInventoryRequest, FunctionGetInventoryResult> GetProfileInventoryMethod{
+    "GetProfileInventory"};
+inline constexpr ServerCall<FunctionEquipStateRequest, FunctionEquipResult> SetItemEquipStateMethod{
+    "SetItemEquipState"};
+inline constexpr ServerCall<FunctionModifyUsesRequest, FunctionModifyUsesResult> ConsumeItemMethod{"ConsumeItemUses"};
+inline constexpr ServerCall<FunctionModifyUsesRequest, FunctionModifyUsesResult> ModifyItemUsesMethod{"ModifyItemUses"};
+inline constexpr ServerCall<FunctionUpdateItemDataRequest, FunctionUpdateItemDataResult> UpdateInventoryItemDataMethod{
+    "UpdateInvertoryItemDataByKey"};
+inline constexpr ServerCall<FunctionRevokeItemsRequest, FunctionRevokeInventoryItemsResult>
+    RemoveInventoryItemsFromProfileMethod{"RemoveInventoryItemsFromProfile"};
+inline constexpr ServerCall<GrantItemsToProfileRequest, FunctionGrantItemsResult> GrantItemsToProfileMethod{
+    "GrantItemsToProfile"};
+inline constexpr ServerCall<FunctionKeyRequest, FunctionGetInventoryItemResult> GetItemByInventoryIDMethod{
+    "GetItemByInventoryID"};
+inline constexpr ServerCall<FunctionKeyRequest, FunctionEmptyResult> SetItemVoidMethod{"SetItemVoid"};
+
+}  // namespace vq::ServerFunctions

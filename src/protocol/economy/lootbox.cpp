@@ -37,6 +37,12 @@ std::optional<Date> LootBoxEntity::UnlockDate(const ItemInstance& box) const {
     return *box.PurchaseDate + std::chrono::seconds(LockSeconds);
 }
 
+QuobPrice EarlyUnlockPrice::For(Duration left) const {
+    if (left <= Duration::zero() || StepMinutes <= 0) return {CurrencyCode, 0};
+    const int64_t steps = (left + std::chrono::minutes(StepMinutes) - Duration(1)) / std::chrono::minutes(StepMinutes);
+    return {CurrencyCode, static_cast<int>(std::min<int64_t>(steps * Amount, std::numeric_limits<int>::max()))};
+}
+
 std::optional<LootBoxEntity> QuobLootboxTable::GetDropEntityForItem(std::string_view itemID) const {
     const LootBoxEntity* found = LootBoxDropTable.Find(itemID);
     if (!found) return std::nullopt;

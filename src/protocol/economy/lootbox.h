@@ -1,8 +1,11 @@
 #pragma once
 
 #include "protocol/conditions.h"
+#include "protocol/economy/currency.h"
+#include "protocol/economy/inventory.h"
 #include "protocol/economy/item_instance.h"
 #include "protocol/requests.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -79,9 +82,21 @@ struct LootBoxEntity {
     std::optional<Date> UnlockDate(const ItemInstance& box) const;
 };
 
+/// What it costs to end a box's wait early: `Amount` of `CurrencyCode` for each started `StepMinutes` of it.
+struct EarlyUnlockPrice {
+    std::string CurrencyCode = "ST";
+    int Amount = 1;
+    int StepMinutes = 10;
+    RECORD(EarlyUnlockPrice, CurrencyCode, Amount, StepMinutes);
+
+    /// For a wait of `left`; nothing once it is over.
+    QuobPrice For(Duration left) const;
+};
+
 struct QuobLootboxTable {
     TextMap<LootBoxEntity> LootBoxDropTable;  ///< By item id.
-    RECORD(QuobLootboxTable, LootBoxDropTable);
+    EarlyUnlockPrice EarlyUnlock;
+    RECORD(QuobLootboxTable, LootBoxDropTable, EarlyUnlock);
 
     std::optional<LootBoxEntity> GetDropEntityForItem(std::string_view itemID) const;
     bool ContainItem(std::string_view itemID) const { return LootBoxDropTable.Contains(itemID); }
@@ -105,3 +120,15 @@ struct FunctionUnlockLootboxTimerResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionGetLootboxesRequest, FunctionGetInventoryResult> GetProfileLootboxesMethod{
+    "GetProfileLootboxes"};
+inline constexpr ServerCall<OpenLootBoxRequest, FunctionGrantItemsResult> UnlockContainerMethod{"UnlockContainer"};
+inline constexpr ServerCall<FunctionGetLootboxesRequest, FunctionBadgeResult> GetLootboxesBadgeMethod{
+    "GetLootboxesBadge"};
+inline constexpr ServerCall<FunctionKeyRequest, FunctionUnlockLootboxTimerResult> UnlockLootboxTimerMethod{
+    "UnlockLootboxTimerContainer"};
+
+}  // namespace vq::ServerFunctions

@@ -2,6 +2,7 @@
 
 #include "protocol/economy/currency.h"
 #include "protocol/economy/item_instance.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -31,3 +32,16 @@ struct FunctionPostPurchaseResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionPostPurchaseRequest, FunctionPostPurchaseResult> PostPurchaseProccessMethod{
+    "PostPurchaseProccess"};
+
+}  // namespace vq::ServerFunctions
+
+namespace vq::ServiceCalls {
+
+inline constexpr auto PurchaseItem = ServiceCallOf<PurchaseItemRequest, PurchaseItemResult>("PurchaseItem");
+
+}  // namespace vq::ServiceCalls

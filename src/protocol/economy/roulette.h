@@ -1,7 +1,9 @@
 #pragma once
 
+#include "protocol/economy/currency.h"
 #include "protocol/economy/reward.h"
 #include "protocol/profile_events.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -16,7 +18,8 @@ struct RoulettePosition {
 
 struct RouletteTable {
     std::vector<RoulettePosition> Positions;
-    RECORD(RouletteTable, Positions);
+    QuobPrice SpinPrice;  ///< What a spin costs; nothing when it has no currency.
+    RECORD(RouletteTable, Positions, SpinPrice);
 };
 
 struct FunctionSpinRouletteResult {
@@ -26,3 +29,10 @@ struct FunctionSpinRouletteResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionBaseRequest, RouletteTable> GetRouletteTableMethod{"GetRouletteTable"};
+inline constexpr ServerCall<FunctionBaseRequest, FunctionSpinRouletteResult> SpinRouletteMethod{"SpinRoulette"};
+
+}  // namespace vq::ServerFunctions

@@ -3,6 +3,7 @@
 #include "protocol/conditions.h"
 #include "protocol/custom_data.h"
 #include "protocol/economy/purchase.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -119,3 +120,25 @@ struct FunctionStartOfferResult : FunctionStopOfferResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionsGetStoresRequest, FunctionGetStoresResult> GetAllStoresMethod{"GetAllStores"};
+inline constexpr ServerCall<FunctionsGetStoresRequest, FunctionGetStoreTitlesResult> GetAllStoreTitlesMethod{
+    "GetAllStoreTitles"};
+inline constexpr ServerCall<FunctionsGetStoreRequest, QuobStore> GetStoreByIDMethod{"GetStoreByID"};
+inline constexpr ServerCall<FunctionStoreItemRequest, QuobStoreItem> GetStoreItemByIDMethod{"GetStoreItemByID"};
+inline constexpr ServerCall<FunctionStoreItemRequest, FunctionPreStorePurchaseResult> PreStorePurchaseProccessMethod{
+    "PreStorePurchaseProccess"};
+inline constexpr ServerCall<FunctionValidateStorePurchaseRequest, FunctionPostStorePurchaseResult>
+    PostStorePurchaseProccessMethod{"PostStorePurchaseProccess"};
+inline constexpr ServerCall<FunctionStoreItemRequest, FunctionRevokeLimitationResult> RevokeStoreItemLimitationMethod{
+    "RevokeStoreItemLimitation"};
+inline constexpr ServerCall<FunctionBaseRequest, FunctionSpecialOffersResult> GetSpecialOffersMethod{
+    "GetSpecialOffers"};
+inline constexpr ServerCall<FunctionIDRequest, FunctionGrantSpecialOfferResult> GrantSpecialOfferToProfileMethod{
+    "GrantSpecialOfferToProfile"};
+inline constexpr ServerCall<FunctionIDRequest, FunctionStartOfferResult> StartSpecialOfferMethod{"StartSpecialOffer"};
+inline constexpr ServerCall<FunctionIDRequest, FunctionStopOfferResult> StopSpecialOfferMethod{"StopSpecialOffer"};
+
+}  // namespace vq::ServerFunctions

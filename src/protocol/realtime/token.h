@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/fields.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -17,3 +18,10 @@ struct GetRealtimeTokenResult {
 };
 
 }  // namespace vq
+
+namespace vq::ServiceCalls {
+
+inline constexpr auto GetRealtimeToken =
+    ServiceCallOf<GetRealtimeTokenRequest, GetRealtimeTokenResult>("GetRealtimeToken");
+
+}  // namespace vq::ServiceCalls

@@ -8,6 +8,10 @@ void Call::RequireSelf(std::string_view owner) const {
     if (!ActsFor(owner)) Refuse(ServiceCode::NotAuthorized, ErrorCode::NOT_ENOUGH_RIGHTS, "That is another player's");
 }
 
+void Call::RequireWriter() const {
+    if (!writable) throw WriterNeeded{};
+}
+
 std::string NewId() {
     return ToHex(RandomBytes(8));
 }

@@ -17,6 +17,9 @@ struct Call {
     std::string caller;   ///< The ticket's owner. Empty before login, and when the host itself acts.
     std::string profile;  ///< Whom the call is about: the body's `ProfileID`, or else the caller. It exists.
     bool isOperator = false;
+    std::string_view function = "host";  ///< The name of what was called, for the ledger.
+    std::string id;                      ///< One for each request, the same in each of its steps.
+    bool writable = true;                ///< False on a reader's connection.
     std::string address;  ///< The caller's network address; empty when the game itself or the host calls.
     std::string ticket;   ///< The one that the call came with, once it has been found good.
 
@@ -30,9 +33,18 @@ struct Call {
     bool ActsFor(std::string_view owner) const { return isOperator || owner == caller; }
     void RequireSelf(std::string_view owner) const;
 
+    /// For a function registered with `Features::ReadUnlessWriting`: a read that finds it must write after all calls
+    /// this before it does, and the call starts again on the writer.
+    void RequireWriter() const;
+
     /// The same transaction, on the server's own authority, about another profile.
-    Call For(std::string other) const { return {db, features, dice, now, caller, std::move(other), true}; }
+    Call For(std::string other) const {
+        return {db, features, dice, now, caller, std::move(other), true, function, id, writable};
+    }
 };
+
+/// What `Call::RequireWriter` throws on a reader's connection.
+struct WriterNeeded {};
 
 /// A new id that nobody can guess, for a profile, an item instance or the like: 16 hexadecimal digits.
 std::string NewId();

@@ -119,24 +119,38 @@ CloudResponse CloudService::Handle(const CloudRequest& request) {
 
 Json CloudService::Run(const Features::Function& function, const CloudRequest& request) {
     const Json body = ParseBody(request.body);
+    const std::string id = NewId();
     std::optional<Json> result;
-    const auto run = [&](const Features::Step& step, Database& db, bool answeredOnce) {
+    // A call without a ticket has no caller to keep its answer for, and its answer is often a new ticket.
+    const bool answeredOnce = function.answeredOnce && function.right != Right::Anyone && !request.requestId.empty();
+    const auto run = [&](const Features::Step& step, Database& db, bool writable) {
         Call call = Begin(db);
+        call.function = function.endpoint.name;
+        call.id = id;
+        call.writable = writable;
         call.address = request.address;
         Admit(call, function.right, request.ticket, body);
-        if (answeredOnce) {
-            if (std::optional<Json> kept = KeptAnswers::Find(call, request.path, request.requestId)) {
-                result = std::move(kept);
+        const bool kept = writable && answeredOnce;
+        if (kept) {
+            if (std::optional<Json> answer = KeptAnswers::Find(call, request.path, request.requestId)) {
+                result = std::move(answer);
                 return;
             }
         }
         result = step(call, result ? *result : body);
-        if (answeredOnce) KeptAnswers::Keep(call, request.path, request.requestId, *result);
+        if (kept) KeptAnswers::Keep(call, request.path, request.requestId, *result);
     };
+    if (function.writeOnlyIfNeeded) {
+        try {
+            readers_.Run([&](Database& db) { run(function.read, db, false); });
+            return std::move(*result);
+        } catch (const WriterNeeded&) {
+            writer_.Run([&](Database& db) { run(function.write, db, true); });
+            return std::move(*result);
+        }
+    }
     if (function.read) readers_.Run([&](Database& db) { run(function.read, db, false); });
-    // A call without a ticket has no caller to keep its answer for, and its answer is often a new ticket.
-    const bool answeredOnce = function.answeredOnce && function.right != Right::Anyone && !request.requestId.empty();
-    if (function.write) writer_.Run([&](Database& db) { run(function.write, db, answeredOnce); });
+    if (function.write) writer_.Run([&](Database& db) { run(function.write, db, true); });
     return std::move(*result);
 }
 

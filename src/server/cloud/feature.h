@@ -6,5 +6,4 @@
 #include "protocol/requests.h"
 #include "protocol/results.h"
 #include "protocol/server_functions.h"
-#include "protocol/service_calls.h"
 #include "server/cloud/call.h"

@@ -13,16 +13,17 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddKeptAnswers);
     FEATURE(AddProfileData);
     FEATURE(AddTitleData);
+    FEATURE(AddAllowances);
 
     FEATURE(AddWallets);
     FEATURE(AddCatalog);
     FEATURE(AddInventories);
+    FEATURE(AddLedger);
     FEATURE(AddWardrobe);
     FEATURE(AddCrafting);
     FEATURE(AddLootboxes);
     FEATURE(AddRoulette);
     FEATURE(AddStores);
-    FEATURE(AddPurchaseLimits);
     FEATURE(AddOffers);
     FEATURE(AddPurchases);
     FEATURE(AddGifts);

@@ -4,12 +4,34 @@
 #include <map>
 #include <typeindex>
 
-#include "protocol/wire.h"
+#include "protocol/server_call.h"
 #include "server/cloud/database.h"
 
 namespace vq::server {
 
 struct Call;
+
+/// What a handler of a server function takes and returns: `Result Name(Call&, const Request&)`.
+template <class Handler>
+struct HandlerOf {
+    static constexpr bool kIsHandler = false;
+};
+template <class Returned, class... Taken>
+struct HandlerOf<Returned (*)(Call&, const Taken&...)> {
+    static constexpr bool kIsHandler = sizeof...(Taken) <= 1;
+    using Result = Returned;
+    template <class Request>
+    static constexpr bool kTakes = (std::is_same_v<Taken, Request> && ...) &&
+                                   (sizeof...(Taken) == 1 || std::is_same_v<Request, FunctionBaseRequest>);
+};
+
+/// Whether `Handler` serves a call that takes `Request` and answers `Result`: with those very types, though it may take
+/// nothing when the call takes no more than `FunctionBaseRequest`, and return nothing when it answers
+/// `FunctionEmptyResult`.
+template <class Handler, class Request, class Result>
+concept Serves = HandlerOf<Handler>::kIsHandler && HandlerOf<Handler>::template kTakes<Request> &&
+                 (std::is_same_v<typename HandlerOf<Handler>::Result, Result> ||
+                  (std::is_void_v<typename HandlerOf<Handler>::Result> && std::is_same_v<Result, FunctionEmptyResult>));
 
 /// Who may make a call.
 enum class Right {
@@ -21,17 +43,16 @@ enum class Right {
 
 /// What the service is made of: the functions, tables and title documents that the features add at the start. It
 /// never changes afterwards, so every thread reads it freely.
-///
-/// A function is `Result Name(Call&, const Request&)`. It may return nothing, and may take no request.
 class Features {
 public:
     using Step = std::function<Json(Call&, const Json&)>;
     struct Function {
         Endpoint endpoint;
         Right right;
-        const Type* request;  ///< Null when it takes none.
+        const Type* request;
         Step read;
-        Step write;  ///< With a `read` before it, it takes what that returned.
+        Step write;                      ///< With a `read` before it, it takes what that returned.
+        bool writeOnlyIfNeeded = false;  ///< Then `read` and `write` are one step, and `write` runs only if need be.
         /// Whether a repeat of a write on the same request id gets the first answer, rather than running again.
         bool answeredOnce = true;
     };
@@ -44,22 +65,32 @@ public:
     Features(const Path& titleFolder, Path dataFolder);
 
     /// Runs beside the writer, on a connection that cannot change anything.
-    template <class Handler>
-    void Read(Endpoint endpoint, Right right, Handler handler) {
-        Add({endpoint, right, RequestOf(handler), Adapt(handler), {}});
+    template <class Request, class Result, Serves<Request, Result> Handler>
+    void Read(const ServerCall<Request, Result>& call, Right right, Handler handler) {
+        Add({call, right, &TypeOf<Request>(), Serve<Request, Result>(handler), {}});
     }
 
     /// Happens whole or not at all, and is answered once it is durable.
-    template <class Handler>
-    void Write(Endpoint endpoint, Right right, Handler handler) {
-        Add({endpoint, right, RequestOf(handler), {}, Adapt(handler)});
+    template <class Request, class Result, Serves<Request, Result> Handler>
+    void Write(const ServerCall<Request, Result>& call, Right right, Handler handler) {
+        Add({call, right, &TypeOf<Request>(), {}, Serve<Request, Result>(handler)});
+    }
+
+    /// Runs as a read, unless it finds that it must write (see `Call::RequireWriter`): then it runs again as a write.
+    /// So a read that writes only now and then, such as one that notes the player's time zone, seldom waits for a
+    /// durable commit.
+    template <class Request, class Result, Serves<Request, Result> Handler>
+    void ReadUnlessWriting(const ServerCall<Request, Result>& call, Right right, Handler handler) {
+        const Step step = Serve<Request, Result>(handler);
+        Add({call, right, &TypeOf<Request>(), step, step, true});
     }
 
     /// For slow work, such as hashing a password, that must not hold up other writes. What `prepare` saw may have
     /// changed by the time that `commit` gets its result.
-    template <class Prepare, class Commit>
-    void ReadThenWrite(Endpoint endpoint, Right right, Prepare prepare, Commit commit) {
-        Add({endpoint, right, RequestOf(prepare), Adapt(prepare), Adapt(commit)});
+    template <class Request, class Result, class Prepared, Serves<Prepared, Result> Commit>
+    void ReadThenWrite(const ServerCall<Request, Result>& call, Right right, Prepared (*prepare)(Call&, const Request&),
+                       Commit commit) {
+        Add({call, right, &TypeOf<Request>(), Serve<Request, Prepared>(prepare), Serve<Prepared, Result>(commit)});
     }
 
     /// A feature's tables. Each step runs once on each database, so steps are appended and never edited. A table of
@@ -110,22 +141,16 @@ public:
     const Path& DataFolder() const { return dataFolder_; }
 
 private:
-    template <class Result, class... Request>
-    static Step Adapt(Result (*handler)(Call&, const Request&...)) {
+    template <class Request, class Result, class Returned, class... Taken>
+    static Step Serve(Returned (*handler)(Call&, const Taken&...)) {
         return [handler](Call& call, [[maybe_unused]] const Json& body) -> Json {
-            if constexpr (std::is_void_v<Result>) {
-                handler(call, FromJson<Request>(body)...);
+            if constexpr (std::is_void_v<Returned>) {
+                handler(call, FromJson<Taken>(body)...);
                 return Json::Map();
             } else {
-                return ToJson(handler(call, FromJson<Request>(body)...));
+                return ToJson(handler(call, FromJson<Taken>(body)...));
             }
         };
-    }
-
-    template <class Result, class... Request>
-    static const Type* RequestOf(Result (*)(Call&, const Request&...)) {
-        const Type* const types[] = {&TypeOf<Request>()..., nullptr};
-        return types[0];
     }
 
     void Add(Function function);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/callback.h"
 #include "base/event.h"
 #include "protocol/function_utils.h"
 #include "services/cloud/cloud_transport.h"
@@ -12,7 +13,8 @@ namespace vq {
 class CloudClient : public Tracked {
 public:
     static constexpr std::string_view kTitleId = "vosqueth";
-    using Completion = std::function<void(CloudAnswer)>;
+    /// Skipped once its owner has gone.
+    using Completion = Callback<const CloudAnswer&>;
 
     /// Raised for every call when it is sent, and again when it has succeeded.
     static inline Event<Endpoint> called;

@@ -4,8 +4,8 @@
 #include "engine/device/device.h"
 #include "game/accounts/auth/device_identity.h"
 #include "game/accounts/auth/quob_auth_module.h"
+#include "game/accounts/auth_data.h"
 #include "game/accounts/profile/quob_profile_module.h"
-#include "game/backend/core/config/auth_data.h"
 #include "game/backend/core/device_storage.h"
 #include "services/device/desktop/desktop_sign_in.h"
 #include "support/online_game.h"
@@ -145,7 +145,7 @@ TEST(NewPlayersName, GetsDigitsWhileItIsTakenAndThenOpensTheGame) {
     Auth().UpdateDisplayName("Star Swift");
     game.Settle();
     EXPECT_TRUE(Scenes::IsLoadPending());
-    EXPECT_THAT(game.Self().Call<UserAccountInfo>(ServiceCalls::GetAccountInfo)->TitleInfo.DisplayName,
+    EXPECT_THAT(game.Self().Call(ServiceCalls::GetAccountInfo)->TitleInfo.DisplayName,
                 testing::MatchesRegex("Star Swift[1-9][0-9]"));
 }
 

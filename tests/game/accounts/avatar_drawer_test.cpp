@@ -1,4 +1,5 @@
 #include "game/accounts/avatars/avatar_drawer.h"
+#include "game/accounts/accounts_prefabs.h"
 
 #include <arpa/inet.h>
 #include <unistd.h>
@@ -8,10 +9,10 @@
 #include "engine/device/device.h"
 #include "engine/render/texture.h"
 #include "game/accounts/profile/quob_profile_module.h"
+#include "game/accounts/profile_config_data.h"
 #include "game/backend/core/cache_utils.h"
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/core/config/icons_data.h"
-#include "game/backend/core/config/profile_config_data.h"
 #include "game/backend/ui/ui_view.h"
 #include "support/online_game.h"
 

@@ -87,7 +87,7 @@ TEST_F(ProfileModule, ReportsThatThePlayerIsOnlineAsConfigured) {
     // Each report is noticed twice: when it is sent, and when it is answered.
     int notices = 0;
     CloudClient::called.Add(
-        Untied([&](Endpoint call) { notices += call.name == ServerFunctions::UpdateProfileOnlineStateMethod; }));
+        Untied([&](Endpoint call) { notices += call.name == ServerFunctions::UpdateProfileOnlineStateMethod.name; }));
     const auto takeReports = [&] { return game.Settle(), std::exchange(notices, 0) / 2; };
 
     game.SignIn();

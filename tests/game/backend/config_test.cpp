@@ -1,7 +1,7 @@
 #include "base/error.h"
 #include "base/yaml.h"
 #include "engine/render/sprite.h"
-#include "game/backend/core/config/clan_icons.h"
+#include "game/community/clans/clan_icons.h"
 #include "support/game.h"
 
 namespace vq {

@@ -52,12 +52,16 @@ TEST_P(Road, EveryFailureCallsBackOnceWithAnError) {
     EXPECT_EQ(ByKey<Welcome>("Nothing").Error->QuobCode, ErrorCode::TITLE_DATA_NOT_FOUND);
     EXPECT_EQ(ByKey<Misfit>("Welcome").Error->FabCode, ServiceCode::UndecodableAnswer);
 
-    const auto execute = [&](Endpoint endpoint) {
-        return game.Await([&](Done<> done) { AnyGateway::Execute(endpoint, Reply<Misfit>(Answer(done))); })
+    const auto execute = [&](std::string_view name) {
+        const ServerCall<FunctionBaseRequest, Misfit> misfit{name};
+        return game
+            .Await([&](Done<> done) {
+                AnyGateway::Execute(misfit, Reply<Misfit>(Answer(QuobModule::LoginGeneration(), done)));
+            })
             .Error->FabCode;
     };
-    EXPECT_EQ(execute(ServerFunctions::GetAllTitleDataMethod), ServiceCode::UndecodableAnswer);
-    EXPECT_EQ(execute(Endpoint("NoSuchFunction")), ServiceCode::UnknownCall);
+    EXPECT_EQ(execute(ServerFunctions::GetAllTitleDataMethod.name), ServiceCode::UndecodableAnswer);
+    EXPECT_EQ(execute("NoSuchFunction"), ServiceCode::UnknownCall);
 
     CloudClient::Current().ForgetTicket();
     const QuobBaseResult update = game.Await([&](auto done) { title.UpdateCacheFromServer(done); });

@@ -170,7 +170,7 @@ TEST_F(EconomyModules, ALockedBoxOpensOnceItsTimerIsLifted) {
     EXPECT_EQ(std::ranges::count_if(listed.Lootboxes, [](const auto& one) { return one->LockedByTimer(); }), 1);
 
     const auto lifted = Run<QuobUnlockLootboxTimerResult>([&](auto done) { inventory.UnlockLootboxTimer(box, done); });
-    EXPECT_EQ(heard, (Texts{"unlocked", "done"}));
+    EXPECT_EQ(heard, (Texts{"unlocked", "done", "ST"})) << "the early end was paid for";
     EXPECT_FALSE(lifted.UpdatedInstance->LockedByTimer());
     open();
     EXPECT_EQ(heard, (Texts{"opened", "added", "added", "done", "GD"}));
@@ -201,6 +201,8 @@ TEST_F(EconomyModules, CraftingSpendsFromTheCachesAndTheyAgreeWithTheServer) {
 }
 
 TEST_F(EconomyModules, SpinsKeepTheCachesInStepWithTheServer) {
+    ASSERT_TRUE(game.NewOperator().Call(ServerFunctions::AddProfileCurrencyMethod,
+                                        FunctionChangeCurrencyRequest{{self.id}, "ST", 20}));
     for (int spin = 0; spin < 20; ++spin)
         ASSERT_TRUE(
             Run<QuobSpinRouletteResult>([](auto done) { QuobModule::Get<QuobRouletteModule>().Spin(done); }).IsSuccess);

@@ -1,6 +1,7 @@
 #include "protocol/accounts/login.h"
 #include "base/crypto.h"
 #include "base/signature.h"
+#include "protocol/accounts/avatars.h"
 #include "protocol/accounts/bans.h"
 #include "protocol/accounts/post_login.h"
 #include "server/cloud/accounts/account_rate.h"
@@ -17,16 +18,14 @@ using Provider = IdentityProvider;
 class Login : public testing::Test {
 protected:
     Outcome<LoginResult> With(Provider provider, std::string token, bool create = true) {
-        return stranger.Call<LoginResult>(ServiceCalls::LoginWithProvider,
-                                          ProviderLoginRequest{{provider, token}, create});
+        return stranger.Call(ServiceCalls::LoginWithProvider, ProviderLoginRequest{{provider, token}, create});
     }
     Outcome<LoginResult> WithPassword(std::string email, std::string password) {
-        return stranger.Call<LoginResult>(ServiceCalls::LoginWithEmailAddress,
-                                          PasswordLoginRequest{email, "", password});
+        return stranger.Call(ServiceCalls::LoginWithEmailAddress, PasswordLoginRequest{email, "", password});
     }
     Outcome<RegisterUserResult> Register(const RegisterUserRequest& request = {"ann@example.org", "ann", "sugarcube",
                                                                                "Ann"}) {
-        return stranger.Call<RegisterUserResult>(ServiceCalls::RegisterUser, request);
+        return stranger.Call(ServiceCalls::RegisterUser, request);
     }
     std::string Code(Provider provider, std::string_view secret, std::string subject = "") {
         return IdentityToken{provider, subject, cloud.clock.Now()}.Sign(secret);
@@ -120,8 +119,8 @@ TEST_F(Login, ARefusedRegistrationLeavesNothingBehind) {
     EXPECT_EQ(cloud.Dump(), before);
 
     const FunctionBaseRequest about{ann->ProfileID};
-    EXPECT_EQ(As(ann).Call<UserAccountInfo>(ServiceCalls::GetAccountInfo, about)->Email, "ann@example.org");
-    const auto seen = cloud.NewPlayer().Call<UserAccountInfo>(ServiceCalls::GetAccountInfo, about);
+    EXPECT_EQ(As(ann).Call(ServiceCalls::GetAccountInfo, about)->Email, "ann@example.org");
+    const auto seen = cloud.NewPlayer().Call(ServiceCalls::GetAccountInfo, about);
     EXPECT_EQ(seen->TitleInfo.DisplayName + seen->Email + seen->Username, "Ann");
 }
 
@@ -225,14 +224,14 @@ TEST_F(Login, ABanEndsTicketsAndHoldsUntilItRunsOutOrIsRevoked) {
     const TestPlayer warden = cloud.NewOperator();
     const TestPlayer ann = As(With(Provider::Custom, "ann"));
     const auto ban = [&](uint32_t hours) {
-        return *warden.Call<BanDetail>(BanProfileMethod, FunctionBanProfileRequest{{ann.id}, "Rude", hours});
+        return *warden.Call(BanProfileMethod, FunctionBanProfileRequest{{ann.id}, "Rude", hours});
     };
 
     ban(2);
     EXPECT_EQ(ann.Call(GetProfileBansMethod).Code(), ServiceCode::InvalidAuthToken);
     EXPECT_EQ(With(Provider::Custom, "ann").Code(), ServiceCode::AccountBanned);
     cloud.clock.Advance(2h);
-    EXPECT_FALSE(As(With(Provider::Custom, "ann")).Call<FunctionBanResult>(GetProfileBansMethod)->BanList.at(0).Active);
+    EXPECT_FALSE(As(With(Provider::Custom, "ann")).Call(GetProfileBansMethod)->BanList.at(0).Active);
 
     const BanDetail forEver = ban(0);
     cloud.clock.Advance(100h);
@@ -244,8 +243,8 @@ TEST_F(Login, ABanEndsTicketsAndHoldsUntilItRunsOutOrIsRevoked) {
 TEST_F(Login, ThePrizeComesWithTheAccountAndAPlayerIsNewUntilNamed) {
     const TestPlayer ann = cloud.NewPlayer();
     FunctionPostLoginRequest request{{}, /*NewlyCreated=*/true};
-    const auto postLogin = [&] { return *ann.Call<FunctionPostLoginResult>(PostAuthMethod, request); };
-    const auto inventory = [&] { return ann.Call<Json>(GetProfileInventoryMethod)->Text(); };
+    const auto postLogin = [&] { return *ann.Call(PostAuthMethod, request); };
+    const auto inventory = [&] { return ToJson(*ann.Call(GetProfileInventoryMethod)).Text(); };
 
     const std::string atFirst = inventory();
     postLogin();

@@ -1,5 +1,6 @@
 #include "protocol/accounts/account.h"
 #include "protocol/accounts/avatars.h"
+#include "protocol/accounts/bans.h"
 #include "protocol/accounts/levels.h"
 #include "protocol/accounts/profile_data.h"
 #include "protocol/accounts/profile_entity.h"
@@ -28,14 +29,13 @@ void UseSmallLevelTable(Features& features) {
 
 class Profile : public testing::Test {
 protected:
-    int Coins() { return ann.Call<FunctionCurrenciesResult>(GetProfileCurrencyMethod)->Currencies.Find("GD")->Value; }
+    int Coins() { return ann.Call(GetProfileCurrencyMethod)->Currencies.Find("GD")->Value; }
     Outcome<FunctionAddExpirienceResult> Earn(int experience) {
-        return warden.Call<FunctionAddExpirienceResult>(AddExperienceToPlayerMethod,
-                                                        FunctionAddExpRequest{{ann.id}, experience});
+        return warden.Call(AddExperienceToPlayerMethod, FunctionAddExpRequest{{ann.id}, experience});
     }
     ProfileEntity SeenBy(const TestPlayer& viewer) {
-        return *viewer.Call<ProfileEntity>(
-            GetProfileDetailMethod, FunctionGetProfileDetailRequest{{ann.id}, "", QuobProfileConstraints::Full()});
+        return *viewer.Call(GetProfileDetailMethod,
+                            FunctionGetProfileDetailRequest{{ann.id}, "", QuobProfileConstraints::Full()});
     }
 
     TestCloud cloud{UseSmallLevelTable};
@@ -47,8 +47,10 @@ protected:
 TEST_F(Profile, NothingIsHandedOutToAPlayerWhoAsks) {
     EXPECT_EQ(ann.Call(AddExperienceToPlayerMethod, FunctionAddExpRequest{{}, 10}).Code(), ServiceCode::NotAuthorized);
     EXPECT_EQ(ann.Call(GrantProfileAvatarMethod, FunctionIDRequest{{}, "crown"}).Code(), ServiceCode::NotAuthorized);
-    for (const auto function : {BanProfileMethod, RevokeBanProfileMethod, RevokeAllBansProfileMethod})
-        EXPECT_EQ(ann.Call(function, FunctionBaseRequest{ann.id}).Code(), ServiceCode::NotAuthorized) << function;
+    for (const Endpoint function :
+         std::initializer_list<Endpoint>{BanProfileMethod, RevokeBanProfileMethod, RevokeAllBansProfileMethod})
+        EXPECT_EQ(ann.CallWith(function, Json::Map{{"ProfileID", ann.id}}).Code(), ServiceCode::NotAuthorized)
+            << function.name;
     EXPECT_EQ(ann.Call(GetProfileBansMethod, FunctionBaseRequest{bob.id}).Code(), ServiceCode::NotAuthorized);
 }
 
@@ -64,8 +66,7 @@ TEST_F(Profile, OnlyATakenNameIsNotAvailable) {
                                     std::string("<b>Bob"), std::string("Damn Bob")})
         EXPECT_EQ(rename(bob, name), ServiceCode::InvalidDisplayName) << name;
     EXPECT_EQ(rename(bob, "Damn Bob", false), ServiceCode::None);
-    EXPECT_EQ(bob.Call<ProfileEntity>(GetProfileDetailByDisplayNameMethod, FunctionGetProfileDetailRequest{{}, "Star"})
-                  ->ProfileID,
+    EXPECT_EQ(bob.Call(GetProfileDetailByDisplayNameMethod, FunctionGetProfileDetailRequest{{}, "Star"})->ProfileID,
               ann.id);
 }
 
@@ -86,10 +87,8 @@ TEST_F(Profile, ALookAlikeOfATakenNameIsTaken) {
     for (const auto& [kind, name] : lookAlikes) EXPECT_EQ(rename(bob, name), ServiceCode::NameNotAvailable) << kind;
 
     EXPECT_EQ(rename(bob, "Moon\u200BBeam\u202C"), ServiceCode::None);
-    EXPECT_EQ(
-        bob.Call<ProfileEntity>(GetProfileDetailByDisplayNameMethod, FunctionGetProfileDetailRequest{{}, "MoonBeam"})
-            ->ProfileID,
-        bob.id)
+    EXPECT_EQ(bob.Call(GetProfileDetailByDisplayNameMethod, FunctionGetProfileDetailRequest{{}, "MoonBeam"})->ProfileID,
+              bob.id)
         << "the invisible characters are not kept";
     EXPECT_EQ(rename(bob, "\u200B\u200B\u200B"), ServiceCode::InvalidDisplayName) << "nothing is left to show";
 }
@@ -113,7 +112,7 @@ TEST_F(Profile, EachLevelIsPaidOnce) {
 }
 
 TEST_F(Profile, AvatarsAreFreeBoughtOrEarned) {
-    const auto act = [&](std::string_view function, const char* avatar) {
+    const auto act = [&](const auto& function, const char* avatar) {
         return ann.Call(function, FunctionIDRequest{{}, avatar}).Rule();
     };
     const int atFirst = Coins();
@@ -126,8 +125,7 @@ TEST_F(Profile, AvatarsAreFreeBoughtOrEarned) {
     EXPECT_FALSE(ann.Call(UpdateProfileImageURLMethod, FunctionUpdateURLRequest{{}, "file:///etc/passwd"}));
     EXPECT_EQ(cloud.Dump(), before);
 
-    const auto bought =
-        ann.Call<FunctionPurchaseAvatarResult>(PurchaseProfileAvatarMethod, FunctionIDRequest{{}, "flame"});
+    const auto bought = ann.Call(PurchaseProfileAvatarMethod, FunctionIDRequest{{}, "flame"});
     EXPECT_EQ(act(PurchaseProfileAvatarMethod, "flame"), ErrorCode::ALREADY_PURCHASED);
     EXPECT_EQ(Coins(), atFirst - bought->AvatarPrice.CurrencyValue);
     EXPECT_EQ(act(UpdateProfileAvatarIDMethod, "flame"), std::nullopt);
@@ -147,8 +145,7 @@ TEST_F(Profile, PrivateDataStaysWithItsOwnerAndTheLookWithTheServer) {
         EXPECT_FALSE(save({{"pet", "bee"}, {key, "x"}})) << key;
 
     for (const TestPlayer& viewer : {ann, bob, warden}) {
-        const auto read = viewer.Call<GetUserDataResult>(GetProfilesDataMethod,
-                                                         FunctionKeysRequest{{ann.id}, {"deviceid", "ts", "pet"}});
+        const auto read = viewer.Call(GetProfilesDataMethod, FunctionKeysRequest{{ann.id}, {"deviceid", "ts", "pet"}});
         EXPECT_EQ(read->Data.size(), viewer.id == ann.id ? 3u : 1u);
         EXPECT_EQ(read->Data.ValueOr("pet", {}).Value, "owl");
         EXPECT_EQ(SeenBy(viewer).ProfileData->Data.Contains("deviceid"), viewer.id == ann.id);

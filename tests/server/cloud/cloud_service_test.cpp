@@ -20,13 +20,17 @@ void CountThen(Call& call, const FunctionKeyRequest& request) {
     if (request.Key == "crash") throw std::logic_error("an inner secret");
 }
 
+constexpr ServerCall<FunctionKeyRequest, FunctionEmptyResult> kCountThen{"CountThen"};
+constexpr ServerCall<FunctionKeyRequest, FunctionEmptyResult> kCountInARead{"CountInARead"};
+constexpr ServerCall<FunctionBaseRequest, FunctionEmptyResult> kNoSuchFunction{"NoSuchFunction"};
+
 void AddCounter(Features& features) {
-    features.Write(Endpoint("CountThen"), Right::Owner, CountThen);
-    features.Read(Endpoint("CountInARead"), Right::Owner, CountThen);
+    features.Write(kCountThen, Right::Owner, CountThen);
+    features.Read(kCountInARead, Right::Owner, CountThen);
 }
 
 std::string ValueOf(const TestPlayer& player, const std::string& key) {
-    return player.Call<GetUserDataResult>(GetProfilesDataMethod)->Data.ValueOr(key, {}).Value;
+    return player.Call(GetProfilesDataMethod)->Data.ValueOr(key, {}).Value;
 }
 
 TEST(CloudService, EachKindOfFailureHasItsChannelAndChangesNothing) {
@@ -34,13 +38,13 @@ TEST(CloudService, EachKindOfFailureHasItsChannelAndChangesNothing) {
     const TestPlayer ann = cloud.NewPlayer();
     const std::string before = cloud.Dump();
 
-    const auto refused = ann.Call(Endpoint("CountThen"), FunctionKeyRequest{{}, "refuse"});
+    const auto refused = ann.Call(kCountThen, FunctionKeyRequest{{}, "refuse"});
     EXPECT_EQ(refused.Rule(), ErrorCode::ACTION_BLOCKED);
-    const auto crashed = ann.Call(Endpoint("CountThen"), FunctionKeyRequest{{}, "crash"});
+    const auto crashed = ann.Call(kCountThen, FunctionKeyRequest{{}, "crash"});
     ASSERT_EQ(crashed.Code(), ServiceCode::ExecutionError);
     EXPECT_EQ(crashed.error->Message.find("secret"), std::string::npos);
-    EXPECT_EQ(ann.Call(Endpoint("CountInARead")).Code(), ServiceCode::ExecutionError);
-    EXPECT_EQ(ann.Call(Endpoint("NoSuchFunction")).Code(), ServiceCode::UnknownCall);
+    EXPECT_EQ(ann.Call(kCountInARead, FunctionKeyRequest{}).Code(), ServiceCode::ExecutionError);
+    EXPECT_EQ(ann.Call(kNoSuchFunction).Code(), ServiceCode::UnknownCall);
     EXPECT_EQ(cloud.Dump(), before);
 }
 
@@ -85,7 +89,7 @@ TEST(CloudService, CallsThatShareACommitSucceedAndFailAlone) {
         for (const std::string key : {"keep", "refuse", "keep", "refuse", "keep", "refuse", "keep", "refuse"}) {
             clients.emplace_back([&, key] {
                 for (int i = 0; i < 50; ++i)
-                    EXPECT_EQ(bool(ann.Call(Endpoint("CountThen"), FunctionKeyRequest{{}, key})), key == "keep");
+                    EXPECT_EQ(bool(ann.Call(kCountThen, FunctionKeyRequest{{}, key})), key == "keep");
             });
         }
     }

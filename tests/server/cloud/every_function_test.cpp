@@ -41,9 +41,9 @@ struct Plausible {
 };
 
 Json BodyFor(const Features::Function& function, const TestPlayer& player, const TestPlayer& other) {
-    const auto inventory = player.Call<FunctionGetInventoryResult>(ServerFunctions::GetProfileInventoryMethod);
+    const auto inventory = player.Call(ServerFunctions::GetProfileInventoryMethod);
     const Plausible plausible{inventory->Instances.at(0).ItemInstanceId, other.id};
-    return function.request ? plausible.ValueOf(*function.request) : Json::Map();
+    return plausible.ValueOf(*function.request);
 }
 
 TEST(EveryFunction, NeedsATicketItsRightAndItsOwnProfile) {
@@ -55,13 +55,13 @@ TEST(EveryFunction, NeedsATicketItsRightAndItsOwnProfile) {
         if (function.right == Right::Anyone) continue;
         SCOPED_TRACE(path);
         Json body = BodyFor(function, ann, bob);
-        EXPECT_EQ(cloud.Stranger().Call(function.endpoint, body).Code(), ServiceCode::InvalidAuthToken);
+        EXPECT_EQ(cloud.Stranger().CallWith(function.endpoint, body).Code(), ServiceCode::InvalidAuthToken);
         if (function.right == Right::Operator) {
-            EXPECT_EQ(ann.Call(function.endpoint, body).Code(), ServiceCode::NotAuthorized);
+            EXPECT_EQ(ann.CallWith(function.endpoint, body).Code(), ServiceCode::NotAuthorized);
         }
         if (function.right == Right::Player) continue;
         body["ProfileID"] = bob.id;
-        EXPECT_EQ(ann.Call(function.endpoint, body).Code(), ServiceCode::NotAuthorized);
+        EXPECT_EQ(ann.CallWith(function.endpoint, body).Code(), ServiceCode::NotAuthorized);
     }
     EXPECT_EQ(cloud.Dump(), before);
 }
@@ -101,7 +101,7 @@ TEST(EveryFunction, SurvivesAnyValueInAnyField) {
         TestPlayer player = cloud.NewOperator();
         const Json plausible = BodyFor(function, player, other);
         const auto expectAnswer = [&, endpoint = function.endpoint](const Json& body) {
-            const ServiceCode code = player.Call(endpoint, body).Code();
+            const ServiceCode code = player.CallWith(endpoint, body).Code();
             EXPECT_TRUE(code != ServiceCode::ExecutionError && code != ServiceCode::UndecodableAnswer &&
                         code != ServiceCode::ServiceUnavailable)
                 << endpoint.name << " " << body.Text().substr(0, 300);

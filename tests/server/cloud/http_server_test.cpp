@@ -9,7 +9,10 @@
 #include <csignal>
 #include <thread>
 
+#include "protocol/accounts/account.h"
+#include "protocol/accounts/bans.h"
 #include "protocol/accounts/login.h"
+#include "protocol/economy/inventory.h"
 #include "services/cloud/http_transport.h"
 #include "support/process.h"
 #include "support/test_cloud.h"
@@ -81,7 +84,7 @@ TEST(HttpServer, DropsStalledAndGarbledConnectionsAndServesOthersMeanwhile) {
 
     const auto oversized =
         Remote({http.Url()})
-            .Call(ServerFunctions::CheckHealthMethod, FunctionKeyRequest{{}, std::string(900'000, 'x')});
+            .CallWith(ServerFunctions::CheckHealthMethod, Json::Map{{"Key", std::string(900'000, 'x')}});
     EXPECT_EQ(oversized.Code(), ServiceCode::InvalidParams);
     EXPECT_EQ(Health({http.Url()}), ServiceCode::None);
 }
@@ -213,8 +216,8 @@ TEST(ServerProgram, ServesMakesAnOperatorAndStopsCleanly) {
     ASSERT_EQ(fscanf(output, "%d %*[^h]%99s", &process, url), 2);
 
     TestPlayer ann = Remote({url});
-    const auto login = ann.Call<LoginResult>(ServiceCalls::LoginWithProvider,
-                                             ProviderLoginRequest{{IdentityProvider::Custom, "ann"}, true});
+    const auto login =
+        ann.Call(ServiceCalls::LoginWithProvider, ProviderLoginRequest{{IdentityProvider::Custom, "ann"}, true});
     ann.ticket = login->Ticket;
     const auto manage = [&](const char* option, const std::string& player) {
         return RunProgram("vosqueth-server", {"--data-dir", data.Get(), option, player}).exitCode;

@@ -11,11 +11,9 @@ struct ServerCrafting : testing::Test {
     TestCloud cloud;
     const Shopper ann = cloud.NewPlayer();
 
-    auto Craft(std::string instance) {
-        return ann.Call<FunctionCraftFromRecipeResult>(CraftItemFromRecipeMethod, FunctionIDRequest{{}, instance});
-    }
+    auto Craft(std::string instance) { return ann.Call(CraftItemFromRecipeMethod, FunctionIDRequest{{}, instance}); }
     auto Upgrade(std::string instance) {
-        return ann.Call<FunctionUpgradeItemResult>(UpgradeItemWithNextStateMethod, FunctionIDRequest{{}, instance});
+        return ann.Call(UpgradeItemWithNextStateMethod, FunctionIDRequest{{}, instance});
     }
 };
 
@@ -59,8 +57,7 @@ TEST_F(ServerCrafting, AnUpgradeTakesNeitherTheItemItselfNorAnEquippedOne) {
     const std::string spare = ann.Buy("gear_horseshoes", 150)->Items.at(0).ItemInstanceId;
     for (const bool equipped : {true, false}) {
         ASSERT_TRUE(ann.Call(SetItemEquipStateMethod, FunctionEquipStateRequest{{}, spare, equipped}));
-        const auto next =
-            ann.Call<FunctionGetNextUpgradeStateResult>(GetItemNextUpgradeStateMethod, FunctionIDRequest{{}, shoes});
+        const auto next = ann.Call(GetItemNextUpgradeStateMethod, FunctionIDRequest{{}, shoes});
         EXPECT_EQ(next->DependencyState.ReadyToGraft(), !equipped);
         EXPECT_EQ(bool(Upgrade(shoes)), !equipped);
     }

@@ -3,6 +3,8 @@
 #include <semaphore>
 #include <thread>
 
+#include <gmock/gmock.h>
+
 #include "protocol/economy/crafting.h"
 #include "support/server_process.h"
 #include "support/shopper.h"
@@ -63,6 +65,7 @@ TEST(EconomyCrowd, ManyClientsOnTheSameAccountsLeaveBooksThatAddUp) {
         EXPECT_EQ(player.Count("craft_iron"), 2 + 4 * (done.kits - done.crafted));
         EXPECT_EQ(player.Count("gear_horseshoes"), 1 + done.crafted);
     }
+    EXPECT_THAT(LedgerFaults(cloud.service), testing::IsEmpty());
 }
 
 TEST(EconomyCrowd, AKilledServerKeepsEveryAcknowledgedPurchaseAndNoHalfOfOne) {
@@ -95,6 +98,10 @@ TEST(EconomyCrowd, AKilledServerKeepsEveryAcknowledgedPurchaseAndNoHalfOfOne) {
         server.Stop(SIGKILL);
     }
 
+    {
+        server::CloudService service({.dataFolder = data.Get()});
+        EXPECT_THAT(LedgerFaults(service), testing::IsEmpty());
+    }
     const ServerProcess server(data.Get());
     for (size_t i = 0; i < players.size(); ++i) {
         Shopper& player = players[i];

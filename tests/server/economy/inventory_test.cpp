@@ -1,3 +1,4 @@
+#include "protocol/accounts/account.h"
 #include "protocol/accounts/profile_data.h"
 #include "support/shopper.h"
 
@@ -12,13 +13,13 @@ struct ServerInventory : testing::Test {
     const Shopper ann = cloud.NewPlayer();
 
     auto Consume(std::string instance, int count) {
-        return ann.Call<FunctionModifyUsesResult>(ConsumeItemMethod, FunctionModifyUsesRequest{{}, instance, count});
+        return ann.Call(ConsumeItemMethod, FunctionModifyUsesRequest{{}, instance, count});
     }
     void Wear(std::string_view item) {
         ASSERT_TRUE(ann.Call(GetItemByInventoryIDMethod, FunctionKeyRequest{{}, ann.InstanceOf(item)}));
     }
     std::optional<std::string> Look(std::string key) {
-        const auto answer = ann.Call<GetUserDataResult>(GetProfilesDataMethod, FunctionKeysRequest{{}, {key}});
+        const auto answer = ann.Call(GetProfilesDataMethod, FunctionKeysRequest{{}, {key}});
         return answer->Data.empty() ? std::nullopt : std::optional(answer->Data.begin()->second.Value);
     }
 };

@@ -10,7 +10,7 @@ using namespace ServerFunctions;
 using namespace std::chrono_literals;
 
 auto Open(const Shopper& player, std::string item, std::string instance) {
-    return player.Call<FunctionGrantItemsResult>(UnlockContainerMethod, OpenLootBoxRequest{{}, item, instance});
+    return player.Call(UnlockContainerMethod, OpenLootBoxRequest{{}, item, instance});
 }
 
 TEST(ServerLootbox, OpensOnceAfterItsTimerOrOnceTheTimerIsLifted) {
@@ -68,14 +68,13 @@ TEST(ServerRoulette, DrawsByWeightAndPaysWhatItDrew) {
     const Shopper ann = cloud.NewPlayer();
     const int coins = ann.Coins();
     std::map<std::string, int> drawn;
-    for (int spin = 0; spin < 300; ++spin)
-        ++drawn[ann.Call<FunctionSpinRouletteResult>(SpinRouletteMethod)->DroppedPosition.ID];
+    for (int spin = 0; spin < 300; ++spin) ++drawn[ann.Call(SpinRouletteMethod)->DroppedPosition.ID];
 
     EXPECT_EQ(drawn["never"], 0);
     EXPECT_NEAR(drawn["seldom"], 75, 25);
     EXPECT_EQ(ann.Coins(), coins + drawn["often"]);
     EXPECT_EQ(ann.Count("treat_sugar"), drawn["seldom"]);
-    EXPECT_EQ(ann.Call<FunctionSpecialOffersResult>(GetSpecialOffersMethod)->Offers.back().ItemID, "dragon_ice");
+    EXPECT_EQ(ann.Call(GetSpecialOffersMethod)->Offers.back().ItemID, "dragon_ice");
 }
 
 TEST(ServerRoulette, APrizeOfExperienceReportsTheLevelRewardsToo) {
@@ -85,8 +84,7 @@ TEST(ServerRoulette, APrizeOfExperienceReportsTheLevelRewardsToo) {
         levels.Table = {{0}, {10, {.BundledItems = {"pet_owl"}, .BundledVirtualCurrencies = {{"GD", 7}}}}};
         title.Provide(levels);
     });
-    const GrantRewardResult reward =
-        cloud.NewPlayer().Call<FunctionSpinRouletteResult>(SpinRouletteMethod)->RewardResult;
+    const GrantRewardResult reward = cloud.NewPlayer().Call(SpinRouletteMethod)->RewardResult;
     EXPECT_EQ(reward.GrantedInstances.at(0).ItemId, "pet_owl");
     EXPECT_EQ(reward.GrantedCurrencies, (Amounts{{"GD", 7}}));
 }

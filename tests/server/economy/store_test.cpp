@@ -19,11 +19,11 @@ struct ServerStore : testing::Test {
 
     StoreLimitationInfo Limit(std::string item, Duration zone, std::string store = "market") {
         const FunctionStoreItemRequest request{{{{}, int(zone.count())}, store}, item};
-        return ann.Call<QuobStoreItem>(GetStoreItemByIDMethod, request)->Limitation.value();
+        return ann.Call(GetStoreItemByIDMethod, request)->Limitation.value();
     }
     std::vector<std::string> Offers() {
         std::vector<std::string> items;
-        const auto answer = ann.Call<FunctionSpecialOffersResult>(GetSpecialOffersMethod);
+        const auto answer = ann.Call(GetSpecialOffersMethod);
         for (const QuobSpecialOffer& offer : answer->Offers) items.push_back(offer.ItemID);
         return items;
     }
@@ -89,6 +89,28 @@ TEST_F(ServerStore, RefusedPurchaseChangesNothing) {
     EXPECT_EQ(cloud.Dump(), before);
 }
 
+TEST_F(ServerStore, WhatTheHorseWearsIsSoldOnceAndTheStartingOutfitNotAtAll) {
+    ASSERT_TRUE(ann.Buy("mane_curly", 120, "items"));
+    ASSERT_TRUE(ann.Buy("avatar_jingle", 450, "avatars"));
+    const std::string before = cloud.Dump();
+    const struct {
+        const char* item;
+        int price;
+        const char* store;
+        ServiceCode code;
+    } refused[] = {
+        {"mane_curly", 120, "items", ServiceCode::AlreadyOwned},
+        {"avatar_jingle", 450, "avatars", ServiceCode::AlreadyOwned},
+        // Every rider starts with it, and no store has it.
+        {"avatar_classic", 100, "avatars", ServiceCode::AlreadyOwned},
+        {"avatar_classic", 100, "", ServiceCode::AlreadyOwned},
+    };
+    for (const auto& c : refused) EXPECT_EQ(ann.Buy(c.item, c.price, c.store).Code(), c.code) << c.item;
+    EXPECT_EQ(cloud.Dump(), before);
+    // Treats are had again and again.
+    EXPECT_TRUE(ann.Buy("treat_apple", 10, "market"));
+}
+
 TEST_F(ServerStore, APackYieldsItselfAndItsContentsOnceHoweverOftenTheLastStepIsReplayed) {
     const int coins = ann.Coins(), stardust = ann.Currency("ST").Value;
     const std::vector<ItemInstance> items = ann.Buy("pack_picnic", 60, kGlobal)->Items;
@@ -99,9 +121,7 @@ TEST_F(ServerStore, APackYieldsItselfAndItsContentsOnceHoweverOftenTheLastStepIs
 
     const FunctionValidateStorePurchaseRequest after{{{{}, kGlobal}, "pack_picnic"}, true};
     for (int replay = 0; replay < 2; ++replay) {
-        EXPECT_EQ(
-            ann.Call<FunctionPostStorePurchaseResult>(PostStorePurchaseProccessMethod, after)->PurchasedCurrencies,
-            (Amounts{{"ST", 2}}));
+        EXPECT_EQ(ann.Call(PostStorePurchaseProccessMethod, after)->PurchasedCurrencies, (Amounts{{"ST", 2}}));
     }
     EXPECT_EQ(ann.Coins(), coins - 60);
     EXPECT_EQ(ann.Currency("ST").Value, stardust + 2);
@@ -142,9 +162,7 @@ TEST_F(ServerStore, ChasingMidnightAroundTheWorldGivesNoExtraDays) {
 }
 
 TEST_F(ServerStore, AStoreOpensAtItsLevelAndAnAllTimeLimitNeverResets) {
-    const auto titles = [&] {
-        return ann.Call<FunctionGetStoreTitlesResult>(GetAllStoreTitlesMethod)->StoreTitles.size();
-    };
+    const auto titles = [&] { return ann.Call(GetAllStoreTitlesMethod)->StoreTitles.size(); };
     const size_t before = titles();
     ASSERT_TRUE(host.Call(AddExperienceToPlayerMethod, FunctionAddExpRequest{{ann.id}, 100'000}));
     EXPECT_EQ(titles(), before + 1);
@@ -173,8 +191,8 @@ TEST_F(ServerStore, OffersAreBoughtOnceAndRunOut) {
     EXPECT_EQ(Offers(), Items{});
     EXPECT_FALSE(ann.Buy("pack_welcome", 160, kGranted));
 
-    for (const auto function : {StopSpecialOfferMethod, StartSpecialOfferMethod})
-        EXPECT_TRUE(host.Call(function, FunctionIDRequest{{}, "pack_picnic"}));
+    EXPECT_TRUE(host.Call(StopSpecialOfferMethod, FunctionIDRequest{{}, "pack_picnic"}));
+    EXPECT_TRUE(host.Call(StartSpecialOfferMethod, FunctionIDRequest{{}, "pack_picnic"}));
     EXPECT_TRUE(ann.Buy("pack_picnic", 60, kGlobal)) << "a new run is a new offer";
 }
 

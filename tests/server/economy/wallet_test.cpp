@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "support/shopper.h"
 
 namespace vq {
@@ -13,7 +15,7 @@ TEST(Wallet, RefusedChangeLeavesEverythingAsItWas) {
     const struct {
         const char* what;
         const Shopper& caller;
-        std::string_view function;
+        const ServerCall<FunctionChangeCurrencyRequest, FunctionChangeCurrencyResult>& function;
         const char* code;
         int amount;
         ServiceCode refusal;
@@ -64,6 +66,46 @@ TEST(Wallet, StardustRechargesUpToItsMaximum) {
     Give(cloud.service, ann, {"pack_picnic"});
     cloud.clock.Advance(1h);
     EXPECT_EQ(ann.Currency("ST").Value, 6) << "a gift may pass the maximum, and stays";
+    EXPECT_THAT(LedgerFaults(cloud.service), testing::IsEmpty()) << "recharging is booked when it is stored";
+}
+
+TEST(Wallet, TheBookFindsWhatChangedBehindItsBack) {
+    using Change = void (*)(server::Database&);
+    const struct {
+        const char* what;
+        Change change;
+        const char* fault;
+    } cases[] = {
+        {"a balance",
+         [](server::Database& db) { db.Execute("UPDATE wallets SET amount = amount + 1 WHERE code = 'GD'"); },
+         "GD, but the book says"},
+        {"a lost instance",
+         [](server::Database& db) { db.Execute("DELETE FROM items WHERE id = (SELECT MAX(id) FROM items)"); },
+         "is not held by"},
+        {"an instance with another owner",
+         [](server::Database& db) {
+             db.Execute("UPDATE items SET owner = 'x' WHERE id = (SELECT MAX(id) FROM items)");
+         },
+         "is held by x"},
+        {"an instance from nowhere",
+         [](server::Database& db) {
+             db.Execute(
+                 "INSERT INTO items (owner, item, purchased, currency, price) "
+                 "SELECT owner, item, purchased, currency, price FROM items LIMIT 1");
+         },
+         "is held by"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestCloud cloud;
+        const Shopper ann = cloud.NewPlayer();
+        ASSERT_TRUE(ann.Buy("treat_sugar", 15, "market"));
+        ASSERT_THAT(LedgerFaults(cloud.service), testing::IsEmpty());
+        cloud.service.Administer([&](server::Call& call) { c.change(call.db); });
+        const std::vector<std::string> faults = LedgerFaults(cloud.service);
+        EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(c.fault)));
+        EXPECT_LE(faults.size(), 2u);
+    }
 }
 
 }  // namespace

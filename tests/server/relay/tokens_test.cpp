@@ -9,8 +9,7 @@ TEST(RealtimeTokens, APassAdmitsItsOwnerOnceWithinAMinute) {
     TestCloud cloud;
     const TestPlayer player = cloud.NewPlayer(), other = cloud.NewPlayer();
     const auto issue = [&] {
-        return player.Call<GetRealtimeTokenResult>(ServiceCalls::GetRealtimeToken, GetRealtimeTokenRequest{"vosqueth"})
-            ->Token;
+        return player.Call(ServiceCalls::GetRealtimeToken, GetRealtimeTokenRequest{"vosqueth"})->Token;
     };
     const auto redeem = [&](const TestPlayer& as, const std::string& token, std::string_view app = "vosqueth") {
         return cloud.service.GetFeatures().Get<server::RealtimePasses>().Redeem(as.id, app, token, cloud.clock.Now());
@@ -29,8 +28,7 @@ TEST(RealtimeTokens, APassAdmitsItsOwnerOnceWithinAMinute) {
     const std::string late = issue();
     cloud.clock.Advance(std::chrono::seconds(61));
     EXPECT_FALSE(redeem(player, late)) << "a pass lasts a minute";
-    EXPECT_FALSE(cloud.Stranger().Call<GetRealtimeTokenResult>(ServiceCalls::GetRealtimeToken,
-                                                               GetRealtimeTokenRequest{"vosqueth"}))
+    EXPECT_FALSE(cloud.Stranger().Call(ServiceCalls::GetRealtimeToken, GetRealtimeTokenRequest{"vosqueth"}))
         << "only a signed-in player gets one";
 }
 

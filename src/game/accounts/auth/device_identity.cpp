@@ -1,6 +1,6 @@
 #include "game/accounts/auth/device_identity.h"
 
-#include "game/backend/core/config/auth_data.h"
+#include "game/accounts/auth_data.h"
 #include "services/device/device_services.h"
 #include "services/device/key_store.h"
 

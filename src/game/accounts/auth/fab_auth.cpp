@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "game/accounts/auth/device_identity.h"
-#include "game/backend/core/config/auth_data.h"
+#include "game/accounts/auth_data.h"
 #include "protocol/constants.h"
 #include "services/cloud/cloud_client.h"
 
@@ -76,15 +76,11 @@ Reply<LoginResult> FabAuth::PostAuthProccess(LoginReply reply) {
         const auto answered = [=, this](FunctionPostLoginResult& postLogin) {
             Complete({login, std::move(postLogin)}, reply);
         };
-        const auto failed = [=](const QuobError& error) {
-            LogPostAuthFailure(error);
-            reply.Fail(error);
-        };
         LogPostAuthStart();
         ExecuteAs(login.Ticket, ServerFunctions::PostAuthMethod, request,
-                  Reply<FunctionPostLoginResult>{answered, failed});
+                  reply.After<FunctionPostLoginResult>(answered, LogPostAuthFailure));
     };
-    return {loggedIn, reply.onFailed};
+    return reply.After<LoginResult>(loggedIn);
 }
 
 void FabAuth::Complete(CompletedLogin completed, LoginReply reply) {
@@ -106,17 +102,17 @@ void FabAuth::Complete(CompletedLogin completed, LoginReply reply) {
         adopt(completed);
     };
     ExecuteAs(login.Ticket, ServiceCalls::GetCatalogItems, GetCatalogItemsRequest{std::string(CatalogKeys::Items)},
-              Reply<CatalogListing>{withCatalog, reply.onFailed});
+              reply.After<CatalogListing>(withCatalog));
 }
 
 void FabAuth::RegisterWithMailAndPassword(const QuobMailRegistrationRequest& request, Reply<RegisterUserResult> reply) {
     const auto registered = [=, this](RegisterUserResult& account) {
         ExecuteAs(account.Ticket, ServerFunctions::PostAuthMethod, PostLoginRequest(account.ProfileID, true),
-                  Reply<>{[=](auto&) mutable { reply.Succeed(account); }, reply.onFailed});
+                  reply.After<FunctionPostLoginResult>([=](auto&) mutable { reply.Succeed(account); }));
     };
     Execute(ServiceCalls::RegisterUser,
             RegisterUserRequest{request.Mail, request.UserName, request.Password, request.DisplayName},
-            Reply<RegisterUserResult>{registered, reply.onFailed});
+            reply.After<RegisterUserResult>(registered));
 }
 
 void FabAuth::SendPasswordRecovery(std::string mail, Reply<> reply) {

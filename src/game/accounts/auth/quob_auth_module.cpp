@@ -5,9 +5,9 @@
 #include "engine/math/random.h"
 #include "game/accounts/auth/device_identity.h"
 #include "game/accounts/auth/fab_auth.h"
+#include "game/accounts/auth_data.h"
 #include "game/accounts/game_scene.h"
 #include "game/accounts/profile/quob_profile_module.h"
-#include "game/backend/core/config/auth_data.h"
 
 namespace vq {
 namespace {
@@ -19,7 +19,7 @@ Kind Saved() {
 
 Reply<> NoteLink(CredentialType type, bool isLinked, Done<> done) {
     return Answer(
-        done, [](auto&, auto&) {},
+        QuobModule::LoginGeneration(), done, [](auto&, auto&) {},
         [=](auto&) { QuobModule::Get<QuobProfileModule>().NotifyAboutChangingLinkedAccount(type, isLinked); });
 }
 
@@ -180,7 +180,8 @@ void QuobAuthModule::UpdateDisplayName(std::string displayName, Callback<const Q
         if (error.FabCode != ServiceCode::NameNotAvailable) return onRefused(error);
         UpdateDisplayName(displayName + std::to_string(Random::Shared().Range(10, 99)), onRefused);
     };
-    fab_->UpdateDisplayName(displayName, {[](auto&) { Scenes::Load(kGameScene); }, refused});
+    fab_->UpdateDisplayName(displayName, Reply<>(
+                                             LoginGeneration(), [](auto&) { Scenes::Load(kGameScene); }, refused));
 }
 
 }  // namespace vq

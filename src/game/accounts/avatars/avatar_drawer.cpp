@@ -3,9 +3,9 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "game/accounts/profile/quob_profile_module.h"
+#include "game/accounts/profile_config_data.h"
 #include "game/backend/core/cache_utils.h"
 #include "game/backend/core/config/icons_data.h"
-#include "game/backend/core/config/profile_config_data.h"
 #include "services/http/http_client.h"
 
 namespace vq {

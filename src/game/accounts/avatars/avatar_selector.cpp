@@ -1,20 +1,17 @@
 #include "game/accounts/avatars/avatar_selector.h"
 
+#include "game/accounts/accounts_prefabs.h"
 #include "game/accounts/profile/quob_profile_module.h"
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/ui/avatar_utils.h"
-#include "game/backend/ui/popup_viewer.h"
 #include "game/backend/ui/texts/txt_handlers.h"
+#include "game/backend/ui/window_request.h"
 
 namespace vq {
 
 template <class Result, class Carrier>
 Callback<const Result&> AvatarSelector::Redraw(AvatarsTableWithStates Carrier::*table) {
-    const auto answered = [this, table](const Result& result) {
-        if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
-        DisplayAvatars(result.*table);
-    };
-    return {this, answered};
+    return Ask(this, [this, table](const Result& result) { DisplayAvatars(result.*table); });
 }
 
 void AvatarSelector::LoadAvatars() {

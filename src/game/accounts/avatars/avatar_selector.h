@@ -2,9 +2,9 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/accounts/avatars/avatar_list_scroller.h"
 #include "game/backend/ui/lists/preload_scroller.h"
-#include "game/backend/ui/lists/scrollers.h"
-#include "game/economy/widgets/purchase_button.h"
+#include "game/backend/ui/widgets/purchase_button.h"
 #include "protocol/accounts/avatars.h"
 
 namespace vq {

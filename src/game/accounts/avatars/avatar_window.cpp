@@ -1,8 +1,8 @@
 #include "game/accounts/avatars/avatar_window.h"
 
 #include "game/accounts/profile/quob_profile_module.h"
-#include "game/backend/core/config/profile_config_data.h"
-#include "game/backend/ui/popup_viewer.h"
+#include "game/accounts/profile_config_data.h"
+#include "game/backend/ui/window_request.h"
 
 namespace vq {
 
@@ -14,11 +14,7 @@ void AvatarWindow::ShowAvatarForm() {
 
 void UpdateAvatarUrlForm::UploadUrl() {
     if (URLInput->GetText().empty()) return;
-    const auto updated = [this](const QuobUpdateAvatarUrlResult& result) {
-        if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
-        CleanInput();
-    };
-    QuobModule::Get<IProfile>().UpdateAvatarUrl(URLInput->GetText(), {this, updated});
+    QuobModule::Get<IProfile>().UpdateAvatarUrl(URLInput->GetText(), Ask(this, &UpdateAvatarUrlForm::CleanInput));
 }
 
 void UpdateAvatarUrlForm::CleanInput() {

@@ -31,6 +31,7 @@ public:
 private:
     void OnSceneStart() override;
     void OnUserLogined(const QuobLoginResult& result);
+    Callback<const QuobLoginResult&> Answered();
 };
 
 }  // namespace vq

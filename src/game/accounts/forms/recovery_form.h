@@ -19,7 +19,7 @@ public:
     void Clear() override { Empty({EmailField}); }
 
 private:
-    void OnRecoverySent(const QuobBaseResult& result);
+    void OnRecoverySent();
 };
 
 }  // namespace vq

@@ -1,18 +1,21 @@
 #include "game/accounts/forms/registration_form.h"
 
+#include "game/accounts/accounts_prefabs.h"
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/backend/core/config/common_prefabs.h"
-#include "game/backend/ui/popup_viewer.h"
+#include "game/backend/ui/window_request.h"
 
 namespace vq {
 
 void RegistrationForm::OnRegister() {
     if (!ValidInputs()) return;
     PopupViewer::ShowLoadingPopup();
-    QuobModule::Get<IAuth>().RegisterWithMailAndPassword({.Mail = MailInput->GetText(),
-                                                          .Password = PasswordInput->GetText(),
-                                                          .DisplayName = DisplayNameInput->GetText()},
-                                                         {this, &RegistrationForm::OnRegistrationComplete});
+    // Taken late too, since the loading popup must come down.
+    QuobModule::Get<IAuth>().RegisterWithMailAndPassword(
+        {.Mail = MailInput->GetText(),
+         .Password = PasswordInput->GetText(),
+         .DisplayName = DisplayNameInput->GetText()},
+        Ask(this, &RegistrationForm::OnRegistrationComplete, LateAnswer::Take, OnFailure::Handle));
 }
 
 bool RegistrationForm::ValidInputs() const {

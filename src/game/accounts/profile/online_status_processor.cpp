@@ -37,7 +37,7 @@ Routine OnlineStatusProcessor::ReportForEver() {
 
 void OnlineStatusProcessor::OnCall(Endpoint endpoint) {
     // A report that triggered reports would never end.
-    if (!endpoint.isFunction || endpoint.name == ServerFunctions::UpdateProfileOnlineStateMethod) return;
+    if (!endpoint.isFunction || endpoint.name == ServerFunctions::UpdateProfileOnlineStateMethod.name) return;
     if (std::ranges::count(triggers_, endpoint.name)) profile_.UpdateOnlineState();
 }
 

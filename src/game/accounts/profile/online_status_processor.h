@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/routine.h"
-#include "game/backend/core/config/profile_config_data.h"
+#include "game/accounts/profile_config_data.h"
 
 namespace vq {
 

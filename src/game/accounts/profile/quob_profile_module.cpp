@@ -1,8 +1,8 @@
 #include "game/accounts/profile/quob_profile_module.h"
 
 #include "game/accounts/auth/quob_auth_module.h"
+#include "game/accounts/auth_data.h"
 #include "game/accounts/profile/fab_profile.h"
-#include "game/backend/core/config/auth_data.h"
 
 namespace vq {
 namespace {

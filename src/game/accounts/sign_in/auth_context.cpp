@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/content/scenes.h"
+#include "game/accounts/accounts_prefabs.h"
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/accounts/forms/login_form.h"
 #include "game/accounts/sign_in/display_name_form.h"
@@ -12,7 +13,7 @@ namespace vq {
 
 void AuthContext::Init() {
     UIView::ShowWindow(QuobScriptable::Get<AuthPrefabs>().Background);
-    if (QuobModule::Get<IAuth>().IsLoggedIn()) return Scenes::Load(LobbyScene);
+    if (QuobModule::Get<IAuth>().IsLoggedIn() && !formsWhenLoggedIn) return Scenes::Load(LobbyScene);
     ShowLoginScreen();
 }
 

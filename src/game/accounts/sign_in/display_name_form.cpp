@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/math/random.h"
+#include "game/accounts/accounts_prefabs.h"
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/accounts/sign_in/name_words.h"
 #include "game/backend/core/config/common_prefabs.h"

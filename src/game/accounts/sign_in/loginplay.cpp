@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/content/scenes.h"
 #include "engine/ui/text.h"
+#include "game/accounts/accounts_prefabs.h"
 #include "game/accounts/auth/fab_auth.h"
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/accounts/game_scene.h"

@@ -6,7 +6,7 @@
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/accounts/forms/form.h"
 #include "game/accounts/profile/quob_profile_module.h"
-#include "game/backend/ui/popup_viewer.h"
+#include "game/backend/ui/window_request.h"
 
 namespace vq {
 namespace {
@@ -25,7 +25,8 @@ void AccountInfoForm::OnEnable() {
         NicknameLabel->SetLiteral(result.DisplayName);
         ShowNickname();
     });
-    profile.GetAccountInfo({this, [this] { DisplayUI(); }});
+    // Whatever it answers, the form shows what the profile knows.
+    profile.GetAccountInfo(Ask(this, &AccountInfoForm::DisplayUI, LateAnswer::Ignore, OnFailure::Handle));
 }
 
 void AccountInfoForm::DisplayUI() {
@@ -52,10 +53,8 @@ void AccountInfoForm::ShowEditName() {
 
 void AccountInfoForm::UpdateNickname() {
     if (!RequireFilled({EditInput})) return;
-    const auto answered = [](const QuobUpdateDisplayNameResult& result) {
-        if (!result.IsSuccess) PopupViewer::ShowFabError(result.Error);
-    };
-    QuobModule::Get<IProfile>().UpdateDisplayName(EditInput->GetText(), {this, answered});
+    // Success shows through `OnDisplayNameUpdated`.
+    QuobModule::Get<IProfile>().UpdateDisplayName(EditInput->GetText(), Ask(this, [] {}));
 }
 
 void AccountInfoForm::OnLogout() {

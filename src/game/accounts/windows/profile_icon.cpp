@@ -1,9 +1,11 @@
 #include "game/accounts/windows/profile_icon.h"
 
+#include "game/accounts/accounts_prefabs.h"
+#include "game/accounts/auth_data.h"
 #include "game/accounts/profile/quob_profile_module.h"
-#include "game/backend/core/config/auth_data.h"
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/ui/ui_view.h"
+#include "game/backend/ui/window_request.h"
 
 namespace vq {
 namespace {
@@ -28,8 +30,10 @@ void ProfileIcon::OnSceneStart() {
 
     DisplayName();
     DisplayLevelData();
-    Profile().GetAccountInfo({this, drawName});
-    if (!QuobScriptable::Get<AuthData>().PreloadLevelData) Profile().GetProfileLevelDetail({this, drawLevel});
+    // It asks once for the scene and draws what the profile knows, so any answer is taken, even one that finds it off.
+    Profile().GetAccountInfo(Ask(this, drawName, LateAnswer::Take, OnFailure::Handle));
+    if (!QuobScriptable::Get<AuthData>().PreloadLevelData)
+        Profile().GetProfileLevelDetail(Ask(this, drawLevel, LateAnswer::Take, OnFailure::Handle));
     DrawAvatar();
 }
 

@@ -18,8 +18,10 @@ std::optional<QuobError> ReadBody(const CloudAnswer& answer, const Type& type, v
 }  // namespace
 
 void FabExecuter::Send(const std::optional<std::string>& ticket, Endpoint endpoint, const Json& request,
-                       const Type& bodyType, void* body, std::function<void(const std::optional<QuobError>&)> done) {
-    const auto finish = [=, &bodyType](const CloudAnswer& answer) { done(ReadBody(answer, bodyType, body)); };
+                       const Type& bodyType, void* body, Lifetime owner,
+                       std::function<void(const std::optional<QuobError>&)> done) {
+    const CloudClient::Completion finish(
+        owner, [=, &bodyType](const CloudAnswer& answer) { done(ReadBody(answer, bodyType, body)); });
     CloudClient& client = CloudClient::Current();
     ticket ? client.SendAs(*ticket, endpoint, request, finish) : client.Send(endpoint, request, finish);
 }

@@ -9,10 +9,20 @@ constexpr const char* kCoroutineRunnerTitle = "[QuobCorotineRunner]";
 
 /// Never destroyed: at exit, what the modules hold on to may be gone before them.
 auto& modules = *new std::vector<std::unique_ptr<QuobModule>>();
+Tracked& generation = *new Tracked();
 
 }  // namespace
 
+void QuobModule::NewLoginGeneration() {
+    generation.EndLifetime();
+}
+
+Lifetime QuobModule::LoginGeneration() {
+    return generation.GetLifetime();
+}
+
 void QuobModule::LogoutProcces() {
+    NewLoginGeneration();
     // By index, since a module may ask for another while it clears up.
     for (size_t i = 0; i < modules.size(); ++i) modules[i]->OnLogout();
 }

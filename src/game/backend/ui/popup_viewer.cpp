@@ -4,7 +4,7 @@
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/ui/popups/popups.h"
 #include "game/backend/ui/ui_view.h"
-#include "game/backend/ui/widgets/reward_drawer.h"
+#include "game/backend/ui/widgets/reward_view.h"
 
 namespace vq {
 namespace {
@@ -32,7 +32,7 @@ void PopupViewer::ShowItemPopup(const std::string& itemID, const std::string& ti
 }
 
 void PopupViewer::ShowRewardPopup(const std::optional<RewardObject>& prize) {
-    UIView::Show<RewardDrawer>(Prefabs().RewardPopup).Display(prize);
+    UIView::Show<RewardView>(Prefabs().RewardPopup).Display(prize);
 }
 
 void PopupViewer::ShowFabError(const std::optional<QuobError>& error) {

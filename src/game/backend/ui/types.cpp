@@ -2,14 +2,12 @@
 #include "game/backend/ui/base_badge.h"
 #include "game/backend/ui/game_context.h"
 #include "game/backend/ui/lists/base_scroller.h"
-#include "game/backend/ui/lists/scrollers.h"
-#include "game/backend/ui/lobby_context.h"
 #include "game/backend/ui/popups/loading_screen.h"
 #include "game/backend/ui/popups/popups.h"
 #include "game/backend/ui/widgets/base_tab.h"
 #include "game/backend/ui/widgets/long_click_trigger.h"
+#include "game/backend/ui/widgets/purchase_button.h"
 #include "game/backend/ui/widgets/quob_input_field.h"
-#include "game/backend/ui/widgets/reward_drawer.h"
 #include "game/backend/ui/widgets/simple_icon.h"
 #include "game/backend/ui/widgets/sprite_fitter.h"
 #include "game/backend/ui/widgets/ui_particle_system.h"
@@ -17,11 +15,10 @@
 namespace vq {
 
 void RegisterWindowKitTypes() {
-    RegisterTypes<CanvasRoot, GameContext, LobbyContext, ManualUpdateBadge>();
+    RegisterTypes<CanvasRoot, GameContext, ManualUpdateBadge>();
     RegisterTypes<SimplePopup, YesNoPopup, EditTextPopup, ItemPopup, LoadingScreen>();
-    RegisterTypes<BaseScroller, AvatarListScroller, SimpleItemScroller, ItemDependencyScroller, StoreContentScroller,
-                  StoreTitleScroller>();
-    RegisterTypes<BaseTab<std::string>, SimpleIcon, RewardDrawer, LongClickTrigger, QuobInputField, SpriteFitter,
+    RegisterTypes<BaseScroller>();
+    RegisterTypes<BaseTab<std::string>, SimpleIcon, PurchaseButton, LongClickTrigger, QuobInputField, SpriteFitter,
                   UIParticleSystem>();
 }
 

@@ -1,8 +1,8 @@
 #include "game/community/lobby/icons_panel.h"
 
 #include "engine/content/scenes.h"
-#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/ui/ui_view.h"
+#include "game/economy/economy_prefabs.h"
 
 namespace vq {
 namespace {

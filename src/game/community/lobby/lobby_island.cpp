@@ -1,7 +1,7 @@
 #include "game/community/lobby/lobby_island.h"
 
-#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/ui/ui_view.h"
+#include "game/economy/economy_prefabs.h"
 
 namespace vq {
 

@@ -1,6 +1,6 @@
 #include "game/economy/appearance/ui_mesh_change.h"
 
-#include "game/backend/ui/popup_viewer.h"
+#include "game/backend/ui/window_request.h"
 #include "game/economy/appearance/anim_mat_loader.h"
 #include "game/economy/appearance/shopfetcher.h"
 #include "game/economy/local/g_item.h"
@@ -110,7 +110,9 @@ void UIMeshChange::UnlockOrEquip() {
 void UIMeshChange::Buy(const GItem& item) {
     if (!Store) Store = &QuobModule::Get<IStore>();
     NavigationManager::SetActive("wait", true);
-    Store->PurchaseStoreItem(item.ia, item.storeid, "GD", item.price, {this, &UIMeshChange::onpurchase});
+    // The waiting panel must come down, so the answer is taken whatever the shop shows by then.
+    Store->PurchaseStoreItem(item.ia, item.storeid, "GD", item.price,
+                             Ask(this, &UIMeshChange::onpurchase, LateAnswer::Take, OnFailure::Handle));
 }
 
 void UIMeshChange::onpurchase(const QuobBaseResult& result) {

@@ -1,9 +1,9 @@
 #include "game/economy/crafting/crafting_window.h"
 
-#include "game/backend/core/config/economy_prefabs.h"
-#include "game/backend/ui/popup_viewer.h"
+#include "game/backend/ui/window_request.h"
 #include "game/economy/crafting/dependency_drawers.h"
 #include "game/economy/crafting/quob_crafting_module.h"
+#include "game/economy/economy_prefabs.h"
 #include "game/economy/inventory/quob_inventory_module.h"
 
 namespace vq {
@@ -64,7 +64,6 @@ void CraftingWindow::CraftItem() {
     const Ref<DraggableInventorySlot> slot = droppedSlot_;
     const std::string recipe = slot->Item()->InstanceID;
     const auto crafted = [this, slot, recipe](const QuobCraftResult& result) {
-        if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
         // The recipe of the request was used, whichever is in the forge by now.
         if (slot && slot->Item() && slot->Item()->InstanceID == recipe) {
             if (slot.Get() == droppedSlot_.Get()) ReleaseDroppedSlot();
@@ -80,7 +79,7 @@ void CraftingWindow::CraftItem() {
         if (!droppedSlot_) UnloadRecipe();
         PopupViewer::ShowItemPopup(result.CraftedItemInstance->ItemID, "You are successfully craft item");
     };
-    QuobModule::Get<ICrafting>().CraftItemFromRecipe(recipe, {this, crafted});
+    QuobModule::Get<ICrafting>().CraftItemFromRecipe(recipe, Ask(this, crafted));
 }
 
 void RecipeInventory::OnCreate() {
@@ -97,7 +96,7 @@ void RecipeInventory::OnEnable() {
         currentItems_ = result.RecipeItems();
         ItemsScroller->SpawnItems(QuobScriptable::Get<CraftPrefabs>().RecipeSlot, int(currentItems_.size()));
     };
-    QuobModule::Get<IQuobInventory>().GetInventory({this, loaded});
+    QuobModule::Get<IQuobInventory>().GetInventory(Ask(this, loaded, LateAnswer::Ignore, OnFailure::Handle));
 }
 
 void RecipeInventory::OnSlotSpawn(SceneObject& view, int index) {

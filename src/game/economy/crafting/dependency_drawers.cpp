@@ -1,13 +1,14 @@
 #include "game/economy/crafting/dependency_drawers.h"
 
 #include "engine/ui/theme.h"
-#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/core/config/icons_data.h"
-#include "game/backend/ui/avatar_utils.h"
-#include "game/backend/ui/popup_viewer.h"
 #include "game/backend/ui/texts/text_utils.h"
 #include "game/backend/ui/texts/txt_handlers.h"
+#include "game/backend/ui/window_request.h"
 #include "game/economy/crafting/quob_crafting_module.h"
+#include "game/economy/economy_prefabs.h"
+#include "game/economy/inventory/item_texts.h"
+#include "game/economy/items/item_sprites.h"
 #include "game/economy/items/quob_items_module.h"
 
 namespace vq {
@@ -53,12 +54,13 @@ void RecipeDependencyDrawer::Load(const std::string& recipeItemID, bool fromCach
     TargetContainer->SetActive(false);
     DependencyContainer->SetActive(false);
     const auto answered = [this](const QuobGetRecipeDependencyStateResult& result) {
-        if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
         Draw(result.ItemIDToCraft, result.DependencyState);
         OnGetDependency.Raise(result.DependencyState);
     };
-    if (fromCache) return Crafting().GetRecipeDependencyStateFromCache(recipeItemID, {this, answered});
-    Crafting().GetRecipeDependencyState(recipeItemID, {this, answered});
+    // Whichever recipe's answer comes draws, the earlier one's too, and so does one that finds the drawer hidden.
+    const auto done = Ask(this, answered, LateAnswer::Take);
+    if (fromCache) return Crafting().GetRecipeDependencyStateFromCache(recipeItemID, done);
+    Crafting().GetRecipeDependencyState(recipeItemID, done);
 }
 
 void RecipeDependencyDrawer::Draw(const std::string& itemToCraft, const CraftStateContainer& state) {
@@ -80,14 +82,14 @@ void ItemUpgradeDrawer::Load(const InventoryItemPtr& item, bool fromCache) {
         TextUtils::GetNextUpgradeCustomDataAsReadableText(*item, CustomDataTitleColor, CustomDataValueColor));
     UpgradeData->Object().SetActive(!UpgradeData->GetText().empty());
     const auto answered = [this](const QuobGetNextUpgradeStateResult& result) {
-        if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
         DrawDependencies(result.DependencyState);
         OnGetDependency.Raise(result.DependencyState);
     };
+    ShowAnew();
     if (fromCache) {
-        Crafting().GetItemNextUpgradeStateFromCache(item->InstanceID, {this, answered});
+        Crafting().GetItemNextUpgradeStateFromCache(item->InstanceID, Ask(this, answered));
     } else {
-        Crafting().GetItemNextUpgradeState(item->InstanceID, {this, answered});
+        Crafting().GetItemNextUpgradeState(item->InstanceID, Ask(this, answered));
     }
     if (Resize) FitHeight(*this);
 }

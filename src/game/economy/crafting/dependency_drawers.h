@@ -2,8 +2,8 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/backend/ui/lists/scrollers.h"
 #include "game/economy/inventory/quob_inventory_item.h"
+#include "game/economy/widgets/economy_scrollers.h"
 
 namespace vq {
 

@@ -1,9 +1,10 @@
 #include "game/economy/currency/currency_panel.h"
 
 #include "engine/content/templates.h"
-#include "game/backend/core/config/auth_data.h"
-#include "game/backend/core/config/economy_prefabs.h"
+#include "game/accounts/auth_data.h"
+#include "game/backend/ui/window_request.h"
 #include "game/economy/currency/quob_currency_module.h"
+#include "game/economy/economy_prefabs.h"
 
 namespace vq {
 
@@ -14,9 +15,11 @@ void CurrencyPanel::OnSceneStart() {
         // None before the first fill, which shows as no balances.
         return SpawnItems(GetSelectedCurrencies(currencies.CacheCurrencies().value_or(TextMap<QuobCurrency>())));
     }
-    currencies.GetProfileCurrencies({this, [this](const QuobGetCurrenciesResult& result) {
-                                         if (result.IsSuccess) SpawnItems(GetSelectedCurrencies(result.Currencies));
-                                     }});
+    // It asks once for the scene, so an answer that finds it hidden still fills it; without one it stays empty.
+    const auto fill = [this](const QuobGetCurrenciesResult& result) {
+        if (result.IsSuccess) SpawnItems(GetSelectedCurrencies(result.Currencies));
+    };
+    currencies.GetProfileCurrencies(Ask(this, fill, LateAnswer::Take, OnFailure::Handle));
 }
 
 TextMap<QuobCurrency> CurrencyPanel::GetSelectedCurrencies(const TextMap<QuobCurrency>& currencies) const {

@@ -1,6 +1,6 @@
 #include "game/economy/currency/currency_slot.h"
 
-#include "game/backend/ui/avatar_utils.h"
+#include "game/economy/items/item_sprites.h"
 
 namespace vq {
 

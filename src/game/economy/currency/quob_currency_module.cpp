@@ -1,8 +1,8 @@
 #include "game/economy/currency/quob_currency_module.h"
 
 #include "game/accounts/auth/quob_auth_module.h"
+#include "game/accounts/auth_data.h"
 #include "game/accounts/profile/signed_in.h"
-#include "game/backend/core/config/auth_data.h"
 #include "game/economy/currency/fab_currency.h"
 
 namespace vq {

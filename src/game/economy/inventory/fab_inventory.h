@@ -11,7 +11,7 @@ public:
     using ID = const std::string&;
 
     void GetInventory(ID profile, Reply<FunctionGetInventoryResult> reply) {
-        Execute(ServerFunctions::GetProfileInventoryMethod, FunctionBaseRequest{profile}, reply);
+        Execute(ServerFunctions::GetProfileInventoryMethod, FunctionGetInventoryRequest{{profile}}, reply);
     }
     void GetItemByInventoryID(ID profile, ID instance, Reply<FunctionGetInventoryItemResult> reply) {
         Execute(ServerFunctions::GetItemByInventoryIDMethod, FunctionKeyRequest{{profile}, instance}, reply);

@@ -2,19 +2,28 @@
 
 #include "base/error.h"
 #include "engine/ui/control.h"
-#include "game/backend/core/config/auth_data.h"
-#include "game/backend/ui/avatar_utils.h"
+#include "game/accounts/auth_data.h"
 #include "game/backend/ui/popup_viewer.h"
 #include "game/backend/ui/texts/text_utils.h"
+#include "game/backend/ui/window_request.h"
 #include "game/economy/crafting/dependency_drawers.h"
 #include "game/economy/crafting/quob_crafting_module.h"
+#include "game/economy/inventory/item_texts.h"
 #include "game/economy/inventory/quob_inventory_module.h"
+#include "game/economy/items/item_sprites.h"
+#include "protocol/economy/item_custom_data.h"
 
 namespace vq {
 namespace {
 
 IQuobInventory& Module() {
     return QuobModule::Get<IQuobInventory>();
+}
+
+/// Whether the horse wears it, rather than it being gear that is equipped.
+bool IsWorn(const QuobInventoryItem& item) {
+    const auto look = item.GetCustomData<ItemsCustomDataQuob>();
+    return look && (look->msnm >= 0 || look->mtnm >= 0);
 }
 
 /// Whether the login has already filled the caches that a dependency can be checked against.
@@ -41,6 +50,8 @@ void InventoryItemInfo::OnDestroy() {
 }
 
 void InventoryItemInfo::Draw(InventoryItemPtr item) {
+    // Shown for another item, it no longer hears what was asked about the one before.
+    ShowAnew();
     item_ = std::move(item);
     DrawFields();
     DrawCustomData();
@@ -49,7 +60,7 @@ void InventoryItemInfo::Draw(InventoryItemPtr item) {
 void InventoryItemInfo::DrawFields() {
     if (!item_) return;
     const QuobInventoryItem& item = *item_;
-    EquipButton->SetActive(item.IsEquippable && !item.Equipped);
+    EquipButton->SetActive((item.IsEquippable && !item.Equipped) || IsWorn(item));
     UnEquipButton->SetActive(item.Equipped);
     ConsumeButton->SetActive(item.IsConsumable);
     CountContainer->SetActive(item.IsConsumable);
@@ -91,14 +102,20 @@ void InventoryItemInfo::OnUpgradeDependency(const CraftStateContainer& state) {
 
 template <class Result>
 Callback<const Result&> InventoryItemInfo::CloseOnAnswer() {
-    return {this, [this](const Result& result) {
-                ClickClose();
-                if (!result.IsSuccess) PopupViewer::ShowFabError(result.Error);
-            }};
+    const auto close = [this](const Result& result) {
+        ClickClose();
+        if (!result.IsSuccess) PopupViewer::ShowFabError(result.Error);
+    };
+    return Ask(this, close, LateAnswer::Ignore, OnFailure::Handle);
 }
 
 void InventoryItemInfo::ClickEquip() {
-    if (item_) Module().EquipItem(item_->InstanceID, CloseOnAnswer<QuobChangeEquipStateResult>());
+    if (!item_) return;
+    // What the horse wears goes on its look, as Dress up puts it on.
+    if (!item_->IsEquippable && IsWorn(*item_)) {
+        return Module().GetItemByInstanceID(item_->InstanceID, CloseOnAnswer<QuobGetInventoryItemResult>());
+    }
+    Module().EquipItem(item_->InstanceID, CloseOnAnswer<QuobChangeEquipStateResult>());
 }
 
 void InventoryItemInfo::ClickUnequip() {
@@ -116,11 +133,10 @@ void InventoryItemInfo::ClickThowOut() {
 void InventoryItemInfo::ClickUpgrade() {
     if (!item_) return;
     const auto upgraded = [this](const QuobUpgradeItemResult& result) {
-        if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
         Draw(result.UpgradedItem);
         upgradeDrawer_->Load(item_, false);
     };
-    QuobModule::Get<ICrafting>().UpgradeItemToNextLevel(item_->InstanceID, {this, upgraded});
+    QuobModule::Get<ICrafting>().UpgradeItemToNextLevel(item_->InstanceID, Ask(this, upgraded));
 }
 
 }  // namespace vq

@@ -65,6 +65,8 @@ void QuobInventoryModule::UnlockLootboxTimer(ID instance, Done<QuobUnlockLootbox
         if (!IsSignedIn(owner)) return;
         OnLootboxTimerUnlocked.Raise(result.UpdatedInstance);
         UpdateRequest(ToQuobInventoryItem(body.UpdatedInstance));
+        // An early end of the wait was paid for.
+        Get<QuobCurrencyModule>().ChangeRequest(Get<QuobItemsModule>().LootboxTable().EarlyUnlock.CurrencyCode);
     };
     FabExecuter::Get<FabInventory>().UnlockLootboxTimer(SignedInID(), instance, Answer(done, take));
 }

@@ -3,7 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/theme.h"
-#include "game/backend/ui/avatar_utils.h"
+#include "game/economy/items/item_sprites.h"
 
 namespace vq {
 

@@ -1,10 +1,11 @@
 #include "game/economy/inventory/inventory_window.h"
 
-#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/ui/texts/txt_handlers.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/widgets/base_tab.h"
+#include "game/backend/ui/window_request.h"
 #include "game/economy/crafting/quob_crafting_module.h"
+#include "game/economy/economy_prefabs.h"
 #include "game/economy/inventory/inventory_item_info.h"
 #include "game/economy/inventory/inventory_slot.h"
 #include "game/economy/inventory/quob_inventory_module.h"
@@ -68,12 +69,13 @@ void Inventory::OnTabSpawn(SceneObject& tab, int index) {
 
 void Inventory::SelectCategory(const std::string& category) {
     currentCategory_ = category;
+    ShowAnew();
     ItemsScroller->Clear();
     LoadCategory();
 }
 
 void Inventory::LoadCategory() {
-    const Done<QuobGetInventoryResult> done{this, &Inventory::OnItems};
+    const Done<QuobGetInventoryResult> done = Ask(this, &Inventory::OnItems, LateAnswer::Ignore, OnFailure::Handle);
     if (currentCategory_ == UIUtils::ALL_MENU_TITLE) return Module().GetInventory(done);
     Module().GetInventoryByCategory(currentCategory_, done);
 }
@@ -131,7 +133,7 @@ void Equipments::Load() {
         currentItems_ = result.EquippedItems();
         ItemsScroller->SpawnItems(Prefabs().InventorySlot, int(currentItems_.size()));
     };
-    Module().GetInventory({this, loaded});
+    Module().GetInventory(Ask(this, loaded, LateAnswer::Ignore, OnFailure::Handle));
 }
 
 void Equipments::OnSlotSpawn(SceneObject& view, int index) {

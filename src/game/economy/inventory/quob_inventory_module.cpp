@@ -1,8 +1,8 @@
 #include "game/economy/inventory/quob_inventory_module.h"
 
 #include "game/accounts/auth/quob_auth_module.h"
+#include "game/accounts/auth_data.h"
 #include "game/accounts/profile/signed_in.h"
-#include "game/backend/core/config/auth_data.h"
 #include "game/economy/inventory/fab_inventory.h"
 #include "game/economy/items/catalog_utils.h"
 #include "game/economy/items/quob_items_module.h"
@@ -69,7 +69,9 @@ void QuobInventoryModule::GetItemByInstanceID(ID instance, Done<QuobGetInventory
 }
 
 void QuobInventoryModule::SetItemVoidByID(ID slot, Done<FunctionBoolResult> done) {
-    Fab().SetItemVoid(SignedInID(), slot, {[=](auto&) { done({true}); }, [=](auto&) { done({false}); }});
+    Fab().SetItemVoid(SignedInID(), slot,
+                      Reply<>(
+                          LoginGeneration(), [=](auto&) { done({true}); }, [=](auto&) { done({false}); }));
 }
 
 void QuobInventoryModule::SetItemDataByKey(ID instance, const std::string& key, const std::string& value,

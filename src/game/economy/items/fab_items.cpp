@@ -26,7 +26,7 @@ void FabItems::PurchaseItem(const FabPurchaseRequest& request, Reply<Purchase> r
         Purchase completed{purchase};
         reply.Succeed(completed);
     };
-    Execute(ServiceCalls::PurchaseItem, request.ToServiceRequest(), Reply<PurchaseItemResult>{finish, reply.onFailed});
+    Execute(ServiceCalls::PurchaseItem, request.ToServiceRequest(), reply.After<PurchaseItemResult>(finish));
 }
 
 void FabItems::GrantItems(std::string profileID, std::vector<std::string> itemsIDs, bool containPack,

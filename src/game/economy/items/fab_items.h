@@ -32,7 +32,7 @@ struct CompletedPurchase {
             CompletedPurchase completed{purchase, postStep};
             reply.Succeed(completed);
         };
-        return {complete, reply.onFailed};
+        return reply.template After<PostStep>(complete);
     }
 };
 

@@ -20,8 +20,7 @@ auto PurchaseReply(const FabPurchaseRequest& request, Done<Result> done, Event<c
         result.PurchasedCurrencies = completed.postStep.PurchasedCurrencies;
         fill(completed.postStep, result);
     };
-    return Answer(done, describe, [&purchased, buyer = request.ProfileID](const Result& result) {
-        if (!IsSignedIn(buyer)) return;
+    return Answer(QuobModule::LoginGeneration(), done, describe, [&purchased](const Result& result) {
         purchased.Raise(result);
         QuobModule::Get<QuobInventoryModule>().AddRequest(result.PurchasedInstances);
         QuobModule::Get<QuobCurrencyModule>().ChangeRequest(result.PriceCode);

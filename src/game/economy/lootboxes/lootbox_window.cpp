@@ -1,13 +1,14 @@
 #include "game/economy/lootboxes/lootbox_window.h"
 
+#include "engine/device/device.h"
 #include "engine/ui/markup.h"
 #include "game/backend/core/config/common_prefabs.h"
-#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/core/config/icons_data.h"
-#include "game/backend/ui/popup_viewer.h"
 #include "game/backend/ui/texts/txt_handlers.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/widgets/simple_icon.h"
+#include "game/backend/ui/window_request.h"
+#include "game/economy/economy_prefabs.h"
 #include "game/economy/inventory/quob_inventory_module.h"
 #include "game/economy/items/catalog_utils.h"
 #include "game/economy/items/quob_items_module.h"
@@ -38,19 +39,20 @@ void LootBoxWindow::OnDestroy() {
 void LootBoxWindow::OnEnable() {
     Scroller->Clear();
     Load();
+    Every(1, 1, [this] { ShowUnlockPrice(); });
 }
 
 void LootBoxWindow::Load() {
     OpenBtn->SetActive(false);
     UnlockBtn->SetActive(false);
     const auto loaded = [this](const QuobGetLootboxesResult& result) {
-        // A window that was closed in the meantime asks again when it opens.
-        if (!result.IsSuccess || !IsRunning()) return;
+        if (!result.IsSuccess) return;
         Group->SetAllOff();
         currentBoxes_ = result.Lootboxes;
         Scroller->SpawnItems(QuobScriptable::Get<LootboxPrefabs>().LootBoxSlot, int(currentBoxes_.size()));
     };
-    Module().GetLootboxes({this, loaded});
+    // A window that was closed in the meantime asks again when it opens.
+    Module().GetLootboxes(Ask(this, loaded, LateAnswer::Ignore, OnFailure::Handle));
 }
 
 void LootBoxWindow::OnSlotSpawn(SceneObject& view, int index) {
@@ -65,16 +67,22 @@ void LootBoxWindow::OnBoxSelected(const LootboxItemPtr& box, LootBoxSlot& slot) 
     selectedSlot_ = &slot;
     OpenBtn->SetActive(!box->LockedByTimer());
     UnlockBtn->SetActive(box->LockedByTimer());
+    ShowUnlockPrice();
+}
+
+void LootBoxWindow::ShowUnlockPrice() {
+    if (!UnlockPrice || !selectedBox_ || !selectedBox_->UnlockDate) return;
+    const EarlyUnlockPrice& early = QuobModule::Get<QuobItemsModule>().LootboxTable().EarlyUnlock;
+    UnlockPrice->Display(early.For(*selectedBox_->UnlockDate - Device::Now()));
 }
 
 void LootBoxWindow::OpenLootBox() {
     if (!selectedBox_) return;
     const auto opened = [this](const QuobOpenLootboxResult& result) {
-        if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
         Load();
         UIView::Show<LootBoxResult>(QuobScriptable::Get<LootboxPrefabs>().LootBoxResult).Display(result);
     };
-    Module().OpenLootbox(selectedBox_->ItemID, selectedBox_->InstanceID, {this, opened});
+    Module().OpenLootbox(selectedBox_->ItemID, selectedBox_->InstanceID, Ask(this, opened));
 }
 
 void LootBoxWindow::UnlockLootBox() {
@@ -82,13 +90,12 @@ void LootBoxWindow::UnlockLootBox() {
     const Ref<LootBoxSlot> slot = selectedSlot_;
     const std::string box = selectedBox_->InstanceID;
     const auto unlocked = [this, slot, box](const QuobUnlockLootboxTimerResult& result) {
-        if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
         // The slot of the request, unless a reload has given it another box since.
         if (!slot || !slot->Box() || slot->Box()->InstanceID != box) return;
         slot->Configurate(result.UpdatedInstance, Group);
         if (slot.Get() == selectedSlot_.Get()) OnBoxSelected(result.UpdatedInstance, *slot);
     };
-    Module().UnlockLootboxTimer(box, {this, unlocked});
+    Module().UnlockLootboxTimer(box, Ask(this, unlocked));
 }
 
 void LootBoxSlot::OnCreate() {
@@ -163,7 +170,8 @@ void LootBoxBadge::OnEnable() {
 
 void LootBoxBadge::AskServer() {
     const auto counted = [this](const QuobBadgeResult& result) { UpdateCount(result.IsSuccess ? result.Count : 0); };
-    Module().GetLootboxesBadge({this, counted});
+    // A badge shows the last answer that came, whether or not it is on by then.
+    Module().GetLootboxesBadge(Ask(this, counted, LateAnswer::Take, OnFailure::Handle));
 }
 
 }  // namespace vq

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/backend/ui/widgets/purchase_button.h"
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -17,9 +19,10 @@ class SimpleIcon;
 class LootBoxWindow : public Component {
 public:
     Ref<SceneObject> OpenBtn, UnlockBtn;
+    Ref<PurchaseButton> UnlockPrice;  ///< On the unlock button: what ending the wait now costs.
     Ref<BaseScroller> Scroller;
     Ref<ToggleGroup> Group;
-    COMPONENT(LootBoxWindow, OpenBtn, UnlockBtn, Scroller, Group);
+    COMPONENT(LootBoxWindow, OpenBtn, UnlockBtn, UnlockPrice, Scroller, Group);
 
     const LootboxItemPtr& SelectedBox() const { return selectedBox_; }
 
@@ -35,6 +38,8 @@ private:
     void Load();
     void OnSlotSpawn(SceneObject& slot, int index);
     void OnBoxSelected(const LootboxItemPtr& box, LootBoxSlot& slot);
+    /// The price falls as the wait runs down.
+    void ShowUnlockPrice();
 
     LootboxItems currentBoxes_;
     LootboxItemPtr selectedBox_;

@@ -19,6 +19,9 @@ public:
     void GetRouletteTable(Done<QuobGetRouletteTableResult> done);
     /// When it calls back, the inventory holds the prize and the balances are being refetched.
     void Spin(Done<QuobSpinRouletteResult> done);
+
+private:
+    QuobPrice spinPrice_;  ///< As the last table said; it is refetched after each spin.
 };
 
 using IRoulette = QuobRouletteModule;

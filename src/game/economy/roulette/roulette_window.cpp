@@ -2,9 +2,10 @@
 
 #include "base/log.h"
 #include "engine/ui/layout_group.h"
-#include "game/backend/core/config/economy_prefabs.h"
-#include "game/backend/ui/avatar_utils.h"
 #include "game/backend/ui/popup_viewer.h"
+#include "game/backend/ui/window_request.h"
+#include "game/economy/economy_prefabs.h"
+#include "game/economy/items/item_sprites.h"
 #include "game/economy/roulette/quob_roulette_module.h"
 #include "game/economy/roulette/roulette_scroller.h"
 
@@ -52,7 +53,7 @@ std::vector<RoulettePosition> RouletteWindow::PoolOf(const std::vector<RouletteP
 void RouletteWindow::OnEnable() {
     SetAnimating(false);
     Clear();
-    QuobModule::Get<IRoulette>().GetRouletteTable({this, &RouletteWindow::OnTable});
+    QuobModule::Get<IRoulette>().GetRouletteTable(Ask(this, &RouletteWindow::OnTable));
 }
 
 void RouletteWindow::Clear() {
@@ -63,7 +64,12 @@ void RouletteWindow::Clear() {
 }
 
 void RouletteWindow::OnTable(const QuobGetRouletteTableResult& result) {
-    if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
+    const QuobPrice& price = result.Table.SpinPrice;
+    if (SpinPrice) {
+        SpinPrice->Display(price);
+        SpinPrice->CurrencyIcon->Object().SetActive(price.IsValid());
+        SpinPrice->CurrencyValue->Object().SetActive(price.IsValid());
+    }
     const std::vector<RoulettePosition>& positions = result.Table.Positions;
     // With nothing to win there is no strip, and nothing to spin for.
     if (positions.empty()) return;
@@ -80,7 +86,7 @@ void RouletteWindow::OnTable(const QuobGetRouletteTableResult& result) {
 void RouletteWindow::OnSpinClick() {
     SpinButton->SetInteractable(false);
     ShowPrize("");
-    QuobModule::Get<IRoulette>().Spin({this, &RouletteWindow::OnSpin});
+    QuobModule::Get<IRoulette>().Spin(Ask(this, &RouletteWindow::OnSpin, LateAnswer::Ignore, OnFailure::Handle));
 }
 
 void RouletteWindow::OnSpin(const QuobSpinRouletteResult& result) {

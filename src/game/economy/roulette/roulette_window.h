@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/backend/ui/lists/preload_scroller.h"
+#include "game/backend/ui/widgets/purchase_button.h"
 #include "protocol/economy/roulette.h"
 
 namespace vq {
@@ -37,13 +38,14 @@ class RouletteWindow : public Component {
 public:
     Ref<RouletteScroller> Scroller;
     Ref<Button> SpinButton;
-    Ref<Button> CloseButton;       ///< Off while the strip runs.
-    Ref<Text> PrizeTitle;          ///< The name of the last prize, once the strip has stopped on it.
-    Ref<SceneObject> PrizeHint;    ///< Stands in the prize's place while there is none to show.
-    int AnimationCircleCount = 1;  ///< How many more copies of the strip a spin runs through.
-    float AnimationSpeed = 2000;   ///< Canvas units per second; also the pace of the slowing down.
-    int MinPoolCount = 30;         ///< The fewest slots in the strip.
-    COMPONENT(RouletteWindow, Scroller, SpinButton, CloseButton, PrizeTitle, PrizeHint, AnimationCircleCount,
+    Ref<PurchaseButton> SpinPrice;  ///< On the spin button: what a spin costs.
+    Ref<Button> CloseButton;        ///< Off while the strip runs.
+    Ref<Text> PrizeTitle;           ///< The name of the last prize, once the strip has stopped on it.
+    Ref<SceneObject> PrizeHint;     ///< Stands in the prize's place while there is none to show.
+    int AnimationCircleCount = 1;   ///< How many more copies of the strip a spin runs through.
+    float AnimationSpeed = 2000;    ///< Canvas units per second; also the pace of the slowing down.
+    int MinPoolCount = 30;          ///< The fewest slots in the strip.
+    COMPONENT(RouletteWindow, Scroller, SpinButton, SpinPrice, CloseButton, PrizeTitle, PrizeHint, AnimationCircleCount,
               AnimationSpeed, MinPoolCount);
 
     bool IsAnimationNow() const { return isAnimationNow_; }

@@ -32,7 +32,8 @@ void FabStore::GetStoreItemByID(std::string profileID, std::string storeID, std:
     Execute(ServerFunctions::GetStoreItemByIDMethod, About(profileID, storeID, itemID), reply);
 }
 
-void FabStore::PrePurchaseValidation(std::string profileID, std::string storeID, std::string itemID, Reply<> reply) {
+void FabStore::PrePurchaseValidation(std::string profileID, std::string storeID, std::string itemID,
+                                     Reply<FunctionPreStorePurchaseResult> reply) {
     Execute(ServerFunctions::PreStorePurchaseProccessMethod, About(profileID, storeID, itemID), reply);
 }
 
@@ -42,7 +43,7 @@ void FabStore::PurchaseItem(const FabPurchaseRequest& request, Reply<Purchase> r
                                                           request.ItemType == ItemType::PACKS};
         Execute(ServerFunctions::PostStorePurchaseProccessMethod, bought, Purchase::Awaiting(purchase, reply));
     };
-    Execute(ServiceCalls::PurchaseItem, request.ToServiceRequest(), Reply<PurchaseItemResult>{report, reply.onFailed});
+    Execute(ServiceCalls::PurchaseItem, request.ToServiceRequest(), reply.After<PurchaseItemResult>(report));
 }
 
 void FabStore::RevokeItemLimitation(std::string profileID, std::string storeID, std::string itemID,

@@ -1,11 +1,11 @@
 #include "game/economy/store/special_offers.h"
 
 #include "engine/device/device.h"
-#include "game/backend/core/config/economy_prefabs.h"
-#include "game/backend/ui/avatar_utils.h"
-#include "game/backend/ui/popup_viewer.h"
 #include "game/backend/ui/texts/time_utils.h"
 #include "game/backend/ui/ui_view.h"
+#include "game/backend/ui/window_request.h"
+#include "game/economy/economy_prefabs.h"
+#include "game/economy/items/item_sprites.h"
 #include "game/economy/store/quob_store_module.h"
 #include "protocol/economy/store_settings.h"
 
@@ -37,9 +37,11 @@ void SpecialOfferFrameLoader::OnEnable() {
         if (frame) frame->Object().SetActive(false);
     }
     IStore& store = QuobModule::Get<IStore>();
-    store.GetSpecialOffers({this, [this](const QuobGetSpecialOffersResult& result) {
-                                if (result.IsSuccess) DrawOffers(result.Offers);
-                            }});
+    // The strip is a quiet part of the lobby: without offers it stays empty.
+    const auto draw = [this](const QuobGetSpecialOffersResult& result) {
+        if (result.IsSuccess) DrawOffers(result.Offers);
+    };
+    store.GetSpecialOffers(Ask(this, draw, LateAnswer::Ignore, OnFailure::Handle));
     Listen(store.OnItemPurchased, &SpecialOfferFrameLoader::OnItemPurchased);
 }
 
@@ -64,6 +66,7 @@ void SpecialOfferFrameLoader::OnItemPurchased(const QuobPurchaseStoreItemResult&
 }
 
 void SpecialOfferWindow::Load(const QuobSpecialOffer& offer) {
+    ShowAnew();
     SpecialOfferFrame::Load(offer);
     DisplayName->SetLiteral(offer.DisplayName);
     Descrition->SetLiteral(offer.Description);
@@ -73,11 +76,10 @@ void SpecialOfferWindow::Load(const QuobSpecialOffer& offer) {
 void SpecialOfferWindow::Purchase(const std::string& code, int value) {
     if (!Offer) return;
     QuobModule::Get<IStore>().PurchaseStoreItem(Offer->ItemID, Offer->StoreID, code, value,
-                                                {this, &SpecialOfferWindow::OnPurchase});
+                                                Ask(this, &SpecialOfferWindow::OnPurchase));
 }
 
-void SpecialOfferWindow::OnPurchase(const QuobPurchaseStoreItemResult& result) {
-    if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
+void SpecialOfferWindow::OnPurchase(const QuobPurchaseStoreItemResult&) {
     PopupViewer::ShowSimplePopup(
         {.Title = "Success Purchase", .Body = "Congratulations! you have successfully purchased an item."});
     CloseWindow();

@@ -1,8 +1,8 @@
 #include "game/economy/store/store_purchase_button.h"
 
 #include "engine/ui/layout_group.h"
-#include "game/backend/core/config/economy_prefabs.h"
 #include "game/backend/ui/texts/text_utils.h"
+#include "game/economy/economy_prefabs.h"
 
 namespace vq {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/widgets/purchase_button.h"
+#include "game/backend/ui/widgets/purchase_button.h"
 #include "protocol/economy/store.h"
 
 namespace vq {

@@ -1,7 +1,7 @@
 #include "game/economy/store/store_window.h"
 
-#include "game/backend/core/config/economy_prefabs.h"
-#include "game/backend/ui/popup_viewer.h"
+#include "game/backend/ui/window_request.h"
+#include "game/economy/economy_prefabs.h"
 #include "game/economy/store/quob_store_module.h"
 #include "game/economy/store/store_title.h"
 
@@ -12,16 +12,13 @@ void StoreWindow::OnEnable() {
     ContentScroller->HideAll();
     IStore& store = QuobModule::Get<IStore>();
     if (LoadType == StoreLoad::LOAD_PER_TITLE) {
-        return store.GetStoreTitles({this, [this](const QuobGetStoreTitlesResult& result) {
-                                         if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
-                                         SpawnTabs(result.StoreTitles);
-                                     }});
+        return store.GetStoreTitles(
+            Ask(this, [this](const QuobGetStoreTitlesResult& result) { SpawnTabs(result.StoreTitles); }));
     }
-    store.GetStores({this, [this](const QuobGetStoresResult& result) {
-                         if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
-                         stores_ = result.Stores;
-                         SpawnTabs({stores_.begin(), stores_.end()});
-                     }});
+    store.GetStores(Ask(this, [this](const QuobGetStoresResult& result) {
+        stores_ = result.Stores;
+        SpawnTabs({stores_.begin(), stores_.end()});
+    }));
 }
 
 void StoreWindow::SpawnTabs(const std::vector<QuobStoreTitle>& tabs) {
@@ -40,11 +37,10 @@ void StoreWindow::SelectStore(const QuobStoreTitle& tab) {
         if (store != stores_.end()) SpawnItems(store->Items);
         return;
     }
-    QuobModule::Get<IStore>().GetStoreByID(tab.ID, {this, [this](const QuobGetStoreResult& result) {
-                                                        if (!result.IsSuccess)
-                                                            return PopupViewer::ShowFabError(result.Error);
-                                                        SpawnItems(result.Store.Items);
-                                                    }});
+    // The tab last chosen is the one shown, so an earlier tab's late answer is dropped.
+    ShowAnew();
+    QuobModule::Get<IStore>().GetStoreByID(
+        tab.ID, Ask(this, [this](const QuobGetStoreResult& result) { SpawnItems(result.Store.Items); }));
 }
 
 void StoreWindow::SpawnItems(std::vector<QuobStoreItem> items) {

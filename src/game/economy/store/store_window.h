@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/toggle.h"
-#include "game/backend/ui/lists/scrollers.h"
+#include "game/economy/widgets/economy_scrollers.h"
 
 namespace vq {
 

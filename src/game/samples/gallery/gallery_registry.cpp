@@ -22,7 +22,7 @@ void GalleryRegistry::OnCreate() {
     GameGUI::RegisterP("gallerylower", {this, [this] { Hoist(false); }});
     GameGUI::RegisterP("galleryclock", {});
     const double opened = Time::UnscaledNow();
-    GameGUI::GetVal2("galleryclock")->SetObj([opened] { return GUIValue(int(Time::UnscaledNow() - opened)); });
+    GameGUI::GetVal2("galleryclock")->SetObj({this, [opened] { return GUIValue(int(Time::UnscaledNow() - opened)); }});
 }
 
 void GalleryRegistry::Hoist(bool up) {

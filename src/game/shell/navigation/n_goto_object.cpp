@@ -1,7 +1,7 @@
 #include "game/shell/navigation/n_goto_object.h"
 
 #include "engine/ui/image.h"
-#include "game/accounts/platform/firbas.h"
+#include "game/platform/firbas.h"
 #include "game/shell/assets/asset_manager.h"
 #include "game/shell/navigation/navigation_manager.h"
 

@@ -21,7 +21,7 @@ using GUIArguments = std::span<const GUIValue>;
 
 /// An entry of the registry, shared with every widget that has looked it up.
 struct GUIVal {
-    using val = std::function<GUIValue()>;
+    using val = Getter<GUIValue>;
     using valwithparam = Callback<GUIArguments>;
 
     val obj;                             ///< The value getter.
@@ -32,9 +32,9 @@ struct GUIVal {
     void Invoke(GUIArguments arguments) const;
 };
 
-/// A typed value getter.
+/// A typed value getter, which gives nothing once its owner has gone.
 template <class T>
-using VALVAL = std::function<T()>;
+using VALVAL = Getter<T>;
 
 template <class T>
 struct GUIValt {

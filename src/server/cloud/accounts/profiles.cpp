@@ -1,5 +1,6 @@
 #include "server/cloud/accounts/profiles.h"
 
+#include "protocol/accounts/account.h"
 #include "server/cloud/accounts/account_rate.h"
 #include "server/cloud/feature.h"
 

@@ -1,6 +1,7 @@
 #include "server/cloud/accounts/tickets.h"
 
 #include "base/crypto.h"
+#include "protocol/accounts/login.h"
 #include "server/cloud/feature.h"
 
 namespace vq::server {

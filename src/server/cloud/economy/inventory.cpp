@@ -1,6 +1,7 @@
 #include "server/cloud/economy/inventory.h"
 
 #include "protocol/constants.h"
+#include "server/cloud/economy/ledger.h"
 #include "server/cloud/economy/wallet.h"
 
 /// The living instances of owner ?1 at time ?2, as `Inventory::Select` reads them.
@@ -93,7 +94,9 @@ int Inventory::ChangeUses(ItemInstance& instance, int64_t by) {
 }
 
 void Inventory::Remove(const ItemInstance& instance) {
-    call_.db.Execute("DELETE FROM items WHERE id = ? AND owner = ?", RowOf(instance.ItemInstanceId), owner_);
+    const int64_t row = RowOf(instance.ItemInstanceId);
+    if (call_.db.Execute("DELETE FROM items WHERE id = ? AND owner = ?", row, owner_) > 0)
+        Ledger::Instance(call_, owner_, row, instance.ItemId, -1);
 }
 
 void Inventory::Erase() {
@@ -126,13 +129,18 @@ ItemInstance Inventory::Create(const CatalogEntry& item, const QuobPrice& price)
     std::optional<Date> expires;
     if (item.LifeSeconds()) {
         expires = call_.now + std::chrono::seconds(*item.LifeSeconds());
+        for (const int64_t row : call_.db.All<int64_t>(
+                 "SELECT id FROM items WHERE owner = ? AND item = ? AND expires <= ?", owner_, item.ItemId, call_.now))
+            Ledger::Instance(call_, owner_, row, item.ItemId, -1);
         call_.db.Execute("DELETE FROM items WHERE owner = ? AND item = ? AND expires <= ?", owner_, item.ItemId,
                          call_.now);
     }
     call_.db.Execute(
         "INSERT INTO items (owner, item, uses, expires, purchased, currency, price) VALUES (?,?,?,?,?,?,?)", owner_,
         item.ItemId, uses, expires, call_.now, price.CurrencyID, price.CurrencyValue);
-    return std::move(Select(OWNED_ITEMS "AND id = last_insert_rowid()").front());
+    ItemInstance created = std::move(Select(OWNED_ITEMS "AND id = last_insert_rowid()").front());
+    Ledger::Instance(call_, owner_, RowOf(created.ItemInstanceId), item.ItemId, 1);
+    return created;
 }
 
 }  // namespace vq::server

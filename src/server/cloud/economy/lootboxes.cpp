@@ -1,5 +1,6 @@
 #include "server/cloud/economy/inventory.h"
 #include "server/cloud/economy/rewards.h"
+#include "server/cloud/economy/wallet.h"
 #include "server/cloud/feature.h"
 
 namespace vq::server {
@@ -82,16 +83,27 @@ FunctionGrantItemsResult Open(Call& call, const OpenLootBoxRequest& request) {
     return {call.profile, std::move(loot.GrantedInstances), std::move(loot.GrantedCurrencies)};
 }
 
+/// An early end of a wait is paid by the time that was left.
 FunctionUnlockLootboxTimerResult UnlockTimer(Call& call, const FunctionKeyRequest& request) {
     Inventory inventory(call, call.profile);
     ItemInstance box = inventory.RequireUsable(request.Key);
     RequireContainer(call, box);
+    const QuobLootboxTable& table = call.Get<Catalog>().Published().LootboxTable;
+    const LootBoxEntity* entity = table.LootBoxDropTable.Find(box.ItemId);
+    if (entity && IsLocked(*entity, box, call.now)) {
+        const QuobPrice price = table.EarlyUnlock.For(*entity->UnlockDate(box) - call.now);
+        if (price.CurrencyValue > 0) Wallet(call, call.profile).Spend(price.CurrencyID, price.CurrencyValue);
+    }
     box.SetFlag(ItemDataKeys::TimerUnlockKey, true);
     inventory.Save(box);
     return {std::move(box)};
 }
 
 void CheckTable(const Features& features) {
+    const EarlyUnlockPrice& early = features.Get<Catalog>().Published().LootboxTable.EarlyUnlock;
+    CheckCurrencies(features, {{early.CurrencyCode, early.Amount}}, "early unlock of lootboxes");
+    if (early.Amount < 0 || early.StepMinutes <= 0)
+        throw InputError("the early unlock of lootboxes needs an amount of 0 or more and a step of a minute or more");
     for (const auto& [id, box] : features.Get<Catalog>().Published().LootboxTable.LootBoxDropTable) {
         const std::string where = fmt::format("lootbox '{}'", id);
         RewardObject everything{.Lootboxes = {id}};

@@ -1,9 +1,9 @@
 #include "server/cloud/economy/stores.h"
 
 #include "server/cloud/accounts/levels.h"
+#include "server/cloud/allowances.h"
 #include "server/cloud/economy/catalog.h"
 #include "server/cloud/economy/offers.h"
-#include "server/cloud/economy/purchase_limits.h"
 #include "server/cloud/feature.h"
 
 namespace vq::server {
@@ -34,9 +34,19 @@ const ShelfItem& RequireOnSale(Call& call, const std::string& storeID, const std
     return item;
 }
 
+/// How often `Call::profile` has bought a limited store item in the current period.
+Allowance PurchaseLimit(Call& call, std::string_view storeID, const ShelfItem& item) {
+    return {call, fmt::format("store/{}", storeID), item.ItemID, item.QuanityLimitPeriod, item.QuantityLimit};
+}
+
+void RequireLeft(const Allowance& limit) {
+    if (!limit.Allows()) Refuse(ErrorCode::STORE_ITEM_NOT_AVAILABLE, "You have bought all of those");
+}
+
 std::optional<StoreLimitationInfo> Limitation(Call& call, std::string_view storeID, const ShelfItem& item) {
     if (!item.HasQuantityLimit) return std::nullopt;
-    return PurchaseLimit(call, storeID, item).Info();
+    const Allowance limit = PurchaseLimit(call, storeID, item);
+    return StoreLimitationInfo{item.QuanityLimitPeriod, limit.Limit(), limit.Left(), limit.Ends()};
 }
 
 QuobStoreItem Shown(Call& call, const std::string& storeID, const ShelfItem& item) {
@@ -104,7 +114,7 @@ FunctionSpecialOffersResult GetOffers(Call& call) {
 FunctionPreStorePurchaseResult BeforePurchase(Call& call, const FunctionStoreItemRequest& request) {
     NoteZoneOffset(call, request.TimeZoneOffset);
     const ShelfItem& item = RequireOnSale(call, request.StoreID, request.ItemID);
-    if (item.HasQuantityLimit) PurchaseLimit(call, request.StoreID, item).RequireLeft();
+    if (item.HasQuantityLimit) RequireLeft(PurchaseLimit(call, request.StoreID, item));
     return {true};
 }
 
@@ -125,7 +135,11 @@ FunctionRevokeLimitationResult RevokeLimit(Call& call, const FunctionStoreItemRe
 
 const Amounts& TakeFromStore(Call& call, const std::string& storeID, const std::string& itemID) {
     const ShelfItem& item = RequireOnSale(call, storeID, itemID);
-    if (item.HasQuantityLimit) PurchaseLimit(call, storeID, item).CountPurchase();
+    if (item.HasQuantityLimit) {
+        Allowance limit = PurchaseLimit(call, storeID, item);
+        RequireLeft(limit);
+        limit.Use();
+    }
     if (IsOfferStore(storeID)) CloseOffer(call, *OpenOffer(call, storeID, item));
     return item.Prices;
 }
@@ -134,13 +148,13 @@ void AddStores(Features& features) {
     features.Emplace<Shelves>(features);
     features.Emplace<ClanMembership>();
     features.Emplace<StatisticValues>();
-    // Even those that only look are writes, since they note the player's time zone.
-    features.Write(ServerFunctions::GetAllStoresMethod, Right::Owner, GetStores);
-    features.Write(ServerFunctions::GetAllStoreTitlesMethod, Right::Owner, GetTitles);
-    features.Write(ServerFunctions::GetStoreByIDMethod, Right::Owner, GetStore);
-    features.Write(ServerFunctions::GetStoreItemByIDMethod, Right::Owner, GetItem);
-    features.Write(ServerFunctions::PreStorePurchaseProccessMethod, Right::Owner, BeforePurchase);
-    features.Write(ServerFunctions::PostStorePurchaseProccessMethod, Right::Owner, AfterPurchase);
+    // Those that look note the player's time zone, and write only when it has changed.
+    features.ReadUnlessWriting(ServerFunctions::GetAllStoresMethod, Right::Owner, GetStores);
+    features.ReadUnlessWriting(ServerFunctions::GetAllStoreTitlesMethod, Right::Owner, GetTitles);
+    features.ReadUnlessWriting(ServerFunctions::GetStoreByIDMethod, Right::Owner, GetStore);
+    features.ReadUnlessWriting(ServerFunctions::GetStoreItemByIDMethod, Right::Owner, GetItem);
+    features.ReadUnlessWriting(ServerFunctions::PreStorePurchaseProccessMethod, Right::Owner, BeforePurchase);
+    features.ReadUnlessWriting(ServerFunctions::PostStorePurchaseProccessMethod, Right::Owner, AfterPurchase);
     features.Write(ServerFunctions::RevokeStoreItemLimitationMethod, Right::Operator, RevokeLimit);
     features.Read(ServerFunctions::GetSpecialOffersMethod, Right::Owner, GetOffers);
 }

@@ -1,5 +1,6 @@
 #include "server/cloud/economy/wallet.h"
 
+#include "server/cloud/economy/ledger.h"
 #include "server/cloud/feature.h"
 
 namespace vq::server {
@@ -27,8 +28,10 @@ FunctionChangeCurrencyResult SubtractCurrency(Call& call, const FunctionChangeCu
 }
 
 void GrantStartingBalances(Call& call) {
-    for (const auto& [code, currency] : call.Get<CurrencyDefinitions>())
+    for (const auto& [code, currency] : call.Get<CurrencyDefinitions>()) {
         call.db.Execute("INSERT INTO wallets VALUES (?, ?, ?, ?)", call.profile, code, currency.Starting, call.now);
+        Ledger::Currency(call, call.profile, code, currency.Starting);
+    }
 }
 
 }  // namespace
@@ -37,7 +40,8 @@ void GrantStartingBalances(Call& call) {
 struct Wallet::Balance {
     const CurrencyDefinition& currency;
     int64_t amount;
-    Date since;  ///< When the wait for the next unit began.
+    Date since;      ///< When the wait for the next unit began.
+    int64_t stored;  ///< What the wallet's row holds, before recharging; 0 without one.
 
     bool IsRecharging() const { return currency.RechargeSeconds > 0 && amount < currency.RechargeMax; }
 
@@ -97,7 +101,7 @@ Wallet::Balance Wallet::Read(const std::string& code) const {
     const auto [amount, since] =
         call_.db.One<int64_t, Date>("SELECT amount, since FROM wallets WHERE owner = ? AND code = ?", owner_, code)
             .value_or(std::tuple<int64_t, Date>());
-    Balance balance{*currency, amount, since};
+    Balance balance{*currency, amount, since, amount};
     balance.RechargeUntil(call_.now);
     return balance;
 }
@@ -110,6 +114,9 @@ QuobCurrency Wallet::Change(const std::string& code, int64_t by) {
     if (by > std::numeric_limits<int>::max() - balance.amount)
         Refuse(ServiceCode::InvalidParams, ErrorCode::INVALID_INPUT, "There is no room for more " + name);
     balance.amount += by;
+    // Units that recharged since the row was written count as a change of their own.
+    Ledger::Currency(call_, owner_, code, balance.amount - by - balance.stored);
+    Ledger::Currency(call_, owner_, code, by);
     call_.db.Execute("INSERT INTO wallets VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET amount = ?3, since = ?4",
                      owner_, code, balance.amount, balance.since);
     return balance.Shown(code, call_.now);

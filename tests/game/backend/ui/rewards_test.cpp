@@ -1,10 +1,11 @@
 #include "art/icons/icon_sprite.h"
 #include "game/backend/core/config/icons_data.h"
-#include "game/backend/ui/avatar_utils.h"
 #include "game/backend/ui/popup_viewer.h"
 #include "game/backend/ui/texts/text_utils.h"
 #include "game/backend/ui/widgets/simple_icon.h"
+#include "game/economy/inventory/item_texts.h"
 #include "game/economy/inventory/quob_inventory_item.h"
+#include "game/economy/items/item_sprites.h"
 #include "game/economy/items/quob_items_module.h"
 #include "support/online_game.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The templates of the popups, the shared widgets and the account windows, a table for each feature.
+// The templates of the popups and the shared widgets.
 
 #include "engine/scene/component.h"
 #include "game/backend/core/config/quob_scriptable.h"
@@ -19,18 +19,6 @@ struct CommonPrefabs : QuobScriptable {
     static constexpr std::string_view ResourcePath = "Scriptable/CommonPrefabs";
     Ref<SceneObject> Canvas, BaseTab, IconsPanel, PurchaseButton, SimpleIcon, GameContext;
     RECORD(CommonPrefabs, Canvas, BaseTab, IconsPanel, PurchaseButton, SimpleIcon, GameContext);
-};
-
-struct AuthPrefabs : QuobScriptable {
-    static constexpr std::string_view ResourcePath = "Scriptable/AuthPrefabs";
-    Ref<SceneObject> LoginForm, RegisterForm, RecoveryForm, Background, NickSelectionForm;
-    RECORD(AuthPrefabs, LoginForm, RegisterForm, RecoveryForm, Background, NickSelectionForm);
-};
-
-struct ProfilePrefabs : QuobScriptable {
-    static constexpr std::string_view ResourcePath = "Scriptable/ProfilePrefabs";
-    Ref<SceneObject> ProfileIcon, AccountForm, AvatarState;
-    RECORD(ProfilePrefabs, ProfileIcon, AccountForm, AvatarState);
 };
 
 }  // namespace vq

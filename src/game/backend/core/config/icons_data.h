@@ -32,12 +32,6 @@ struct AvatarIcons : IconsData {
     RECORD(AvatarIcons);
 };
 
-/// By calendar id.
-struct CalendarIcons : IconsData {
-    static constexpr std::string_view ResourcePath = "CalendarIcons";
-    RECORD(CalendarIcons);
-};
-
 /// By currency code.
 struct CurrencyIcons : IconsData {
     static constexpr std::string_view ResourcePath = "CurrencyIcons";
@@ -49,33 +43,4 @@ struct ItemsIcons : IconsData {
     static constexpr std::string_view ResourcePath = "ItemsIcons";
     RECORD(ItemsIcons);
 };
-
-/// By sticker id.
-struct StickersIcons : IconsData {
-    static constexpr std::string_view ResourcePath = "StickersIcons";
-    RECORD(StickersIcons);
-};
-
-/// By the store item's `ItemID`.
-struct StoreIcons : IconsData {
-    static constexpr std::string_view ResourcePath = "StoreIcons";
-    RECORD(StoreIcons);
-};
-
-/// By a task's `PoolID` followed directly by its `ID`.
-struct TasksIcons : IconsData {
-    static constexpr std::string_view ResourcePath = "TasksIcons";
-    RECORD(TasksIcons);
-};
-
-/// By event id.
-struct EventsIcons : IconsData {
-    static constexpr std::string_view ResourcePath = "EventsIcons";
-
-    std::vector<IconData> BackgroundSprites;
-    RECORD(EventsIcons, BackgroundSprites);
-
-    std::shared_ptr<Sprite> GetBackgroundSprite(std::string_view id) const { return SpriteIn(BackgroundSprites, id); }
-};
-
 }  // namespace vq

@@ -4,7 +4,6 @@
 
 #include "engine/ui/markup.h"
 #include "engine/ui/type/utf8.h"
-#include "game/economy/inventory/quob_inventory_item.h"
 #include "protocol/economy/item_custom_data.h"
 
 namespace vq::TextUtils {
@@ -67,22 +66,9 @@ std::string ConvertCustomDataToReadableText(const Json::Map& data, Color titleCo
     return Describe(data, {}, titleColor, valueColor);
 }
 
-std::string GetCustomDataAsReadableText(const QuobInventoryItem& item, Color titleColor, Color valueColor) {
-    // What an item to wear does to the model is slot numbers, which mean nothing to the player.
-    Json::Map fields = item.GetCustomDataAsDictionary();
-    for (const Field& look : TypeOf<ItemsCustomDataQuob>().record.fields) fields.Remove(look.key);
-    return Describe(fields, {}, titleColor, valueColor);
-}
-
-std::string GetCurrentUpgradeCustomDataAsReadableText(const QuobInventoryItem& item, Color titleColor,
-                                                      Color valueColor) {
-    return Describe(item.GetCurrentUpgradeCustomDataAsDictionary(), {}, titleColor, valueColor);
-}
-
-std::string GetNextUpgradeCustomDataAsReadableText(const QuobInventoryItem& item, Color titleColor, Color valueColor) {
-    if (!item.IsUpgradable || item.IsMaxUpgrade()) return "";
-    return Describe(item.GetNextUpgradeCustomDataAsDictionary(), item.GetCurrentUpgradeCustomDataAsDictionary(),
-                    titleColor, valueColor);
+std::string DescribeCustomDataChange(const Json::Map& data, const Json::Map& before, Color titleColor,
+                                     Color valueColor) {
+    return Describe(data, before, titleColor, valueColor);
 }
 
 }  // namespace vq::TextUtils

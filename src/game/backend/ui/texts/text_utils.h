@@ -5,8 +5,6 @@
 
 namespace vq {
 
-class QuobInventoryItem;
-
 namespace TextUtils {
 
 std::string GetDiscountText(int discount);
@@ -21,11 +19,9 @@ inline void Clear(std::string& builder) {
 
 /// Marked-up text with a line for each entry, and one for each element of a list.
 std::string ConvertCustomDataToReadableText(const Json::Map& data, Color titleColor, Color valueColor);
-std::string GetCustomDataAsReadableText(const QuobInventoryItem& item, Color titleColor, Color valueColor);
-std::string GetCurrentUpgradeCustomDataAsReadableText(const QuobInventoryItem& item, Color titleColor,
-                                                      Color valueColor);
-/// Each number is followed by what it gains or loses. Empty when there is no next level.
-std::string GetNextUpgradeCustomDataAsReadableText(const QuobInventoryItem& item, Color titleColor, Color valueColor);
+/// The same, with each number of `data` followed by what it gains or loses against `before`.
+std::string DescribeCustomDataChange(const Json::Map& data, const Json::Map& before, Color titleColor,
+                                     Color valueColor);
 
 }  // namespace TextUtils
 }  // namespace vq

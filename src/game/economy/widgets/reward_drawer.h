@@ -1,21 +1,19 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "protocol/economy/reward.h"
+#include "game/backend/ui/widgets/reward_view.h"
 
 namespace vq {
 
 class SimpleIcon;
 
 /// Lays a reward out as icons: its items, its lootboxes, then its currencies.
-class RewardDrawer : public Component {
+class RewardDrawer : public RewardView {
 public:
     Ref<SceneObject> RewardPrefab;  ///< A `SimpleIcon`; by default the one of `CommonPrefabs`.
     Ref<SceneObject> BundleRoot;
     COMPONENT(RewardDrawer, RewardPrefab, BundleRoot);
 
-    /// Only clears for none.
-    void Display(const std::optional<RewardObject>& reward);
+    void Display(const std::optional<RewardObject>& reward) override;
     void Clear();
 
 protected:

@@ -1,4 +1,4 @@
-#include "game/accounts/platform/firbas.h"
+#include "game/platform/firbas.h"
 
 #include "base/log.h"
 #include "services/device/device_services.h"

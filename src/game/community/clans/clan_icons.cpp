@@ -1,4 +1,4 @@
-#include "game/backend/core/config/clan_icons.h"
+#include "game/community/clans/clan_icons.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "game/backend/ui/widgets/reward_drawer.h"
+#include "game/economy/widgets/reward_drawer.h"
 
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/ui/widgets/simple_icon.h"

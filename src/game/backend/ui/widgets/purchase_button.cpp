@@ -1,8 +1,7 @@
-#include "game/economy/widgets/purchase_button.h"
+#include "game/backend/ui/widgets/purchase_button.h"
 
 #include "engine/ui/button.h"
 #include "game/backend/core/config/icons_data.h"
-#include "game/economy/items/catalog_utils.h"
 #include "protocol/economy/currency.h"
 
 namespace vq {
@@ -16,7 +15,7 @@ void PurchaseButton::Display(const std::string& code, int value, PressAction onP
     Value = value;
     OnPress = std::move(onPress);
     CurrencyIcon->SetSprite(QuobScriptable::Get<CurrencyIcons>().GetSprite(code));
-    CurrencyValue->SetText(CatalogUtils::CurrencyValueToString(code, value));
+    CurrencyValue->SetText(std::to_string(value));
 }
 
 void PurchaseButton::Display(const QuobPrice& price, PressAction onPress) {

@@ -1,21 +1,14 @@
 #pragma once
 
-// The lists of the account and economy windows.
+// The lists of the economy's windows.
 
 #include "game/backend/ui/lists/preload_scroller.h"
-#include "protocol/accounts/avatars.h"
 #include "protocol/economy/crafting.h"
 #include "protocol/economy/store.h"
 
 namespace vq {
 
 class QuobInventoryItem;
-
-class AvatarListScroller : public PreloadScroller<QuobAvatarState> {
-public:
-    COMPONENT(AvatarListScroller);
-    float DeltaToPreload() const override { return 0.7f; }
-};
 
 class SimpleItemScroller : public PreloadScroller<std::shared_ptr<QuobInventoryItem>> {
 public:
