@@ -124,10 +124,10 @@ const Bench reads({"cloud_reads_per_s", "cloud_p99_ms"}, [] {
 
 const Bench crowd({"cloud_clients_p99_ms"}, [] {
     const FunctionGetProfileDetailRequest profile{.Constraints = QuobProfileConstraints::Default()};
-    const PurchaseItemRequest horn{std::string(CatalogKeys::Items), "horn_spiral", "GD", 200, "items"};
+    const PurchaseItemRequest chest{std::string(CatalogKeys::Items), "box_wooden", "GD", 60, "market"};
     const Load load = Measure(kManyClients,
                               {{ServerFunctions::GetProfileDetailMethod, ToJson(profile).Text()},
-                               {ServiceCalls::PurchaseItem, ToJson(horn).Text()},
+                               {ServiceCalls::PurchaseItem, ToJson(chest).Text()},
                                {ServerFunctions::GetProfileInventoryMethod, ""}},
                               kManyClients, /*ownAccounts=*/true, kMostThinkMs);
     Report("cloud_clients_p99_ms", load.p99Ms);
