@@ -1,3 +1,4 @@
+#include "protocol/accounts/account.h"
 #include "protocol/realtime/token.h"
 #include "server/cloud/accounts/realtime_tokens.h"
 #include "support/test_cloud.h"
@@ -28,6 +29,9 @@ TEST(RealtimeTokens, APassAdmitsItsOwnerOnceWithinAMinute) {
     const std::string late = issue();
     cloud.clock.Advance(std::chrono::seconds(61));
     EXPECT_FALSE(redeem(player, late)) << "a pass lasts a minute";
+    const std::string orphan = issue();
+    EXPECT_TRUE(player.Call(ServerFunctions::DeleteMasterPlayerAccountMethod));
+    EXPECT_FALSE(redeem(player, orphan)) << "a deleted account's pass";
     EXPECT_FALSE(cloud.Stranger().Call(ServiceCalls::GetRealtimeToken, GetRealtimeTokenRequest{"vosqueth"}))
         << "only a signed-in player gets one";
 }

@@ -42,9 +42,19 @@ bool RealtimePasses::Redeem(std::string_view profile, std::string_view appId, st
     return pass.profile == profile && pass.appId == appId && pass.expires > now;
 }
 
+void RealtimePasses::Forget(const std::string& profile) const {
+    const std::lock_guard lock(mutex_);
+    if (const auto held = hashOfProfile_.find(profile); held != hashOfProfile_.end()) {
+        byHash_.erase(held->second);
+        hashOfProfile_.erase(held);
+    }
+}
+
 void AddRealtimeTokens(Features& features) {
     features.Emplace<RelayPort>();
     features.Emplace<RealtimePasses>();
+    // A deleted account's pass admits nobody.
+    features.OnAccountDeleted([](Call& call) { call.Get<RealtimePasses>().Forget(call.profile); });
     features.Write(ServiceCalls::GetRealtimeToken, Right::Owner, Issue);
     features.RunEveryTime(ServiceCalls::GetRealtimeToken);
     features.Migrate("realtime_tokens", {R"(

@@ -21,6 +21,8 @@ public:
     void Add(const std::string& hash, const std::string& profile, const std::string& appId, Date expires) const;
     /// Whether `token` was issued to `profile` for `appId` and has not expired. Either way it can never be used again.
     bool Redeem(std::string_view profile, std::string_view appId, std::string_view token, Date now) const;
+    /// Spends the profile's pass, if it holds one.
+    void Forget(const std::string& profile) const;
 
 private:
     struct Pass {
