@@ -38,6 +38,8 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddLogin);
     FEATURE(AddRealtimeTokens);
 
+    FEATURE(AddFriends);
+
 #undef FEATURE
 }
 
