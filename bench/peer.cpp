@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,6 +20,8 @@ namespace {
 constexpr const char* kPeer = "/usr/games/supertuxkart";
 constexpr const char* kVirtualDisplay = "/usr/bin/xvfb-run";
 constexpr int kPeerSeconds = 10;
+/// Its run takes about seven minutes on eight busy cores, more the first time, and now and then it hangs.
+constexpr int kPeerDeadlineSeconds = 20 * 60;
 /// What the peer writes into its log at the end of its race.
 constexpr std::string_view kAverageMark = "Average FPS: ";
 
@@ -49,6 +52,8 @@ std::optional<double> PeerFrameMilliseconds() {
     pointers.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        // A group of its own, so that the virtual display and the peer go with it.
+        setpgid(0, 0);
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
@@ -56,9 +61,19 @@ std::optional<double> PeerFrameMilliseconds() {
         execv(pointers[0], pointers.data());
         _exit(127);
     }
+    if (child < 0) return std::nullopt;
+    setpgid(child, child);
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    pid_t ended = 0;
+    for (int second = 0; second < kPeerDeadlineSeconds && (ended = waitpid(child, &status, WNOHANG)) == 0; ++second)
+        sleep(1);
+    if (ended != child) {
+        kill(-child, SIGKILL);
+        waitpid(child, &status, 0);
+        Log::Error("the peer did not finish its race in {} minutes", kPeerDeadlineSeconds / 60);
         return std::nullopt;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     const std::string output = PeerLog(home);
     const size_t mark = output.rfind(kAverageMark);
     if (mark == std::string::npos) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "engine/content/scenes.h"
 #include "game/backend/ui/ui_view.h"
+#include "game/community/friends/friends_prefabs.h"
 #include "game/economy/economy_prefabs.h"
 
 namespace vq {
@@ -32,6 +33,10 @@ void IconsPanel::ShowForge() {
 
 void IconsPanel::ShowRoulette() {
     Open(&RoulettePrefabs::RouletteWindow);
+}
+
+void IconsPanel::ShowFriends() {
+    Open(&FriendsPrefabs::FriendsWindow);
 }
 
 void IconsPanel::LoadGame() {

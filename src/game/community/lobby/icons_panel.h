@@ -15,9 +15,10 @@ public:
     void ShowLootBox();
     void ShowForge();
     void ShowRoulette();
+    void ShowFriends();
     void ShowTournament() {}
     void LoadGame();
-    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowTournament, LoadGame);
+    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowTournament, LoadGame);
 };
 
 }  // namespace vq

@@ -24,7 +24,7 @@ void RegisterLobbyTypes() {
     });
 
     RegisterTypes<AchievementsPrefabs, BattlePassPrefabs, CalendarPrefabs, ChatPrefabs, ClanPrefabs, EventsPrefabs,
-                  FriendsPrefabs, LeaderboardPrefabs, MatchmakingPrefabs, NotificationPrefabs, ProfileTasksPrefabs,
+                  LeaderboardPrefabs, MatchmakingPrefabs, NotificationPrefabs, ProfileTasksPrefabs,
                   TournamentPrefabs>();
     RegisterTypes<ChatLocalConfig, CalendarIcons, StickersIcons, TasksIcons, EventsIcons, ClanIcons>();
     RegisterTypes<LobbyContext, IconsPanel, IslandAnimation, LobbyIsland>();
