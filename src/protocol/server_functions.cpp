@@ -10,6 +10,8 @@
 #include "protocol/accounts/post_login.h"
 #include "protocol/accounts/profile_data.h"
 #include "protocol/accounts/profile_entity.h"
+#include "protocol/community/calendar.h"
+#include "protocol/community/tasks.h"
 #include "protocol/economy/catalog.h"
 #include "protocol/economy/catalog_item.h"
 #include "protocol/economy/crafting.h"

@@ -37,6 +37,10 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddLogin);
     FEATURE(AddRealtimeTokens);
 
+    FEATURE(AddAchievements);
+    FEATURE(AddProfileTasks);
+    FEATURE(AddCalendars);
+
 #undef FEATURE
 }
 
