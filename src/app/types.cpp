@@ -52,6 +52,9 @@ void RegisterAllTypes() {
     REGISTER(Garage);
     REGISTER(Appearance);
     REGISTER(Lobby);
+    REGISTER(Achievements);
+    REGISTER(ProfileTasks);
+    REGISTER(Calendar);
     REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);

@@ -1,0 +1,12 @@
+#include "engine/content/registry.h"
+#include "engine/render/sprite.h"
+#include "game/community/achievements/achievements_badge.h"
+#include "game/community/achievements/achievements_tables.h"
+
+namespace vq {
+
+void RegisterAchievementsTypes() {
+    RegisterTypes<AchievementsPrefabs, AchievementsBadge>();
+}
+
+}  // namespace vq

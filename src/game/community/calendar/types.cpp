@@ -1,0 +1,12 @@
+#include "engine/content/registry.h"
+#include "engine/render/sprite.h"
+#include "game/community/calendar/calendar_badge.h"
+#include "game/community/calendar/calendar_tables.h"
+
+namespace vq {
+
+void RegisterCalendarTypes() {
+    RegisterTypes<CalendarPrefabs, CalendarIcons, CalendarBadge>();
+}
+
+}  // namespace vq
