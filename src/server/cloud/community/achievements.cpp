@@ -27,12 +27,19 @@ bool Shows(const QuobTask& task, TasksState state) {
     }
 }
 
+/// Every achievement, with the player's state.
+std::vector<QuobTask> WithStates(Call& call) {
+    std::vector<QuobTask> tasks = call.Get<AchievementsData>().Tasks;
+    std::vector<QuobTask*> each;
+    for (QuobTask& task : tasks) each.push_back(&task);
+    AttachStates(call, Rules(call), each);
+    return tasks;
+}
+
 FunctionTasksResult<QuobTask> GetAchievements(Call& call, const FunctionGetAchievementsRequest& request) {
-    const AchievementsData& data = call.Get<AchievementsData>();
     FunctionTasksResult<QuobTask> result{.EntityLevel = LevelOf(call, call.profile),
-                                         .AutoReward = data.AutomaticReward};
-    for (QuobTask task : data.Tasks) {
-        AttachState(call, Rules(call), task);
+                                         .AutoReward = call.Get<AchievementsData>().AutomaticReward};
+    for (QuobTask& task : WithStates(call)) {
         if (!Shows(task, request.State)) continue;
         result.TasksStates[task.ID] = *task.TaskState;
         result.Tasks.push_back(std::move(task));
@@ -58,12 +65,7 @@ FunctionModifyTaskResult<QuobTask> Reset(Call& call, const FunctionIDRequest& re
 }
 
 FunctionBadgeResult GetBadge(Call& call) {
-    int count = 0;
-    for (QuobTask task : call.Get<AchievementsData>().Tasks) {
-        AttachState(call, Rules(call), task);
-        count += HasRewardToCollect(task);
-    }
-    return {count};
+    return {static_cast<int>(std::ranges::count_if(WithStates(call), HasRewardToCollect))};
 }
 
 /// From the title's actions: points toward an achievement that is complete, locked or unknown count for nothing,

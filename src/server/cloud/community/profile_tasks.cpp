@@ -60,11 +60,11 @@ Held HeldTasks(Call& call, std::string_view poolID, const ProfilePeriodTasksData
     if (pool.UpdatePeriod != DatePeriod::AllTime) held.ends = period.Ends();
     for (const std::string& id : *ids) {
         const auto found = std::ranges::find(pool.Tasks, id, &QuobTask::ID);
-        if (found == pool.Tasks.end()) continue;
-        QuobProfileTask task = *found;
-        AttachState(call, Rules(poolID, pool), task);
-        held.tasks.push_back(std::move(task));
+        if (found != pool.Tasks.end()) held.tasks.push_back(*found);
     }
+    std::vector<QuobTask*> each;
+    for (QuobProfileTask& task : held.tasks) each.push_back(&task);
+    AttachStates(call, Rules(poolID, pool), each);
     return held;
 }
 

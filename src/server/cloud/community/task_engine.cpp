@@ -1,5 +1,6 @@
 #include "server/cloud/community/task_engine.h"
 
+#include <map>
 #include <set>
 
 #include "server/cloud/accounts/levels.h"
@@ -125,6 +126,23 @@ void AttachState(Call& call, const TaskRules& rules, QuobTask& task) {
     const std::optional<Allowance> allowance = PayAllowance(call, rules, task);
     Show(task, Load(call, rules.container, task.ID), !task.IsLevelLocking(LevelOf(call, call.profile)),
          allowance && !allowance->Allows());
+}
+
+void AttachStates(Call& call, const TaskRules& rules, const std::vector<QuobTask*>& tasks) {
+    std::map<std::string, Progress, std::less<>> stored;
+    for (auto& [task, step, tier, complete, rewarded, granted] :
+         call.db.All<std::string, int, int, bool, bool, std::vector<int>>(
+             "SELECT task, step, tier, complete, rewarded, granted FROM task_states WHERE profile = ? AND container = "
+             "?",
+             call.profile, rules.container))
+        stored[task] = {step, tier, complete, rewarded, std::move(granted)};
+    const int level = LevelOf(call, call.profile);
+    for (QuobTask* task : tasks) {
+        const auto found = stored.find(task->ID);
+        const std::optional<Allowance> allowance = PayAllowance(call, rules, *task);
+        Show(*task, found == stored.end() ? Progress{} : found->second, !task->IsLevelLocking(level),
+             allowance && !allowance->Allows());
+    }
 }
 
 FunctionModifyTaskResult<QuobTask> ModifyPoints(Call& call, const TaskRules& rules, QuobTask& task, int points,

@@ -16,6 +16,8 @@ struct TaskRules {
 
 /// The task with the player's state: progress, what was paid, and whether their level opens it.
 void AttachState(Call& call, const TaskRules& rules, QuobTask& task);
+/// The same for many tasks of the container, in a few reads.
+void AttachStates(Call& call, const TaskRules& rules, const std::vector<QuobTask*>& tasks);
 
 /// Adds points (`ADD`, more than 0) or sets the count (`UPDATE`, 0 or more). Completing runs the task's actions, or
 /// each completed tier's, and pays at once with `automaticReward`. `task` comes with its state and leaves with the new.
