@@ -2,6 +2,8 @@
 
 #include "engine/content/scenes.h"
 #include "game/backend/ui/ui_view.h"
+#include "game/community/achievements/achievements_tables.h"
+#include "game/community/profile_tasks/profile_tasks_tables.h"
 #include "game/economy/economy_prefabs.h"
 
 namespace vq {
@@ -32,6 +34,14 @@ void IconsPanel::ShowForge() {
 
 void IconsPanel::ShowRoulette() {
     Open(&RoulettePrefabs::RouletteWindow);
+}
+
+void IconsPanel::ShowAchievements() {
+    Open(&AchievementsPrefabs::AchievementsWindow);
+}
+
+void IconsPanel::ShowDailyTasks() {
+    Open(&ProfileTasksPrefabs::ProfileTasksWindow);
 }
 
 void IconsPanel::LoadGame() {

@@ -16,8 +16,11 @@ public:
     void ShowForge();
     void ShowRoulette();
     void ShowTournament() {}
+    void ShowAchievements();
+    void ShowDailyTasks();
     void LoadGame();
-    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowTournament, LoadGame);
+    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowTournament, ShowAchievements,
+               ShowDailyTasks, LoadGame);
 };
 
 }  // namespace vq
