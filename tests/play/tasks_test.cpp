@@ -1,6 +1,8 @@
 #include "protocol/community/tasks.h"
 #include "engine/ui/rect_transform.h"
 #include "game/community/achievements/achievements_window.h"
+#include "game/community/calendar/calendar_badge.h"
+#include "game/community/calendar/calendar_window.h"
 #include "game/community/profile_tasks/profile_tasks_window.h"
 #include "support/online_game.h"
 #include "support/shopper.h"
@@ -69,6 +71,44 @@ TEST(LobbyTasks, AnAchievementIsCompletedAndCollectedAndTheDailyTasksAreDrawnAne
     EXPECT_EQ(after->Tasks.size(), 3u);
     for (const QuobTask& task : after->Tasks) EXPECT_EQ(task.CurrentStep(), 0) << task.ID;
     for (const QuobTask& task : after->Tasks) EXPECT_NO_THROW(SlotOf<ProfileTasksUI>(task.ID));
+}
+
+/// What the badge over the daily bonus shows; 0 while it is hidden.
+int BonusBadge() {
+    const std::vector<CalendarBadge*> badges = FindComponents<CalendarBadge>();
+    if (badges.size() != 1) throw std::runtime_error("the lobby has no one badge over the daily bonus");
+    return badges[0]->Back->IsActive() ? std::stoi(badges[0]->Count->GetText()) : 0;
+}
+
+TEST(LobbyTasks, TheDailyBonusCollectsItsFirstDayAndShowsWhatIsForSale) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    const Shopper self = game.Self();
+    const int coins = self.Coins();
+    EXPECT_EQ(BonusBadge(), 1);
+
+    Submit(game, "Daily bonus");
+    EXPECT_TRUE(game.Sees("Day 1") && game.Sees("Day 7") && game.Sees("Not Available"));
+    const CalendarWindow& window = *FindComponents<CalendarWindow>().at(0);
+    ASSERT_TRUE(window.CurrentCalendar());
+    EXPECT_EQ(window.CurrentCalendar()->ID, "daily_bonus") << "the first is selected";
+    game.Snap("lobby_daily_bonus");
+    Press(game, window.CollectBtn);
+    EXPECT_EQ(self.Coins(), coins + 25);
+    EXPECT_TRUE(game.Sees(std::to_string(coins + 25)));
+    EXPECT_FALSE(window.CollectBtn->IsActive());
+    EXPECT_TRUE(window.CurrentCalendar()->Positions.at(0).Rewarded);
+    EXPECT_EQ(BonusBadge(), 0);
+
+    Submit(game, "Moon Month");
+    EXPECT_EQ(window.CurrentCalendar()->ID, "monthly_moon");
+    EXPECT_TRUE(window.PurchaseBtn->Object().IsActive() && game.Sees("400"));
+    EXPECT_FALSE(window.CollectBtn->IsActive());
+    Press(game, Ref<SceneObject>(&window.PurchaseBtn->Object()));
+    EXPECT_EQ(self.Coins(), coins + 25 - 400);
+    EXPECT_TRUE(window.CurrentCalendar()->IsAvailable);
+    EXPECT_FALSE(window.PurchaseBtn->Object().IsActive());
+    EXPECT_TRUE(window.CollectBtn->IsActive()) << "today's day of the month opens";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/content/scenes.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/community/achievements/achievements_tables.h"
+#include "game/community/calendar/calendar_tables.h"
 #include "game/community/profile_tasks/profile_tasks_tables.h"
 #include "game/economy/economy_prefabs.h"
 
@@ -42,6 +43,10 @@ void IconsPanel::ShowAchievements() {
 
 void IconsPanel::ShowDailyTasks() {
     Open(&ProfileTasksPrefabs::ProfileTasksWindow);
+}
+
+void IconsPanel::ShowDailyBonus() {
+    Open(&CalendarPrefabs::CalendarWindow);
 }
 
 void IconsPanel::LoadGame() {

@@ -18,9 +18,10 @@ public:
     void ShowTournament() {}
     void ShowAchievements();
     void ShowDailyTasks();
+    void ShowDailyBonus();
     void LoadGame();
     OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowTournament, ShowAchievements,
-               ShowDailyTasks, LoadGame);
+               ShowDailyTasks, ShowDailyBonus, LoadGame);
 };
 
 }  // namespace vq
