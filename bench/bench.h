@@ -10,13 +10,16 @@ namespace vq {
 ///
 ///     const Bench ride({"frame_ms", "rss_mb"}, [] { ...; Report("frame_ms", mean); ... });
 struct Bench {
-    Bench(std::vector<std::string> figures, void (*run)());
+    /// One that is `onlyWhenNamed` runs only when one of its figures is asked for.
+    Bench(std::vector<std::string> figures, void (*run)(), bool onlyWhenNamed = false);
 
     std::vector<std::string> figures;
     void (*run)();
+    bool onlyWhenNamed;
 };
 
 void Report(std::string_view figure, double value);
+bool IsWanted(std::string_view figure);
 
 /// Calls of `operator new` on this thread so far.
 size_t AllocationCount();

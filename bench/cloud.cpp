@@ -101,8 +101,9 @@ double BareCommitsPerSecond() {
 }
 
 const Bench purchases({"purchases_per_s", "bare_commits_per_s", "purchase_ratio"}, [] {
-    const PurchaseItemRequest horn{std::string(CatalogKeys::Items), "horn_spiral", "GD", 200, "items"};
-    const double bought = Measure(100, {{ServiceCalls::PurchaseItem, ToJson(horn).Text()}}).perSecond;
+    // A chest, since a player may own only one of each thing to wear.
+    const PurchaseItemRequest chest{std::string(CatalogKeys::Items), "box_wooden", "GD", 60, "market"};
+    const double bought = Measure(100, {{ServiceCalls::PurchaseItem, ToJson(chest).Text()}}).perSecond;
     const double bare = BareCommitsPerSecond();
     Report("purchases_per_s", bought);
     Report("bare_commits_per_s", bare);

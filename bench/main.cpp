@@ -18,10 +18,6 @@ std::vector<const Bench*>& AllBenches() {
     return benches;
 }
 
-bool IsWanted(std::string_view figure) {
-    return requested.empty() || std::ranges::find(requested, figure) != requested.end();
-}
-
 double Milliseconds(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);
@@ -38,15 +34,23 @@ int RunBenches() {
     }
     bool succeeded = true;
     for (const Bench* bench : AllBenches()) {
-        if (std::ranges::any_of(bench->figures, IsWanted)) succeeded &= InOwnProcess(bench->run);
+        const bool named = std::ranges::any_of(bench->figures, [](const std::string& figure) {
+            return std::ranges::find(requested, figure) != requested.end();
+        });
+        if (named || (requested.empty() && !bench->onlyWhenNamed)) succeeded &= InOwnProcess(bench->run);
     }
     return !succeeded;
 }
 
 }  // namespace
 
-Bench::Bench(std::vector<std::string> figures, void (*run)()) : figures(std::move(figures)), run(run) {
+Bench::Bench(std::vector<std::string> figures, void (*run)(), bool onlyWhenNamed)
+    : figures(std::move(figures)), run(run), onlyWhenNamed(onlyWhenNamed) {
     AllBenches().push_back(this);
+}
+
+bool IsWanted(std::string_view figure) {
+    return requested.empty() || std::ranges::find(requested, figure) != requested.end();
 }
 
 void Report(std::string_view figure, double value) {

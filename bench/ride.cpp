@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <numeric>
 
 #include "bench.h"
+#include "engine/render/frame_profile.h"
 #include "engine/render/quality.h"
 #include "ride.h"
 #include "support/process.h"
@@ -34,8 +36,8 @@ double Mean(const std::vector<double>& samples) {
 }
 
 void Ride(Course course, int quality, const std::function<void(Game&, int frame)>& step,
-          const std::function<void(Game&)>& before) {
-    Game game({.scene = course.scene});
+          const std::function<void(Game&)>& before, Int2 size) {
+    Game game({.scene = course.scene, .size = size});
     Rider rider(game);
     if (before) before(game);
     Quality::SetLevel(quality);
@@ -49,19 +51,25 @@ void Ride(Course course, int quality, const std::function<void(Game&, int frame)
     }
 }
 
-namespace {
-
-double MeanDrawnFrame(Course course, int quality) {
+double MeanDrawnFrame(Course course, int quality, Int2 size, bool profiled) {
     std::vector<double> samples;
-    Ride(course, quality, [&](Game& game, int frame) {
-        const int place = frame % kSampleEvery;
-        game.GetEngine().drawing = place < kSampleLength;
-        const double start = WallMilliseconds();
-        game.Step();
-        if (place > 0 && place < kSampleLength) samples.push_back(WallMilliseconds() - start);
-    });
+    Ride(
+        course, quality,
+        [&](Game& game, int frame) {
+            const int place = frame % kSampleEvery;
+            const bool counted = place > 0 && place < kSampleLength;
+            game.GetEngine().drawing = place < kSampleLength;
+            if (profiled) FrameProfile::Enable(counted);
+            const double start = WallMilliseconds();
+            game.Step();
+            if (counted) samples.push_back(WallMilliseconds() - start);
+        },
+        {}, size);
+    FrameProfile::Enable(false);
     return Mean(samples);
 }
+
+namespace {
 
 const Bench drawn({"frame_ms", "rss_mb"}, [] {
     Report("frame_ms", MeanDrawnFrame(kIsland, Quality::kDefaultLevel));
@@ -69,6 +77,38 @@ const Bench drawn({"frame_ms", "rss_mb"}, [] {
     getrusage(RUSAGE_SELF, &usage);
     Report("rss_mb", double(usage.ru_maxrss) / 1024);
 });
+
+const Bench drawnLarge({"frame_1080_ms"}, [] {
+    Report("frame_1080_ms", MeanDrawnFrame(kIsland, Quality::kDefaultLevel, {1920, 1080}));
+});
+
+/// Prints where the time of a drawn frame of the island's ride goes, as a table for docs/performance.md.
+void PrintProfile(Int2 size) {
+    const double frame = MeanDrawnFrame(kIsland, Quality::kDefaultLevel, size, true);
+    fmt::print("| part | ms | triangles | pixels |\n|---|---|---|---|\n");
+    double parts = 0;
+    // A part that ran in some frames only is shared over all of them.
+    const double frames = FrameProfile::Parts().front().frames;
+    for (const FrameProfile::Part& part : FrameProfile::Parts()) {
+        parts += part.milliseconds / frames;
+        fmt::print("| {} | {:.2f} | {:.0f} | {:.0f} |\n", part.name, part.milliseconds / frames,
+                   part.triangles / frames, part.pixels / frames);
+    }
+    fmt::print("| all parts | {:.2f} | | |\n| the frame, profiled | {:.2f} | | |\n", parts, frame);
+}
+
+const Bench profile(
+    {"profile"},
+    [] {
+        PrintProfile({1280, 720});
+    },
+    true);
+const Bench profileLarge(
+    {"profile_1080"},
+    [] {
+        PrintProfile({1920, 1080});
+    },
+    true);
 
 const Bench drawnLow({"frame_low_ms"}, [] { Report("frame_low_ms", MeanDrawnFrame(kIsland, 0)); });
 

@@ -4,6 +4,7 @@
 #include "app/types.h"
 #include "engine/content/scenes.h"
 #include "game/shell/settings/zyv_pref_base.h"
+#include "services/device/desktop/desktop_services.h"
 
 namespace vq {
 namespace {
@@ -24,6 +25,7 @@ constexpr std::string_view kScenesOfAPlayer[] = {"island", "winter", "lava", "wi
 App::App(Options options)
     : options_(std::move(options)), cloud_(options_), engine_((RegisterAllTypes(), options_.engine)) {
     if (!options_.server.empty()) realtime_.settings.host = HostOf(options_.server);
+    DesktopServices::Get().ads.fill = options_.houseAds;
     // The game's own default of a half suits phones.
     if (!ZyvPrefBase::HasKey("renderscale")) ZyvPrefBase::SetFloat("renderscale", 1);
     if (options_.scene.empty()) return;

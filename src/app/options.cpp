@@ -23,6 +23,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     line.add_option("--frames", options.frames, "Step N frames of 1/60 s, then exit")
         ->type_name("N")
         ->check(CLI::Range(1, 100'000'000));
+    line.add_flag("--house-ads", options.houseAds, "Show the game's own card where an advertisement would be");
     line.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->type_name("FILE");
     try {
         line.parse(argc, argv);

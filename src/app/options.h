@@ -20,6 +20,8 @@ struct Options {
     std::optional<int> frames;
     /// Where the last frame's picture goes.
     Path screenshot;
+    /// The desktop's stand-in for an advertising network shows the game's own card, rather than having nothing to show.
+    bool houseAds = false;
 };
 
 /// The options, or the exit code after the help or a complaint has been printed.

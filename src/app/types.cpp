@@ -52,6 +52,7 @@ void RegisterAllTypes() {
     REGISTER(Garage);
     REGISTER(Appearance);
     REGISTER(Lobby);
+    REGISTER(Friends);
     REGISTER(Achievements);
     REGISTER(ProfileTasks);
     REGISTER(Calendar);

@@ -27,6 +27,7 @@ enum class ServiceCode {
     IdentityClaimed = 18,  ///< The identity is another player's.
     NotLinked = 19,
     WrongPrice = 20,
+    AlreadyOwned = 21,  ///< The item is one of a kind, and the player has it.
     ItemNotFound = 1047,
     NameNotAvailable = 1058,
     InsufficientFunds = 1059,

@@ -11,6 +11,7 @@
 #include "protocol/accounts/profile_data.h"
 #include "protocol/accounts/profile_entity.h"
 #include "protocol/community/calendar.h"
+#include "protocol/community/friends.h"
 #include "protocol/community/tasks.h"
 #include "protocol/economy/catalog.h"
 #include "protocol/economy/catalog_item.h"

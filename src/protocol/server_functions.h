@@ -38,18 +38,6 @@ inline constexpr std::string_view GetBattlePassTasksMethod = "GetBattlePassTasks
 inline constexpr std::string_view AddBattlePassTaskPointsMethod = "AddBattlePassTasksPoints";
 inline constexpr std::string_view PickupBattlePassTaskRewardMethod = "PickupBattlePassTaskReward";
 
-// Friends
-inline constexpr std::string_view SendFriendRequestMethod = "SendFriendRequest";
-inline constexpr std::string_view GetFriendsListMethod = "GetFriendsList";
-inline constexpr std::string_view GetRequestedFriendsListMethod = "GetRequestedFriendsList";
-inline constexpr std::string_view AcceptFriendRequestMethod = "AcceptFriendRequest";
-inline constexpr std::string_view DeclineFriendRequestMethod = "DeclineFriendRequest";
-inline constexpr std::string_view GetFriendsBadgeMethod = "GetFriendsBadge";
-inline constexpr std::string_view ForceAddFriendMethod = "ForceAddFriend";
-inline constexpr std::string_view RemoveFriendMethod = "RemoveFriend";
-inline constexpr std::string_view CheckFriendshipMethod = "CheckFriendship";
-inline constexpr std::string_view GetSharedFriendsMethod = "GetSharedFriends";
-
 // Leaderboards
 inline constexpr std::string_view GetLeaderboardMethod = "GetLeaderboard";
 inline constexpr std::string_view GetLeaderboardAroundProfileMethod = "GetLeaderboardAroundPlayer";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "art/cache/cached_texture.h"
+
 namespace vq::art {
 namespace {
 
@@ -43,6 +45,26 @@ TEST_F(Cache, DamageOnlyCostsTime) {
         EXPECT_FALSE(Fetch(1, folder.Get()));
     }
     EXPECT_TRUE(Fetch(1, file)) << "a file is no folder to write into";
+}
+
+TEST_F(Cache, KeepsManySmallEntriesOfOneName) {
+    // A scene has dozens of sounds and icons; each must stay once made.
+    for (int parameter = 0; parameter < 100; ++parameter) EXPECT_TRUE(Fetch(parameter, folder.Get()));
+    for (int parameter = 0; parameter < 100; ++parameter) EXPECT_FALSE(Fetch(parameter, folder.Get())) << parameter;
+}
+
+TEST_F(Cache, GivesBackAPaintedTextureAsItWasPainted) {
+    int paintings = 0;
+    const auto paint = [&] {
+        ++paintings;
+        const TextureShape shape{3, 2, TextureFormat::Rgba8, TextureFilter::Mipmapped, TextureWrap::Repeat};
+        return Texture::Paint(shape, [](int x, int y) { return Color(x / 2.0f, y, 0.5f, 1); });
+    };
+    const auto painted = LoadOrPaint("picture", 7, paint, folder.Get());
+    const auto loaded = LoadOrPaint("picture", 7, paint, folder.Get());
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(loaded->Shape(), painted->Shape());
+    EXPECT_TRUE(std::ranges::equal(loaded->Pixels(), painted->Pixels()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/content/scenes.h"
 #include "engine/device/device.h"
+#include "engine/device/preferences.h"
 #include "game/accounts/platform/uniadsimp.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/settings/zyv_pref_base.h"
@@ -23,8 +24,8 @@ void OpenIsland(Game& game) {
     game.Play(2.2f);
 }
 
-TEST(Advertising, FirstPlayAsksForAReviewAndLaterOnesShowAnAd) {
-    SignedInGame game;
+TEST(Advertising, FirstPlayAsksForAReviewAndLaterOnesShowTheHouseCard) {
+    SignedInGame game(Transport::Embedded, {.houseAds = true});
     StartAdvertising(game);
     OpenIsland(game);
     EXPECT_TRUE(game.Sees(kReview) && !game.Sees(kAd));
@@ -53,8 +54,44 @@ TEST(Advertising, FirstPlayAsksForAReviewAndLaterOnesShowAnAd) {
     EXPECT_TRUE(FindObject("Game"));
 }
 
+TEST(Advertising, ByDefaultNoneShowsOnARoundTripFromTheTitleToTheIslandAndTheLobby) {
+    SignedInGame game;
+    StartAdvertising(game);
+    Preferences::Plain().SetInt("playcount", 5);
+    int seen = 0;
+    const auto playWatching = [&](const std::function<bool()>& done, float seconds) {
+        return game.PlayUntil(
+            [&] {
+                seen += game.Sees(kAd);
+                return done();
+            },
+            seconds);
+    };
+    const auto reaches = [&](std::string_view scene) {
+        return playWatching([&] { return Scenes::CurrentName() == scene && !Scenes::IsLoadPending(); }, 4);
+    };
+    OpenIsland(game);
+    playWatching([] { return false; }, 3);
+    {
+        const Rider rider(game);
+        playWatching([] { return false; }, 3);
+        game.Click("Lobby");
+    }
+    ASSERT_TRUE(reaches("lobby"));
+    playWatching([] { return false; }, 3);
+    game.Click("PLAY");
+    ASSERT_TRUE(reaches("island"));
+    playWatching([] { return false; }, 3);
+    game.Click("My horse");
+    playWatching([] { return false; }, 1);
+    EXPECT_TRUE(game.Sees("Dress up"));
+    EXPECT_EQ(seen, 0);
+    EXPECT_FALSE(GameManager::instance->paused);
+    EXPECT_NE(game.Logged().find("adfailed house=NoFill"), std::string::npos);
+}
+
 TEST(Advertising, FailuresAndTheOffSwitchShowNothing) {
-    Game game;
+    Game game({.houseAds = true});
     StartAdvertising(game);
     StartAdvertising(game);
     EXPECT_EQ(SceneObject::World().ChildCount(), 1);

@@ -6,6 +6,7 @@
 #include "game/gameplay/herds/ai_animal_input.h"
 #include "game/shell/cameras/cam_cont.h"
 #include "game/shell/input/cross_input.h"
+#include "game/shell/navigation/navigation_manager.h"
 #include "game/shell/settings/zyv_pref_base.h"
 #include "support/rider.h"
 
@@ -56,6 +57,32 @@ TEST(Challenges, TheRaceIsWonByARiderWhoKeepsToTheRings) {
     game.Click("Well ridden!");
     game.Play(0.5f);
     EXPECT_FALSE(game.Sees("Finished"));
+}
+
+TEST(Challenges, TheRaceIsFinishedByARiderWhoFollowsTheWayArrowFromWhereverItFaces) {
+    Game game({.scene = "island"});
+    Rider rider(game);
+    RideToTheRace(rider);
+    Enter(game, "Race the herd");
+    auto& race = FindObject("Race")->Require<HorseRaceChallenge>();
+    const SceneObject& arrow = NavigationManager::Get("arrow")->Object();
+    ASSERT_TRUE(game.PlayUntil([&] { return arrow.IsActive(); }, 10));
+    // Turned off the track, towards the sea.
+    const Vec3 away = rider.Position() + 30.0f * Cross(race.way->dir(), kUp);
+    ASSERT_TRUE(rider.RideTo(away, 20, 5));
+    const Vec3 toRing = Normalize(Flat(race.trigger->Position() - rider.Position()));
+    EXPECT_LT(Dot(rider.Horse().Forward(), toRing), 0.7f);
+    EXPECT_GT(Dot(Normalize(Flat(arrow.Forward())), toRing), 0.95f);
+    game.Snap("race_arrow");
+    // The arrow is all that it goes by.
+    ASSERT_TRUE(game.PlayUntil(
+        [&] {
+            rider.SteerTowards(rider.Position() + 10.0f * Flat(arrow.Forward()));
+            return !race.isActive;
+        },
+        150));
+    rider.LetGo();
+    EXPECT_TRUE(game.Sees("Finished"));
 }
 
 TEST(Challenges, ARestartLinesTheFieldUpAgainAndASlowRiderLoses) {
@@ -152,6 +179,28 @@ TEST(Challenges, TheWindmillRunKeepsTheBestTime) {
     EXPECT_LT(best, 40);
     EXPECT_TRUE(game.Sees(fmt::format("Time: {}", best)));
     EXPECT_TRUE(game.Sees(fmt::format("Min Time: {}", best)));
+}
+
+TEST(Challenges, AWindmillRunThatRunsOutOfTimeIsLostAndKeepsNoTime) {
+    Game game({.scene = "island"});
+    Rider rider(game);
+    RideToTheWindmill(rider);
+    Enter(game, "Windmill run");
+    auto& course = FindObject("Course")->Require<WaypointChallenge>();
+    ASSERT_TRUE(rider.RideTo(course.waypoint->waypoints.front(), 3));
+    rider.LetGo();
+    ASSERT_TRUE(game.PlayUntil([&] { return !course.isActive; }, course.time + 2));
+    game.Play(0.5f);
+    game.Snap("course_timed_out");
+    EXPECT_TRUE(course.timedOut);
+    EXPECT_TRUE(game.Sees("Out of time!"));
+    EXPECT_TRUE(game.Sees("1 of"));
+    EXPECT_FALSE(game.Sees("Challenge complete!"));
+    EXPECT_FALSE(std::ranges::any_of(game.Texts(), [](const std::string& text) { return text.starts_with("Time:"); }));
+    EXPECT_EQ(ZyvPrefBase::GetInt("windmillrun", WaypointChallenge::kNoBest), WaypointChallenge::kNoBest);
+    game.Click("Try again later");
+    game.Play(0.5f);
+    EXPECT_FALSE(game.Sees("Out of time!"));
 }
 
 }  // namespace

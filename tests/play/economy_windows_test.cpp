@@ -13,6 +13,7 @@
 #include "game/economy/items/quob_items_module.h"
 #include "game/economy/lootboxes/lootbox_window.h"
 #include "game/economy/roulette/roulette_window.h"
+#include "protocol/accounts/profile_data.h"
 #include "support/online_game.h"
 #include "support/shopper.h"
 #include "support/unreliable_transport.h"
@@ -95,6 +96,20 @@ TEST_F(InventoryWindow, PutsOnAndTakesOffWithTheServer) {
     EXPECT_FALSE(Worn("gear_horseshoes"));
     EXPECT_TRUE(InGrid("gear_horseshoes"));
     ExpectCachesAgree(game);
+}
+
+TEST_F(InventoryWindow, PutsOnWhatTheHorseWears) {
+    const Shopper self = game.Self();
+    ASSERT_TRUE(self.Buy("horn_crystal", 350, "items"));
+    Submit(game, "InventoryWindow/Close");
+    Open(game, "Inventory");
+    Submit(game, "Crystal Horn");
+    EXPECT_TRUE(game.Sees("Put on") && game.Sees("Throw out"));
+    Submit(game, "Put on");
+    const auto look = self.Call(ServerFunctions::GetProfilesDataMethod, FunctionKeysRequest{{}, {"mesh"}});
+    ASSERT_FALSE(look->Data.empty());
+    EXPECT_EQ(look->Data.begin()->second.Value.substr(0, 3), "2:1");
+    EXPECT_EQ(self.Count("horn_crystal"), 1);
 }
 
 TEST_F(InventoryWindow, UsesATreatUntilItIsGone) {

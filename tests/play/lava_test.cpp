@@ -54,6 +54,26 @@ void CrossCleanly(const Path& folder) {
     EXPECT_TRUE(game.PlayUntil([] { return shopfetcher::instance->checkitem("com.Corvantis.Quellaris.magfire"); }));
 }
 
+TEST(Lava, AFlightOverTheCheckpointsToTheFinishEarnsNothing) {
+    Game game({.scene = "lava"});
+    Rider rider(game);
+    game.Press(Key::Space);
+    ASSERT_TRUE(game.PlayUntil([&] { return rider.Horse().IsIn(AnimalStateId::Fly); }, 5));
+    // High over the lake, then down through the finish's ring.
+    ASSERT_TRUE(rider.RideTo({-60, 30, 40}, 6));
+    ASSERT_TRUE(rider.RideTo({104, 30, 40}, 6));
+    ASSERT_TRUE(rider.RideTo({104, 3, 0}, 2));
+    rider.LetGo();
+    game.Play(2);
+    game.Snap("lava_flown_over");
+    EXPECT_TRUE(Lava().b_checkpoint);
+    EXPECT_EQ(Lava().passed, 0);
+    EXPECT_EQ(LavaController::BestTime(), -1);
+    EXPECT_FALSE(game.Sees("You crossed the lava!"));
+    game.Play(2);
+    EXPECT_FALSE(shopfetcher::instance->checkitem("com.Corvantis.Quellaris.magfire"));
+}
+
 TEST(Lava, AFallStartsAgainAtTheLastCheckpointAndTheBestCrossingIsKept) {
     const TemporaryFolder folder;
     ASSERT_TRUE(InOwnProcess([&] { CrossCleanly(folder.Get()); }));

@@ -66,6 +66,56 @@ TEST(Lobby, OpensTheStoreAndLeadsToTheGameAndBack) {
     EXPECT_TRUE(game.Sees("1500"));
 }
 
+TEST(Lobby, AWardrobeItemBoughtInTheStoreIsMarkedOwnedAndNotSoldAgain) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    Submit(game, "Store");
+    Submit(game, "Dress Up");
+    const auto priceButton = [](std::string_view item) -> Button& {
+        return CardOf(item).CurrencyPool.at(0)->Require<Button>();
+    };
+    EXPECT_TRUE(priceButton("mane_curly").IsInteractable());
+    game.ClickAt(RectTransform::Of(priceButton("mane_curly")).ScreenArea().Center());
+    game.Settle();
+    game.Step(2);
+    Submit(game, "OK");
+    EXPECT_FALSE(priceButton("mane_curly").IsInteractable());
+    EXPECT_EQ(CardOf("mane_curly").Notification->PlainText(), "Owned");
+    game.Snap("lobby_store_owned");
+    // Opened again, the store still knows.
+    Submit(game, "StoreWindow/Close");
+    Submit(game, "Store");
+    Submit(game, "Dress Up");
+    EXPECT_FALSE(priceButton("mane_curly").IsInteractable());
+    EXPECT_TRUE(priceButton("mane_braided").IsInteractable());
+    EXPECT_EQ(Shopper(game.Self()).Count("mane_curly"), 1);
+    Submit(game, "Outfits");
+    EXPECT_THROW(CardOf("avatar_classic"), std::runtime_error);
+}
+
+TEST(Lobby, EscapeClosesTheWindowInFrontOnly) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    Submit(game, "Store");
+    Submit(game, "Dress Up");
+    game.ClickAt(RectTransform::Of(*CardOf("mane_curly").CurrencyPool.at(0)).ScreenArea().Center());
+    game.Settle();
+    game.Step(2);
+    ASSERT_TRUE(game.Sees("Success Purchase"));
+    game.Press(Key::Escape);
+    game.Step(2);
+    EXPECT_FALSE(game.Sees("Success Purchase"));
+    EXPECT_TRUE(game.Sees("Curly Mane"));
+    game.Press(Key::Escape);
+    game.Step(2);
+    EXPECT_FALSE(game.Sees("Curly Mane"));
+    EXPECT_TRUE(game.Sees("PLAY"));
+    // With nothing left open, it leaves the lobby as it is.
+    game.Press(Key::Escape);
+    game.Step(2);
+    EXPECT_TRUE(game.Sees("PLAY") && game.Sees("1380"));
+}
+
 TEST(Lobby, ALimitedItemSellsUntilItsPriceButtonsAreDisabled) {
     OnlineGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);
@@ -96,6 +146,17 @@ TEST(Lobby, ALimitedItemSellsUntilItsPriceButtonsAreDisabled) {
     Submit(game, "Market");
     EXPECT_FALSE(CardOf("treat_sugar").CurrencyPool.at(0)->Require<Button>().IsInteractable());
     EXPECT_TRUE(CardOf("pack_smith").CurrencyPool.at(0)->Require<Button>().IsInteractable());
+}
+
+TEST(Lobby, TheProfileLeadsToTheEmailForms) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    Submit(game, "ProfileIcon");
+    EXPECT_TRUE(game.Sees("More games"));
+    game.Click("E-mail login");
+    ASSERT_TRUE(Reaches(game, "email"));
+    game.Step(3);
+    EXPECT_TRUE(game.Sees("Forgot password?") && game.Sees("Register"));
 }
 
 TEST(Lobby, LoggingOutLeadsToTheSignInWhichLetsThePlayerBackIn) {

@@ -49,6 +49,49 @@ TEST(Ride, GallopsFliesGlidesDivesIntoTheSeaAndSwimsAshore) {
     game.Snap("ride_ashore");
 }
 
+/// Degrees about the vertical, from the horse's heading.
+float Heading(const Rider& rider) {
+    const Vec3 forward = rider.Horse().Forward();
+    return Degrees(std::atan2(forward.x, forward.z));
+}
+
+float TurnedBetween(float from, float to) {
+    return std::abs(std::remainder(to - from, 360.0f));
+}
+
+TEST(Ride, ATapOfASideKeyTurnsAFewDegreesAndWAloneRidesStraight) {
+    Game game({.scene = "island"});
+    Rider rider(game);
+    for (const Key side : {Key::A, Key::D}) {
+        SCOPED_TRACE(int(side));
+        const float before = Heading(rider);
+        game.Hold(side);
+        game.Play(0.3f);
+        game.Release(side);
+        game.Play(1.5f);
+        const float turned = TurnedBetween(before, Heading(rider));
+        EXPECT_GT(turned, 1);
+        EXPECT_LT(turned, 20);
+    }
+    // Held, it turns the horse right round.
+    const float before = Heading(rider);
+    game.Hold(Key::D);
+    game.Play(2);
+    game.Release(Key::D);
+    EXPECT_GT(TurnedBetween(before, Heading(rider)), 90);
+    game.Play(1);
+
+    const float heading = Heading(rider);
+    const Vec3 start = rider.Position();
+    game.Hold(Key::W);
+    game.Play(4);
+    game.Release(Key::W);
+    const Vec3 way = Flat(rider.Position() - start);
+    EXPECT_GT(Length(way), 20);
+    EXPECT_LT(TurnedBetween(heading, Heading(rider)), 5);
+    EXPECT_LT(TurnedBetween(heading, Degrees(std::atan2(way.x, way.z))), 5);
+}
+
 TEST(Ride, IsPlayableByTouchAlone) {
     Game game({.scene = "island"});
     Rider rider(game);

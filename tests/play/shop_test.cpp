@@ -1,4 +1,5 @@
 #include "engine/content/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/economy/appearance/extra_item.h"
 #include "game/economy/appearance/shopfetcher.h"
@@ -104,8 +105,8 @@ TEST(Shop, TooFewCoinsLeadToWhereCoinsAreWon) {
     SignedInGame game(Transport::Embedded, {.scene = "island"});
     ASSERT_TRUE(Shopper(game.Self()).Buy("avatar_ember", 1400, "avatars"));
     OpenShop(game);
-    Choose(game, "wing_phoenix");
-    Choose(game, "700 Unlock");
+    Choose(game, "wing_drake");
+    Choose(game, "450 Unlock");
     EXPECT_TRUE(game.Sees("You don't have enough coins! Would you like to add coins now?"));
     game.Snap("shop_no_coins");
     Choose(game, "Yes");
@@ -114,6 +115,48 @@ TEST(Shop, TooFewCoinsLeadToWhereCoinsAreWon) {
     Choose(game, "Back to the shop");
     EXPECT_TRUE(game.Sees("Wardrobe"));
     EXPECT_EQ(Shopper(game.Self()).Coins(), 100);
+}
+
+/// A horn, a mask and a coat: each bought, put on with the button that the purchase leaves, and kept.
+void BuyAHornAMaskAndACoat(const Path& folder) {
+    SignedInGame game(Transport::Embedded, {.scene = "island", .dataFolder = folder});
+    OpenShop(game);
+    const struct {
+        const char *tab, *item, *price;
+        float scroll;  ///< Wheel notches down the wardrobe.
+    } buys[] = {{nullptr, "horn_spiral", "200 Unlock", 0},
+                {nullptr, "mask_bridle", "80 Unlock", 6},
+                {"Coats", "coat_dapple", "150 Unlock", 0}};
+    for (const auto& [tab, item, price, scroll] : buys) {
+        SCOPED_TRACE(item);
+        if (tab) Choose(game, tab);
+        if (scroll > 0) {
+            game.WheelOn("Manes", -scroll);
+            game.Play(0.5f);
+        }
+        Choose(game, item);
+        Choose(game, price);
+        game.Snap(std::string("shop_bought_") + item);
+        const Button& action = game.Widget("Action").Require<Button>();
+        EXPECT_TRUE(game.Sees("Equip") && action.IsInteractable());
+        EXPECT_FALSE(FindObject("wait") && FindObject("wait")->IsActive());
+        Choose(game, "Equip");
+    }
+    Choose(game, "Back");
+    game.Snap("shop_bought_worn");
+    EXPECT_EQ(Wears("Horn"), 0);
+    EXPECT_EQ(Wears("Mask"), 1);
+    EXPECT_EQ(GameManager::GetPlayer()->GetInChildren<MaterialSwitcher>()->slots[0].current, 4);
+}
+
+TEST(Shop, AHornAMaskAndACoatBoughtAndPutOnStayOnAfterBackAndARestart) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(InOwnProcess([&] { BuyAHornAMaskAndACoat(folder.Get()); }));
+    SignedInGame game(Transport::Embedded, {.scene = "island", .dataFolder = folder.Get()});
+    game.Play(0.5f);
+    EXPECT_EQ(Wears("Horn"), 0);
+    EXPECT_EQ(Wears("Mask"), 1);
+    EXPECT_EQ(GameManager::GetPlayer()->GetInChildren<MaterialSwitcher>()->slots[0].current, 4);
 }
 
 /// The shop's answers that come after the shop has closed, or after the scene has gone.

@@ -6,6 +6,7 @@
 #include "game/gameplay/rpg/mate_controller.h"
 #include "game/gameplay/rpg/mob_controller.h"
 #include "game/gameplay/rpg/skills.h"
+#include "game/shell/cameras/new_camera.h"
 #include "support/game.h"
 
 namespace vq {
@@ -172,10 +173,12 @@ TEST(Wilds, TheHorseFightsLevelsUpCastsTamesAndFallsAndProgressIsKept) {
     Player* boar = NearestLiving(thicket, hero.Position());
     ASSERT_TRUE(hero.WalkTo(boar->Object().Position(), 6));
     ASSERT_TRUE(hero.TurnTo(boar->Object().Position()));
+    const float magic = horse.MP;
     game.Click("Fire");
     ASSERT_TRUE(game.PlayUntil([] { return FindObject("Fire breath") != nullptr; }, 3));
     game.Play(0.3f);
     game.Snap("wilds_fire");
+    EXPECT_LT(horse.MP, magic - 30);
     // The fire may fell the boar it meets, and the horse may not stay where it stood: it keeps to whichever boar
     // lives nearest, until one strikes it down.
     horse.HP = 12;  // So that the fall comes soon.
@@ -202,6 +205,44 @@ TEST(Wilds, TheHorseFightsLevelsUpCastsTamesAndFallsAndProgressIsKept) {
     EXPECT_EQ(rested.maxhp, 216);
     EXPECT_EQ(rested.mates.size(), 1u);
     EXPECT_FALSE(game.Sees("Requires Level"));
+}
+
+TEST(Wilds, AStrikeReachesACreatureBesideTheHorseAndFireCostsMagic) {
+    Game game({.scene = "wilds"});
+    game.Play(1);
+    Hero hero(game);
+    Player& horse = hero.Character();
+    Player& wolf = *FindObject("Lone wolf")->GetComponent<Player>();
+    const struct {
+        const char* where;
+        float side, ahead;
+        bool struck;
+    } places[] = {{"beside", 1.6f, 0.2f, true}, {"behind", 0, -1.9f, false}, {"too far", 3.5f, 0, false}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        const SceneObject& self = horse.Object();
+        wolf.Object().SetPosition(self.Position() + self.DirectionToWorld({place.side, 0, place.ahead}));
+        game.Step();
+        EXPECT_EQ(horse.StrikeTarget() == &wolf, place.struck);
+    }
+    // The view turns from following behind to one that can be turned round the horse, and back.
+    NewCamera& view = *NewCamera::instance;
+    const CameraType behind = view.type;
+    game.Press(Key::V);
+    EXPECT_NE(view.type, behind);
+    game.Click("View");
+    EXPECT_EQ(view.type, behind);
+
+    // Fire empties the bar by its cost, and is refused once there is too little left.
+    horse.MP = 50;
+    game.Press(Key::Digit1);
+    ASSERT_TRUE(game.PlayUntil([] { return FindObject("Fire breath") != nullptr; }, 3));
+    EXPECT_LT(horse.MP, 20);
+    ASSERT_TRUE(game.PlayUntil([] { return FindObject("Fire breath") == nullptr; }, 5));
+    horse.MP = 5;
+    game.Press(Key::Digit1);
+    game.Play(1);
+    EXPECT_EQ(FindObject("Fire breath"), nullptr);
 }
 
 }  // namespace

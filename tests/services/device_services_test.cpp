@@ -27,7 +27,7 @@ struct AdDiary : Tracked, AdInitializationListener, AdLoadListener, AdShowListen
 };
 
 TEST(DeviceServices, TheHouseCardShowsOncePerLoadAndClosesAtOnce) {
-    Game game;
+    Game game({.houseAds = true});
     Ads& ads = DeviceServices::GetAds();
     AdDiary diary;
     ads.Load("unit", &diary);
@@ -42,6 +42,20 @@ TEST(DeviceServices, TheHouseCardShowsOncePerLoadAndClosesAtOnce) {
     game.Step();
     EXPECT_EQ(diary.text, "NotInitialized ready loaded start complete NotReady ");
     EXPECT_FALSE(game.Sees("Ride on"));
+}
+
+TEST(DeviceServices, ByDefaultTheDesktopHasNoAdvertisementToShow) {
+    Game game;
+    Ads& ads = DeviceServices::GetAds();
+    AdDiary diary;
+    ads.Initialize("game", true, &diary);
+    game.Step();
+    ads.Load("unit", &diary);
+    game.Step();
+    ads.Show("unit", &diary);
+    game.Step(2);
+    EXPECT_EQ(diary.text, "ready NoFill NotReady ");
+    EXPECT_FALSE(game.Sees("A little rest"));
 }
 
 TEST(DeviceServices, TheReviewPromptCallsBackWhenItHasGone) {

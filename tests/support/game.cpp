@@ -32,7 +32,8 @@ Game::Game(GameSetup setup) : clock_(setup.start.value_or(kStartDate)) {
                                     .clock = &clock_,
                                     .seed = 1},
                          .server = setup.server,
-                         .scene = setup.scene});
+                         .scene = setup.scene,
+                         .houseAds = setup.houseAds});
     GetEngine().drawing = false;
     CloudClient::Current().lockstep = true;
 }

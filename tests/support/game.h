@@ -18,6 +18,8 @@ struct GameSetup {
     /// Where the stepped clock starts; `Game::kStartDate` when none is given. A server in a process of its own keeps
     /// the real time.
     std::optional<Date> start;
+    /// Advertisements are the house card, rather than none to show as by default.
+    bool houseAds = false;
 };
 
 /// The whole game, headless, on a stepped clock and with a fixed seed. Frames are drawn only for a picture.

@@ -7,6 +7,7 @@
 layout(std430, binding = 0) readonly buffer _AllInstancesPosWSBuffer { float positions[]; };
 layout(std430, binding = 1) buffer _VisibleInstancesOnlyPosWSIDBuffer { APPEND_BUFFER(uint) } visible;
 layout(std430, binding = 2) buffer _AllDisp { vec2 leans[]; };
+layout(std430, binding = 3) buffer _ShadowCastersBuffer { APPEND_BUFFER(uint) } casters;
 uniform int _StartOffset;
 uniform mat4 _VPMatrix;
 uniform vec3 _CameraPosition;
@@ -38,6 +39,7 @@ void Cull(ivec3 id) {
     vec4 clip = _VPMatrix * vec4(root, 1.0);
     if (distance(root, _CameraPosition) > ReachOf(instance) || max(abs(clip.x), abs(clip.y)) > clip.w + kMargin) return;
     APPEND(visible, instance);
+    if (distance(root, _CameraPosition) < kShadowReach) APPEND(casters, instance);
 
     // It gives way at once and rises slowly, which leaves a trail.
     vec2 push = PushOn(root), lean = leans[instance];

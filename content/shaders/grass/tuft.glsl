@@ -26,8 +26,6 @@ uniform vec3 _Petals;
 uniform vec3 _SecondPetals;
 uniform vec3 _ThirdPetals;
 
-const float kShadowReach = 14.0;
-
 void main() {
     uint instance = visible.items[gl_InstanceID];
     vec3 root = POSITION_AT(positions, instance);

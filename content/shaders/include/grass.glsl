@@ -4,6 +4,9 @@
 
 uniform float _MaxDrawDistance;
 
+// Metres from the camera within which a tuft casts a shadow. Only those are drawn into the shadow map.
+const float kShadowReach = 14.0;
+
 // Each instance has a distance of its own up to which it is drawn, so a meadow thins out instead of ending.
 float ReachOf(uint instance) {
     float luck = Hash4(instance).w;

@@ -13,8 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Entries kept for each name; the least recently used go first.
+/// Entries kept for each name however large they are; the least recently used go first.
 constexpr size_t kKeptEntries = 32;
+/// Beyond those, entries are kept while they and all newer ones of their name take fewer bytes than this, so that a
+/// scene's many small sounds and icons all stay.
+constexpr uintmax_t kKeptBytes = 32 << 20;
 
 // An entry is the arrays, each after its length in bytes, and then a checksum of all that.
 using Word = uint64_t;
@@ -58,11 +61,15 @@ std::string Pack(std::initializer_list<CachedArray> arrays) {
 
 void DropOldEntries(const Path& folder) {
     std::error_code ignored;
-    std::vector<std::pair<fs::file_time_type, Path>> entries;
+    std::vector<std::tuple<fs::file_time_type, Path, uintmax_t>> entries;
     for (const auto& entry : fs::directory_iterator(folder, ignored))
-        entries.emplace_back(entry.last_write_time(ignored), entry.path());
+        entries.emplace_back(entry.last_write_time(ignored), entry.path(), entry.file_size(ignored));
     std::ranges::sort(entries, std::greater());
-    for (size_t i = kKeptEntries; i < entries.size(); ++i) fs::remove(entries[i].second, ignored);
+    uintmax_t bytes = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        bytes += std::get<2>(entries[i]);
+        if (i >= kKeptEntries && bytes > kKeptBytes) fs::remove(std::get<1>(entries[i]), ignored);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "art/flora/foliage_atlas.h"
 
+#include "art/cache/cached_texture.h"
 #include "art/land/land_noise.h"
 #include "engine/math/random.h"
 
@@ -111,22 +112,25 @@ Vec2 AtlasUv(FoliageTile tile, Vec2 uv) {
 }
 
 std::shared_ptr<Texture> FoliageAtlas::Build() const {
-    const TextureShape shape{kTiles.x * tileSize, kTiles.y * tileSize, TextureFormat::Rgba8, TextureFilter::Mipmapped};
-    const auto atlas = Texture::Paint(shape, [](int, int) { return Grey(kMiddleGrey, 0); });
-    const auto tile = [&](FoliageTile which) { return TilePainter(*atlas, which); };
-    PaintLeaves(tile(FoliageTile::Leaves));
-    PaintPetals(tile(FoliageTile::Petals));
-    tile(FoliageTile::Needles).Fill(Needles);
-    tile(FoliageTile::Frond).Fill(Frond);
-    tile(FoliageTile::Bark).Fill([](Vec2 uv) {
-        return Grey(kMiddleGrey + 0.09f * Wobble(uv * Vec2(1, 0.25f), 0.05f, 2, 2));
+    return LoadOrPaint("foliage_atlas", ToJson(*this), [&] {
+        const TextureShape shape{kTiles.x * tileSize, kTiles.y * tileSize, TextureFormat::Rgba8,
+                                 TextureFilter::Mipmapped};
+        const auto atlas = Texture::Paint(shape, [](int, int) { return Grey(kMiddleGrey, 0); });
+        const auto tile = [&](FoliageTile which) { return TilePainter(*atlas, which); };
+        PaintLeaves(tile(FoliageTile::Leaves));
+        PaintPetals(tile(FoliageTile::Petals));
+        tile(FoliageTile::Needles).Fill(Needles);
+        tile(FoliageTile::Frond).Fill(Frond);
+        tile(FoliageTile::Bark).Fill([](Vec2 uv) {
+            return Grey(kMiddleGrey + 0.09f * Wobble(uv * Vec2(1, 0.25f), 0.05f, 2, 2));
+        });
+        tile(FoliageTile::Stone).Fill([](Vec2 uv) {
+            return Grey(kMiddleGrey + 0.06f * Wobble(uv * Vec2(1, 3), 0.09f, 3, 4));
+        });
+        tile(FoliageTile::Flower).Fill([](Vec2 uv) { return FivePetals(uv - 0.5f, 0.45f, 0, 0.95f); });
+        tile(FoliageTile::Plain).Fill([](Vec2) { return Grey(kMiddleGrey); });
+        return atlas;
     });
-    tile(FoliageTile::Stone).Fill([](Vec2 uv) {
-        return Grey(kMiddleGrey + 0.06f * Wobble(uv * Vec2(1, 3), 0.09f, 3, 4));
-    });
-    tile(FoliageTile::Flower).Fill([](Vec2 uv) { return FivePetals(uv - 0.5f, 0.45f, 0, 0.95f); });
-    tile(FoliageTile::Plain).Fill([](Vec2) { return Grey(kMiddleGrey); });
-    return atlas;
 }
 
 }  // namespace vq::art

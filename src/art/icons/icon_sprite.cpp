@@ -1,5 +1,6 @@
 #include "art/icons/icon_sprite.h"
 
+#include "art/cache/cached_texture.h"
 #include "base/error.h"
 
 namespace vq::art {
@@ -29,6 +30,18 @@ Color Over(Color below, Color paint, float ink) {
 
 std::shared_ptr<Sprite> IconSprite::Build() const {
     if (!icon.glyph) throw InputError("an IconSprite needs an icon");
+    // The icon is known to content by its name only, so the cache knows it by its glyph.
+    Json parameters;
+    parameters["face"] = icon.glyph->face;
+    parameters["index"] = icon.glyph->index;
+    parameters["color"] = ToJson(color);
+    if (back) parameters["back"] = ToJson(*back);
+    parameters["roundness"] = roundness;
+    parameters["size"] = size;
+    return std::make_shared<Sprite>(LoadOrPaint("icons", parameters, [this] { return Paint(); }));
+}
+
+std::shared_ptr<Texture> IconSprite::Paint() const {
     const float em = size * (back ? kGlyphOnTile : kGlyphAlone);
     const Coverage face = Rasterise(*icon.glyph, {.size = em});
     const Coverage rim = Rasterise(*icon.glyph, {.size = em, .outline = size * kRim * (back ? 0.7f : 1)});
@@ -49,8 +62,7 @@ std::shared_ptr<Sprite> IconSprite::Build() const {
             Over(pixel, rimColor, std::max(InkAt(rim, point - pen), InkAt(rim, point - pen + Vec2(0, size * kDrop))));
         return Over(pixel, Lerp(color, kWhite, gloss), InkAt(face, point - pen));
     };
-    return std::make_shared<Sprite>(
-        Texture::Paint({size, size, TextureFormat::Rgba8, TextureFilter::Mipmapped}, paint));
+    return Texture::Paint({size, size, TextureFormat::Rgba8, TextureFilter::Mipmapped}, paint);
 }
 
 }  // namespace vq::art

@@ -17,6 +17,9 @@ struct IconSprite {
     RECORD(IconSprite, icon, color, back, roundness, size);
 
     std::shared_ptr<Sprite> Build() const;
+
+private:
+    std::shared_ptr<Texture> Paint() const;
 };
 
 }  // namespace vq::art

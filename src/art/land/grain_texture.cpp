@@ -1,5 +1,6 @@
 #include "art/land/grain_texture.h"
 
+#include "art/cache/cached_texture.h"
 #include "engine/math/random.h"
 
 namespace vq::art {
@@ -26,29 +27,31 @@ constexpr Dabs kDabs[] = {
 }  // namespace
 
 std::shared_ptr<Texture> GrainTexture::Build() const {
-    std::vector<Vec3> texels(size_t(size * size), Vec3(0.5f));
-    Random random(1);
-    for (const Dabs& dabs : kDabs) {
-        for (int dab = 0; dab < dabs.count; ++dab) {
-            const Int2 centre{random.Range(0, size), random.Range(0, size)};
-            const Vec2 radii = dabs.radii * float(size) * random.Range(0.5f, 1.0f);
-            const float angle = random.Range(-dabs.spread, dabs.spread),
-                        grey = 0.5f + random.Range(-dabs.contrast, dabs.contrast);
-            const Vec2 along(std::cos(angle), std::sin(angle)), across(-along.y, along.x);
-            const int reach = CeilToInt(std::max(radii.x, radii.y));
-            for (int y = -reach; y <= reach; ++y) {
-                for (int x = -reach; x <= reach; ++x) {
-                    const Vec2 offset = Vec2(Dot(Vec2(x, y), along), Dot(Vec2(x, y), across)) / radii;
-                    if (LengthSquared(offset) >= 1) continue;
-                    float& value =
-                        texels[(centre.y + y + size) % size * size + (centre.x + x + size) % size][dabs.channel];
-                    value = Lerp(value, grey + dabs.relief * offset.y, (1 - Length(offset)) * dabs.hardness);
+    return LoadOrPaint("grain", ToJson(*this), [&] {
+        std::vector<Vec3> texels(size_t(size * size), Vec3(0.5f));
+        Random random(1);
+        for (const Dabs& dabs : kDabs) {
+            for (int dab = 0; dab < dabs.count; ++dab) {
+                const Int2 centre{random.Range(0, size), random.Range(0, size)};
+                const Vec2 radii = dabs.radii * float(size) * random.Range(0.5f, 1.0f);
+                const float angle = random.Range(-dabs.spread, dabs.spread),
+                            grey = 0.5f + random.Range(-dabs.contrast, dabs.contrast);
+                const Vec2 along(std::cos(angle), std::sin(angle)), across(-along.y, along.x);
+                const int reach = CeilToInt(std::max(radii.x, radii.y));
+                for (int y = -reach; y <= reach; ++y) {
+                    for (int x = -reach; x <= reach; ++x) {
+                        const Vec2 offset = Vec2(Dot(Vec2(x, y), along), Dot(Vec2(x, y), across)) / radii;
+                        if (LengthSquared(offset) >= 1) continue;
+                        float& value =
+                            texels[(centre.y + y + size) % size * size + (centre.x + x + size) % size][dabs.channel];
+                        value = Lerp(value, grey + dabs.relief * offset.y, (1 - Length(offset)) * dabs.hardness);
+                    }
                 }
             }
         }
-    }
-    return Texture::Paint({size, size, TextureFormat::Rgba8, TextureFilter::Mipmapped, TextureWrap::Repeat},
-                          [&](int x, int y) { return Color::From(Vec4(texels[y * size + x], 1)); });
+        return Texture::Paint({size, size, TextureFormat::Rgba8, TextureFilter::Mipmapped, TextureWrap::Repeat},
+                              [&](int x, int y) { return Color::From(Vec4(texels[y * size + x], 1)); });
+    });
 }
 
 }  // namespace vq::art

@@ -1,5 +1,6 @@
 #include "art/shapes/plain_textures.h"
 
+#include "art/cache/cached_texture.h"
 #include "base/error.h"
 #include "engine/math/noise.h"
 
@@ -60,16 +61,18 @@ std::shared_ptr<Texture> HeartTexture::Build() const {
 }
 
 std::shared_ptr<Texture> NoiseTexture::Build() const {
-    return Texture::Paint({size, size, TextureFormat::Rgba8, TextureFilter::Mipmapped, TextureWrap::Repeat},
-                          [&](int x, int y) {
-                              float value = 0.5f;
-                              for (int octave = 0; octave < octaves; ++octave) {
-                                  const float detail = std::exp2(octave);
-                                  const Vec2 offset(100.3f + 17.7f * seed, 100.6f + 31.3f * octave);
-                                  value += TilingNoise(Vec2(x, y) / float(size), cells * detail, offset) / detail;
-                              }
-                              return Lerp(low, high, value);
-                          });
+    return LoadOrPaint("noise", ToJson(*this), [&] {
+        return Texture::Paint({size, size, TextureFormat::Rgba8, TextureFilter::Mipmapped, TextureWrap::Repeat},
+                              [&](int x, int y) {
+                                  float value = 0.5f;
+                                  for (int octave = 0; octave < octaves; ++octave) {
+                                      const float detail = std::exp2(octave);
+                                      const Vec2 offset(100.3f + 17.7f * seed, 100.6f + 31.3f * octave);
+                                      value += TilingNoise(Vec2(x, y) / float(size), cells * detail, offset) / detail;
+                                  }
+                                  return Lerp(low, high, value);
+                              });
+    });
 }
 
 std::shared_ptr<Texture> GradientTexture::Build() const {

@@ -1,5 +1,6 @@
 #include "art/sky/sky_mesh.h"
 
+#include "art/cache/cached_texture.h"
 #include "art/land/land_noise.h"
 #include "art/shapes/mesh_builder.h"
 #include "engine/math/random.h"
@@ -88,16 +89,18 @@ std::shared_ptr<Mesh> SkyMesh::Build() const {
 }
 
 std::shared_ptr<Texture> CloudTexture::Build() const {
-    const Int2 size(width, width / 2);
-    const auto texture = std::make_shared<Texture>(TextureShape{size.x, size.y * kShapes});
-    Random random(seed);
-    for (int shape = 0; shape < kShapes; ++shape) {
-        std::vector<Vec2> texels(size_t(size.x * size.y), Vec2(1, 0));
-        PaintCloud(texels, size, random);
-        for (int i = 0; i < size.x * size.y; ++i)
-            texture->SetPixel(i % size.x, shape * size.y + i / size.x, {texels[i].x, 0, 0, texels[i].y});
-    }
-    return texture;
+    return LoadOrPaint("clouds", ToJson(*this), [&] {
+        const Int2 size(width, width / 2);
+        const auto texture = std::make_shared<Texture>(TextureShape{size.x, size.y * kShapes});
+        Random random(seed);
+        for (int shape = 0; shape < kShapes; ++shape) {
+            std::vector<Vec2> texels(size_t(size.x * size.y), Vec2(1, 0));
+            PaintCloud(texels, size, random);
+            for (int i = 0; i < size.x * size.y; ++i)
+                texture->SetPixel(i % size.x, shape * size.y + i / size.x, {texels[i].x, 0, 0, texels[i].y});
+        }
+        return texture;
+    });
 }
 
 }  // namespace vq::art

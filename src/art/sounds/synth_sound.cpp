@@ -1,11 +1,18 @@
 #include "art/sounds/synth_sound.h"
 
+#include "art/cache/cache.h"
 #include "art/sounds/signal.h"
 #include "engine/math/random.h"
 
 namespace vq::art {
 
 std::shared_ptr<AudioClip> SynthSound::Build() const {
+    std::vector<float> sound;
+    LoadOrMake("sounds", ToJson(*this), {sound}, [&] { sound = Mix(); });
+    return std::make_shared<AudioClip>(sound, static_cast<int>(kSampleRate));
+}
+
+std::vector<float> SynthSound::Mix() const {
     const size_t overlap = loop ? SampleCount(length / 8) : 0;
     std::vector<float> sound(SampleCount(length) + overlap);
     Random random(seed);
@@ -21,7 +28,7 @@ std::shared_ptr<AudioClip> SynthSound::Build() const {
         FadeOut(sound);
     }
     Normalise(sound, peak);
-    return std::make_shared<AudioClip>(sound, static_cast<int>(kSampleRate));
+    return sound;
 }
 
 }  // namespace vq::art

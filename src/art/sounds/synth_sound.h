@@ -21,6 +21,9 @@ struct SynthSound {
     RECORD(SynthSound, length, loop, peak, reverb, seed, tones, noises, bubbles, voices);
 
     std::shared_ptr<AudioClip> Build() const;
+
+private:
+    std::vector<float> Mix() const;
 };
 
 }  // namespace vq::art

@@ -2,6 +2,7 @@
 
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_profile.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/lod_group.h"
@@ -27,26 +28,51 @@ void CameraFrame::Render(RenderTarget& target) {
     passes_.clear();
     opaqueTexturesRequired_ = false;
     const View view = camera_.GetView();
+    FrameProfile::Begin("choosing detail");
     PublishLights(view.eye);
     PublishView();
     LodGroup::SelectAll(view);
+    FrameProfile::Begin("shadow: culling and clearing");
     RenderShadows(view);
+    FrameProfile::Begin("culling");
     Collect(view, visible_);
 
+    FrameProfile::Begin("setting up passes");
     for (const auto& feature : RenderPipeline::Features()) feature->AddRenderPasses(*this);
     for (RenderPass* pass : passes_) pass->Configure(*this);
 
+    FrameProfile::Begin("clearing");
     ResumeDrawing();
     Clear();
-    const bool drawSky = camera_.clear == Camera::Clear::Sky;
-    DrawVisible(kForwardPass, {RenderQueue::Opaque, drawSky ? RenderQueue::Sky : RenderQueue::Opaque});
+    DrawOpaques();
+    if (camera_.clear == Camera::Clear::Sky) {
+        FrameProfile::Begin("sky");
+        DrawVisible(kForwardPass, {RenderQueue::Sky, RenderQueue::Sky});
+    }
+    FrameProfile::Begin("after opaques");
     camera_.afterOpaques.Raise(*this);
     CopyOpaqueTextures();
     ExecutePasses(RenderPass::Moment::BeforeTransparents);
-    DrawVisible(kForwardPass, kTransparentQueues);
+    FrameProfile::Begin("water");
+    DrawVisible(kForwardPass, {RenderQueue::Water, RenderQueue::Water});
+    FrameProfile::Begin("transparents");
+    DrawVisible(kForwardPass, {RenderQueue::Transparent, RenderQueue::Overlay});
     ExecutePasses(RenderPass::Moment::AfterTransparents);
 
+    FrameProfile::Begin("cleaning up passes");
     for (RenderPass* pass : passes_) pass->FrameCleanup(*this);
+    FrameProfile::End();
+}
+
+void CameraFrame::DrawOpaques() const {
+    if (!FrameProfile::IsEnabled()) return DrawVisible(kForwardPass, kOpaqueQueues);
+    // One shader at a time, so that each kind of thing has a time of its own.
+    static std::vector<const Shader*> shaders;
+    visible_.ShadersIn(kOpaqueQueues, shaders);
+    for (const Shader* shader : shaders) {
+        FrameProfile::Begin("opaque " + FrameProfile::NameOf(*shader));
+        visible_.Draw(kForwardPass, kOpaqueQueues, shadows_, shader);
+    }
 }
 
 void CameraFrame::Collect(const View& view, DrawList& list) const {
@@ -102,6 +128,7 @@ void CameraFrame::ExecutePasses(RenderPass::Moment moment) {
     ResumeDrawing();
     for (RenderPass* pass : passes_) {
         if (pass->moment != moment) continue;
+        if (FrameProfile::IsEnabled()) FrameProfile::Begin(FrameProfile::NameOf(typeid(*pass)));
         pass->Execute(*this);
         ResumeDrawing();
     }

@@ -37,6 +37,7 @@ public:
 
 private:
     void Collect(const View& view, DrawList& list) const;
+    void DrawOpaques() const;
     void RenderShadows(const View& view);
     void PublishView() const;
     void Clear() const;

@@ -42,8 +42,20 @@ void DrawList::ForEach(std::string_view tag, QueueRange queues, const ShadowMap*
     }
 }
 
-void DrawList::Draw(std::string_view tag, QueueRange queues, const ShadowMap* shadows) const {
-    ForEach(tag, queues, shadows, Graphics::Draw);
+void DrawList::Draw(std::string_view tag, QueueRange queues, const ShadowMap* shadows, const Shader* only) const {
+    if (!only) return ForEach(tag, queues, shadows, Graphics::Draw);
+    ForEach(tag, queues, shadows, [&](const DrawCall& call, int pass, const PropertyBlock* shadowProperties) {
+        if (call.material->shader.get() == only) Graphics::Draw(call, pass, shadowProperties);
+    });
+}
+
+void DrawList::ShadersIn(QueueRange queues, std::vector<const Shader*>& shaders) const {
+    shaders.clear();
+    for (const SortKey& key : order_) {
+        const Shader* shader = entries_[key.entry].call.material->shader.get();
+        if (queues.Contains(key.queue) && std::ranges::find(shaders, shader) == shaders.end())
+            shaders.push_back(shader);
+    }
 }
 
 bool DrawList::HasPass(std::string_view tag) const {

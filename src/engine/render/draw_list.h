@@ -8,6 +8,7 @@
 
 namespace vq {
 
+class Shader;
 class ShadowMap;
 
 /// From `first` to `last`, both included.
@@ -31,8 +32,11 @@ public:
     /// By queue; opaques from the front, so that hidden pixels are not shaded, and the others from the back.
     void Sort(Vec3 eye);
 
-    /// Draws the calls in `queues` whose shader has a pass with this tag.
-    void Draw(std::string_view tag, QueueRange queues, const ShadowMap* shadows = nullptr) const;
+    /// Draws the calls in `queues` whose shader has a pass with this tag, of `only` that shader if one is given.
+    void Draw(std::string_view tag, QueueRange queues, const ShadowMap* shadows = nullptr,
+              const Shader* only = nullptr) const;
+    /// The shaders of the calls in `queues`, each once, in the order they are first drawn.
+    void ShadersIn(QueueRange queues, std::vector<const Shader*>& shaders) const;
     bool HasPass(std::string_view tag) const;
     /// Whether drawing that pass would sample the texture of this name.
     bool Reads(std::string_view tag, QueueRange queues, const ShadowMap* shadows, PropertyId texture) const;

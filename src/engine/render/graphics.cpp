@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "engine/device/window.h"
+#include "engine/render/frame_profile.h"
 #include "engine/render/gpu_buffer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/vertex_layout.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr PropertyId kModel = "_Model";
 constexpr PropertyId kBones = "_Bones";
+
+/// For the profile's count of pixels.
+Mat4 worldToClip{1};
+Int2 targetSize{1};
 
 void RequireLimit(GLenum limit, int needed, std::string_view what) {
     GLint offered = 0;
@@ -95,6 +100,7 @@ void Graphics::Start() {
 
 void Graphics::SetTarget(const RenderTarget* target) {
     const Int2 size = target ? target->Shape().Size() : Window::Size();
+    targetSize = size;
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Id() : 0);
     glViewport(0, 0, size.x, size.y);
     SetScissor(std::nullopt);
@@ -117,7 +123,8 @@ void Graphics::SetScissor(std::optional<Rect> area) {
 
 void Graphics::SetView(const Mat4& view, const Mat4& projection) {
     PropertyBlock& globals = ShaderGlobals();
-    globals.Set("_ViewProjection", projection * view);
+    worldToClip = projection * view;
+    globals.Set("_ViewProjection", worldToClip);
     globals.Set("_InverseViewProjection", glm::inverse(projection * view));
     globals.Set("_View", view);
     globals.Set("_Projection", projection);
@@ -135,6 +142,7 @@ void Graphics::Draw(const DrawCall& call, int pass, const PropertyBlock* shadows
     call.material->StateOf(pass).Apply(glm::determinant(Mat3(call.model)) < 0);
     call.mesh->Bind();
 
+    if (FrameProfile::IsEnabled()) FrameProfile::Count(call, worldToClip, targetSize);
     const GLenum mode = data.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES;
     const auto* firstIndex = reinterpret_cast<const void*>(submesh.firstIndex * sizeof(uint32_t));
     if (call.arguments) {
@@ -157,6 +165,7 @@ void Graphics::Blit(std::shared_ptr<Texture> source, const RenderTarget* destina
     static PropertyBlock properties;
     properties.Set("_MainTex", std::move(source));
     SetTarget(destination);
+    if (FrameProfile::IsEnabled()) FrameProfile::CountCovering(targetSize);
     Draw({.mesh = &CoveringTriangle(), .material = &material, .properties = &properties}, pass);
     properties.RemoveAll();
 }

@@ -3,6 +3,7 @@
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_frame.h"
+#include "engine/render/frame_profile.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_config.h"
 #include "engine/scene/guard.h"
@@ -27,16 +28,23 @@ RenderTarget& RenderForScreen(CameraFrame& frame) {
         frame.Render(Reshape(screenPicture, shape));
     } else {
         frame.Render(Reshape(screenSamples, shape));
+        FrameProfile::Begin("resolving samples");
         screenSamples->CopyTo(Reshape(screenPicture, {size.x, size.y}));
+        FrameProfile::End();
     }
     return *screenPicture;
 }
 
 void Present(const RenderTarget& picture) {
-    if (!Quality::Current().smoothEdges) return Graphics::Blit(picture.ColorTexture(), nullptr);
-    static Material smoothing("smooth_edges");
-    smoothing.Set("_rcpFrame", 1.0f / Vec2(picture.Shape().Size()));
-    Graphics::Blit(picture.ColorTexture(), nullptr, smoothing);
+    FrameProfile::Begin(Quality::Current().smoothEdges ? "edge filter" : "copy to the screen");
+    if (Quality::Current().smoothEdges) {
+        static Material smoothing("smooth_edges");
+        smoothing.Set("_rcpFrame", 1.0f / Vec2(picture.Shape().Size()));
+        Graphics::Blit(picture.ColorTexture(), nullptr, smoothing);
+    } else {
+        Graphics::Blit(picture.ColorTexture(), nullptr);
+    }
+    FrameProfile::End();
 }
 
 /// A handler may destroy or disable a camera, so the frame walks references of its own.
@@ -73,7 +81,9 @@ void RenderPipeline::DrawFrame() {
     }
     Graphics::SetTarget(nullptr);
     if (!screenIsCovered) Graphics::Clear(kBlack, false);
+    FrameProfile::Begin("interface");
     Guard::Run("the overlay", [] { overlay.Raise(); });
+    FrameProfile::End();
 }
 
 void RenderPipeline::Render(Camera& camera) {
@@ -81,6 +91,7 @@ void RenderPipeline::Render(Camera& camera) {
     screenIsCovered |= !camera.target;
     camera.beforeRender.Raise();
     const std::shared_ptr<RenderTarget> destination = camera.target;
+    if (FrameProfile::IsEnabled()) FrameProfile::SetOwner(destination ? camera.Object().name : "");
     CameraFrame& frame = *camera.frame_;
     if (camera.finishedImage.HasHandlers()) {
         if (destination) frame.Render(Reshape(camera.unfinishedImage_, destination->Shape()));
@@ -91,6 +102,7 @@ void RenderPipeline::Render(Camera& camera) {
         Present(RenderForScreen(frame));
     }
     camera.afterRender.Raise();
+    if (FrameProfile::IsEnabled()) FrameProfile::SetOwner("");
 }
 
 void RenderPipeline::EndFrame() {

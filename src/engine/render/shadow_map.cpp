@@ -6,6 +6,7 @@
 
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_profile.h"
 #include "engine/render/graphics.h"
 #include "engine/render/quality.h"
 
@@ -53,7 +54,16 @@ void ShadowMap::Render(const DrawList& casters) {
     Graphics::SetView(view_, projection_);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(0.7f, 3);
-    casters.Draw(kShadowPass, kOpaqueQueues);
+    if (FrameProfile::IsEnabled()) {
+        static std::vector<const Shader*> shaders;
+        casters.ShadersIn(kOpaqueQueues, shaders);
+        for (const Shader* shader : shaders) {
+            FrameProfile::Begin("shadow " + FrameProfile::NameOf(*shader));
+            casters.Draw(kShadowPass, kOpaqueQueues, nullptr, shader);
+        }
+    } else {
+        casters.Draw(kShadowPass, kOpaqueQueues);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

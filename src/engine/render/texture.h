@@ -66,6 +66,9 @@ public:
     /// Replaces a rectangle with tightly packed rows. The layers of an array count as stacked along y.
     void Write(int x, int y, int width, int height, std::span<const std::byte> pixels);
 
+    /// What the CPU wrote, in the form that `Write` takes; empty for a texture that only the GPU fills.
+    std::span<const std::byte> Pixels() const { return pixels_; }
+
     /// For `Rgba8` only. `GetPixel` sees what the CPU wrote, not what the GPU drew.
     void SetPixel(int x, int y, const Color& color);
     Color GetPixel(int x, int y) const;

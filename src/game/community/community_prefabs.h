@@ -34,12 +34,6 @@ struct EventsPrefabs : QuobScriptable {
     RECORD(EventsPrefabs, EventWindow, EventSlot);
 };
 
-struct FriendsPrefabs : QuobScriptable {
-    static constexpr std::string_view ResourcePath = "Scriptable/FriendsPrefabs";
-    Ref<SceneObject> FriendsWindow, FriendUI, SharedFriendUI, RequestedFriendUI, DialogUI;
-    RECORD(FriendsPrefabs, FriendsWindow, FriendUI, SharedFriendUI, RequestedFriendUI, DialogUI);
-};
-
 struct LeaderboardPrefabs : QuobScriptable {
     static constexpr std::string_view ResourcePath = "Scriptable/LeaderboardPrefabs";
     Ref<SceneObject> LeaderboardsWindow, LeaderboardUser, LeaderboardClan;

@@ -37,6 +37,7 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddLogin);
     FEATURE(AddRealtimeTokens);
 
+    FEATURE(AddFriends);
     FEATURE(AddAchievements);
     FEATURE(AddProfileTasks);
     FEATURE(AddCalendars);

@@ -64,6 +64,28 @@ TEST_F(ServerStore, RefusedPurchaseChangesNothing) {
     EXPECT_EQ(cloud.Dump(), before);
 }
 
+TEST_F(ServerStore, WhatTheHorseWearsIsSoldOnceAndTheStartingOutfitNotAtAll) {
+    ASSERT_TRUE(ann.Buy("mane_curly", 120, "items"));
+    ASSERT_TRUE(ann.Buy("avatar_jingle", 450, "avatars"));
+    const std::string before = cloud.Dump();
+    const struct {
+        const char* item;
+        int price;
+        const char* store;
+        ServiceCode code;
+    } refused[] = {
+        {"mane_curly", 120, "items", ServiceCode::AlreadyOwned},
+        {"avatar_jingle", 450, "avatars", ServiceCode::AlreadyOwned},
+        // Every rider starts with it, and no store has it.
+        {"avatar_classic", 100, "avatars", ServiceCode::AlreadyOwned},
+        {"avatar_classic", 100, "", ServiceCode::AlreadyOwned},
+    };
+    for (const auto& c : refused) EXPECT_EQ(ann.Buy(c.item, c.price, c.store).Code(), c.code) << c.item;
+    EXPECT_EQ(cloud.Dump(), before);
+    // Treats are had again and again.
+    EXPECT_TRUE(ann.Buy("treat_apple", 10, "market"));
+}
+
 TEST_F(ServerStore, APackYieldsItselfAndItsContentsOnceHoweverOftenTheLastStepIsReplayed) {
     const int coins = ann.Coins(), stardust = ann.Currency("ST").Value;
     const std::vector<ItemInstance> items = ann.Buy("pack_picnic", 60, kGlobal)->Items;

@@ -44,7 +44,8 @@ TEST(EconomyTitle, SuitsTheAppearanceShop) {
             EXPECT_EQ(store, "items");
         } else if (category == "Avatars") {
             EXPECT_EQ(data.ItemType, ItemType::ITEMS);
-            EXPECT_EQ(store, "avatars");
+            // The outfit that every rider starts with is sold nowhere.
+            EXPECT_EQ(store, item.ItemId == "avatar_classic" ? "" : "avatars");
         } else if (category == "Colours") {
             EXPECT_TRUE(item.ItemId.ends_with(std::to_string(data.mtin)));
             EXPECT_EQ(ann.Count(item.ItemId), 1);

@@ -13,7 +13,7 @@ namespace vq {
 
 void AuthContext::Init() {
     UIView::ShowWindow(QuobScriptable::Get<AuthPrefabs>().Background);
-    if (QuobModule::Get<IAuth>().IsLoggedIn()) return Scenes::Load(LobbyScene);
+    if (QuobModule::Get<IAuth>().IsLoggedIn() && !formsWhenLoggedIn) return Scenes::Load(LobbyScene);
     ShowLoginScreen();
 }
 

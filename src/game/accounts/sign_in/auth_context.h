@@ -11,7 +11,9 @@ struct QuobLoginResult;
 class AuthContext : public Component {
 public:
     std::string LobbyScene;  ///< Where a player who is logged in goes.
-    COMPONENT(AuthContext, LobbyScene);
+    /// The forms show even to a player who is logged in already, who may log in to another account with them.
+    bool formsWhenLoggedIn = false;
+    COMPONENT(AuthContext, LobbyScene, formsWhenLoggedIn);
 
 private:
     void OnSceneStart() override { Init(); }

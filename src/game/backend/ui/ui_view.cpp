@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "engine/content/templates.h"
+#include "engine/ui/button.h"
 #include "game/backend/core/config/common_prefabs.h"
 
 namespace vq {
@@ -45,6 +46,25 @@ SceneObject* UIView::GetInstance(const SceneObject* windowTemplate) {
     const auto& windows = Instance().WindowsDictionary;
     const auto found = windowTemplate ? windows.find(windowTemplate->Id()) : windows.end();
     return found == windows.end() ? nullptr : found->second.Get();
+}
+
+bool UIView::CloseFrontWindow() {
+    UIView& view = Instance();
+    if (!view.rootWindow) return false;
+    const std::vector<SceneObject*>& children = view.rootWindow->Children();
+    const auto isWindow = [&](const SceneObject* child) {
+        return std::ranges::any_of(view.WindowsDictionary, [&](const auto& entry) { return entry.second == child; });
+    };
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!(*child)->IsActive() || !isWindow(*child)) continue;
+        // Those without one, such as the balances, are part of the screen rather than windows over it.
+        SceneObject* close = (*child)->FindChild("Panel/Close");
+        Button* button = close && close->IsActive() ? close->GetComponent<Button>() : nullptr;
+        if (!button || !button->IsInteractable()) continue;
+        button->onClick.Raise();
+        return true;
+    }
+    return false;
 }
 
 SceneObject& UIView::RootWindow() {

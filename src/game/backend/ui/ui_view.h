@@ -36,6 +36,9 @@ public:
     static void HideAll();
     /// Null unless it has been shown in this scene.
     static SceneObject* GetInstance(const SceneObject* windowTemplate);
+    /// Presses the close button of the front-most open window that has one, as Escape does on a desktop. False when
+    /// none is open.
+    static bool CloseFrontWindow();
 
 private:
     SceneObject& RootWindow();

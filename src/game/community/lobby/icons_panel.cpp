@@ -4,6 +4,7 @@
 #include "game/backend/ui/ui_view.h"
 #include "game/community/achievements/achievements_tables.h"
 #include "game/community/calendar/calendar_tables.h"
+#include "game/community/friends/friends_prefabs.h"
 #include "game/community/profile_tasks/profile_tasks_tables.h"
 #include "game/economy/economy_prefabs.h"
 
@@ -35,6 +36,10 @@ void IconsPanel::ShowForge() {
 
 void IconsPanel::ShowRoulette() {
     Open(&RoulettePrefabs::RouletteWindow);
+}
+
+void IconsPanel::ShowFriends() {
+    Open(&FriendsPrefabs::FriendsWindow);
 }
 
 void IconsPanel::ShowAchievements() {

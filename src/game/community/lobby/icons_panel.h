@@ -15,13 +15,14 @@ public:
     void ShowLootBox();
     void ShowForge();
     void ShowRoulette();
+    void ShowFriends();
     void ShowTournament() {}
     void ShowAchievements();
     void ShowDailyTasks();
     void ShowDailyBonus();
     void LoadGame();
-    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowTournament, ShowAchievements,
-               ShowDailyTasks, ShowDailyBonus, LoadGame);
+    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowTournament,
+               ShowAchievements, ShowDailyTasks, ShowDailyBonus, LoadGame);
 };
 
 }  // namespace vq

@@ -1,6 +1,7 @@
 #include "game/community/lobby/lobby_context.h"
 
 #include "engine/content/scenes.h"
+#include "engine/input/input.h"
 #include "game/accounts/accounts_prefabs.h"
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/backend/core/config/common_prefabs.h"
@@ -17,6 +18,10 @@ void LobbyContext::OnCreate() {
 void LobbyContext::Init() {
     UIView::ShowWindow(QuobScriptable::Get<ProfilePrefabs>().ProfileIcon);
     UIView::ShowWindow(QuobScriptable::Get<CurrencyPrefabs>().CurrencyPanel);
+}
+
+void LobbyContext::OnFrame() {
+    if (Input::WasReleased(Key::Escape)) UIView::CloseFrontWindow();
 }
 
 void LobbyContext::OnUserLogout(const BaseAuthResult&) {

@@ -23,8 +23,8 @@ void RegisterLobbyTypes() {
         QuobModule::Get<QuobChatModule>().ProfileChatData = payload.ProfileChatData;
     });
 
-    RegisterTypes<BattlePassPrefabs, ChatPrefabs, ClanPrefabs, EventsPrefabs, FriendsPrefabs, LeaderboardPrefabs,
-                  MatchmakingPrefabs, NotificationPrefabs, TournamentPrefabs>();
+    RegisterTypes<BattlePassPrefabs, ChatPrefabs, ClanPrefabs, EventsPrefabs, LeaderboardPrefabs, MatchmakingPrefabs,
+                  NotificationPrefabs, TournamentPrefabs>();
     RegisterTypes<ChatLocalConfig, StickersIcons, EventsIcons, ClanIcons>();
     RegisterTypes<LobbyContext, IconsPanel, IslandAnimation, LobbyIsland>();
 }

@@ -88,9 +88,8 @@ void StockFromCatalogue(const shopfetcher& shop) {
             if (offer && button->ia == item->ItemID && button->Object().IsActiveSelf()) Price(*button, *offer);
         }
     }
-    for (const PackPtr& outfit : shop.typegroup) {
-        if (const QuobStoreItem* offer = shop.FindInStores(outfit->ItemID)) AddButton(*outfit, offer, *shop.Types);
-    }
+    // One that is sold nowhere, as the outfit that every rider starts with, can still be put back on.
+    for (const PackPtr& outfit : shop.typegroup) AddButton(*outfit, shop.FindInStores(outfit->ItemID), *shop.Types);
     for (const auto& [title, group] : groups) {
         SceneObject& row = AddRow(shop, title);
         for (const QuobBaseItem* item : group) {

@@ -11,12 +11,19 @@
 #include "game/economy/inventory/item_texts.h"
 #include "game/economy/inventory/quob_inventory_module.h"
 #include "game/economy/items/item_sprites.h"
+#include "protocol/economy/item_custom_data.h"
 
 namespace vq {
 namespace {
 
 IQuobInventory& Module() {
     return QuobModule::Get<IQuobInventory>();
+}
+
+/// Whether the horse wears it, rather than it being gear that is equipped.
+bool IsWorn(const QuobInventoryItem& item) {
+    const auto look = item.GetCustomData<ItemsCustomDataQuob>();
+    return look && (look->msnm >= 0 || look->mtnm >= 0);
 }
 
 /// Whether the login has already filled the caches that a dependency can be checked against.
@@ -53,7 +60,7 @@ void InventoryItemInfo::Draw(InventoryItemPtr item) {
 void InventoryItemInfo::DrawFields() {
     if (!item_) return;
     const QuobInventoryItem& item = *item_;
-    EquipButton->SetActive(item.IsEquippable && !item.Equipped);
+    EquipButton->SetActive((item.IsEquippable && !item.Equipped) || IsWorn(item));
     UnEquipButton->SetActive(item.Equipped);
     ConsumeButton->SetActive(item.IsConsumable);
     CountContainer->SetActive(item.IsConsumable);
@@ -103,7 +110,12 @@ Callback<const Result&> InventoryItemInfo::CloseOnAnswer() {
 }
 
 void InventoryItemInfo::ClickEquip() {
-    if (item_) Module().EquipItem(item_->InstanceID, CloseOnAnswer<QuobChangeEquipStateResult>());
+    if (!item_) return;
+    // What the horse wears goes on its look, as Dress up puts it on.
+    if (!item_->IsEquippable && IsWorn(*item_)) {
+        return Module().GetItemByInstanceID(item_->InstanceID, CloseOnAnswer<QuobGetInventoryItemResult>());
+    }
+    Module().EquipItem(item_->InstanceID, CloseOnAnswer<QuobChangeEquipStateResult>());
 }
 
 void InventoryItemInfo::ClickUnequip() {

@@ -30,6 +30,8 @@ private:
 
     void SpawnPrices();
     void ShowLimit(const std::optional<StoreLimitationInfo>& limit);
+    /// A wardrobe item that the player has: no second is sold.
+    void ShowOwned();
     void SetButtonsActivity(bool clickable);
     void Purchase(const std::string& code, int value);
     void OnPurchase(const QuobPurchaseStoreItemResult& result);

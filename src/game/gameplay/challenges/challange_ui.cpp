@@ -38,8 +38,11 @@ void ChallangeUI::SetCounter(int val) {
     if (counter) counter->SetText(std::to_string(val));
 }
 
-void ChallangeUI::End() {
+void ChallangeUI::EndRun(bool won) {
     for (SceneObject* child : Object().Children()) child->SetActive(false);
+    if (title) title->SetText(won ? wonTitle : lostTitle);
+    if (done) done->SetText(won ? wonDone : lostDone);
+    if (badge) badge->SetIcon(won ? wonIcon : lostIcon);
     if (end) end->SetActive(true);
 }
 

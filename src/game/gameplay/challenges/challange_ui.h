@@ -23,7 +23,16 @@ public:
     Ref<Text> subtext;
     Ref<Text> counter;
     Ref<SceneObject> Restart;  ///< A button, optional.
-    COMPONENT(ChallangeUI, begin, end, time, header, subtext, counter, Restart);
+    Ref<Text> title;           ///< The end panel's title, optional.
+    Ref<Text> done;            ///< The label of the end panel's button, optional.
+    Ref<Text> badge;           ///< The icon over the end panel, optional.
+    Icon wonIcon, lostIcon;
+    std::string wonTitle = "Challenge complete!";
+    std::string wonDone = "Well ridden!";
+    std::string lostTitle = "Out of time!";
+    std::string lostDone = "Try again later";
+    COMPONENT(ChallangeUI, begin, end, time, header, subtext, counter, Restart, title, done, badge, wonIcon, lostIcon,
+              wonTitle, wonDone, lostTitle, lostDone);
 
     void Begin(const std::string& head, const std::string& sub);
     void EnableTimer();
@@ -32,7 +41,9 @@ public:
     void SetTimer(float val);
     void SetCounter(int val);
     /// Hides everything but the end panel.
-    void End();
+    void End() { EndRun(true); }
+    /// The same, titled for a run that was won or lost.
+    void EndRun(bool won);
     void EndText(int index, const std::string& text);
     /// Shows or hides the restart button, which then does `act` alone.
     void SetRestart(bool val, Callback<> act);

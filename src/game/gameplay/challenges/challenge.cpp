@@ -22,6 +22,7 @@ void Challenge::OnStart() {
     if (ui) ui->Begin(header, subtext);
     if (btn) btn->Hide();
     isActive = true;
+    timedOut = false;
     // A limit counts for the run that started it, not for the one after a restart.
     limit_.Stop();
     if (time > 0) {
@@ -42,7 +43,7 @@ void Challenge::OnEnd() {
 
 void Challenge::EndChallenge() {
     OnEnd();
-    if (ui) ui->End();
+    if (ui) ui->EndRun(!timedOut);
 }
 
 Routine Challenge::Coundown() {
@@ -50,6 +51,7 @@ Routine Challenge::Coundown() {
         if (ui) ui->SetTimer(float(second));
         co_await Seconds(1);
     }
+    timedOut = true;
     EndChallenge();
 }
 

@@ -29,6 +29,7 @@ public:
     COMPONENT(Challenge, CanRestart, time, key, header, subtext, btntext, rotary, TargetTag);
 
     bool isActive = false;  ///< This one is running.
+    bool timedOut = false;  ///< The last run ended because its `time` ran out, which is a loss.
 
     /// Starts the run, or starts it over: the context button's action and the HUD's restart.
     virtual void OnStart();

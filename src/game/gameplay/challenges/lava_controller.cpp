@@ -47,7 +47,13 @@ void LavaController::PinCollider(Collider* col) {
 }
 
 void LavaController::setcheckpoint(SceneObject* obj) {
-    if (!cc || !IsLocal(cc->Object()) || !obj) return;
+    if (!cc || !IsLocal(cc->Object()) || !obj || !b_checkpoint) return;
+    if (passed < std::ssize(checkpoints)) {
+        if (checkpoints[passed] != obj) return;
+        ++passed;
+    } else if (std::ranges::find(checkpoints, Ref<SceneObject>(obj)) != checkpoints.end()) {
+        return;
+    }
     checkpoint = obj->Position();
     elapsedtime += float(Time::Now() - ctime);
     ctime = Time::Now();
@@ -55,7 +61,8 @@ void LavaController::setcheckpoint(SceneObject* obj) {
 }
 
 void LavaController::disablecheckpoint() {
-    if (!cc || !IsLocal(cc->Object())) return;
+    // A finish reached over the checkpoints, by air, is no crossing: it would hold the record at no time for ever.
+    if (!cc || !IsLocal(cc->Object()) || !b_checkpoint || passed < std::ssize(checkpoints)) return;
     const int best = BestTime();
     if (best < 0 || elapsedtime < float(best)) {
         ZyvPrefBase::SetInt(kBestKey, int(elapsedtime));

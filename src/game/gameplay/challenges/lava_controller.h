@@ -16,7 +16,9 @@ public:
     Ref<SceneObject> start;     ///< Where the course begins.
     Ref<SceneObject> particle;  ///< The splash, a template.
     SceneEvent<> taskcomplete;  ///< The finish was reached.
-    COMPONENT(LavaController, start, particle, taskcomplete);
+    /// To be passed in this order before the finish counts; any other is ignored until its turn.
+    std::vector<Ref<SceneObject>> checkpoints;
+    COMPONENT(LavaController, start, particle, taskcomplete, checkpoints);
 
     static constexpr std::string_view kBestKey = "LavaTime";
 
@@ -29,9 +31,10 @@ public:
 
     /// Takes the local player's collider, which checkpoints and the finish wait for.
     void PinCollider(Collider* col);
-    /// A checkpoint was passed: the segment since the last one counts, and the checkpoint goes.
+    /// A checkpoint was passed: if it is the next one, the segment since the last one counts and the checkpoint goes.
+    /// The finish counts once all are passed.
     void setcheckpoint(SceneObject* obj);
-    /// The finish was reached.
+    /// The finish was reached; without every checkpoint passed, nothing comes of it.
     void disablecheckpoint();
     /// Fades the sound out over a second, then stops it.
     Routine FadeAudio(AudioSource* s);
@@ -39,6 +42,7 @@ public:
 
     float elapsedtime = 0;     ///< Of the completed segments, in seconds.
     bool b_checkpoint = true;  ///< The course is still being run.
+    int passed = 0;            ///< Of `checkpoints`.
 
 private:
     void OnSceneStart() override;

@@ -48,12 +48,21 @@ void WaypointChallenge::OnFrame() {
 void WaypointChallenge::OnEnd() {
     Challenge::OnEnd();
     if (arrow) arrow->SetActive(false);
+    if (waytarget) waytarget->SetActive(false);
+    const int best = ZyvPrefBase::GetInt(key, kNoBest);
+    // A run whose time ran out is lost: it is no time at all, let alone a best one.
+    if (timedOut) {
+        if (!ui) return;
+        ui->EndText(0, "Too slow this time");
+        ui->EndText(1, fmt::format("{} of {} stars", curr, waypoint ? std::ssize(waypoint->waypoints) : 0));
+        if (best != kNoBest) ui->EndText(2, fmt::format("Min Time: {}", best));
+        return;
+    }
     const int seconds = int(Time::Now() - starttime);
-    if (seconds < ZyvPrefBase::GetInt(key, kNoBest)) {
+    if (seconds < best) {
         ZyvPrefBase::SetInt(key, seconds);
         ZyvPrefBase::Save();
     }
-    if (waytarget) waytarget->SetActive(false);
     if (ui) {
         ui->EndText(1, fmt::format("Time: {}", seconds));
         ui->EndText(2, fmt::format("Min Time: {}", ZyvPrefBase::GetInt(key, kNoBest)));

@@ -16,11 +16,12 @@
 namespace vq {
 namespace {
 
-constexpr float kMoveSpeed = 5;      ///< Units per second at full forward input.
-constexpr float kTurnSpeed = 60;     ///< Degrees per second at full turn input.
-constexpr float kStrikeReach = 2;    ///< Of the melee strike.
-constexpr float kAttractReach = 30;  ///< Half the side of the box in which enemies are drawn.
-constexpr float kTameReach = 10;     ///< Half the side of the box in which companions are offered.
+constexpr float kMoveSpeed = 5;       ///< Units per second at full forward input.
+constexpr float kTurnSpeed = 60;      ///< Degrees per second at full turn input.
+constexpr float kStrikeReach = 2;     ///< Of the melee strike.
+constexpr float kWidestStrike = 100;  ///< Degrees off ahead at which a creature beside the character is still struck.
+constexpr float kAttractReach = 30;   ///< Half the side of the box in which enemies are drawn.
+constexpr float kTameReach = 10;      ///< Half the side of the box in which companions are offered.
 constexpr size_t kMostMates = 2;
 constexpr float kLevelUpEffectSeconds = 3;
 
@@ -78,12 +79,30 @@ void Player::Move() {
     self.Rotate(AngleAxis(h * kTurnSpeed * Time::Delta(), kUp));
 }
 
-void Player::Attack() {
-    SceneObject& self = Object();
+Hitable* Player::StrikeTarget() const {
+    const SceneObject& self = Object();
     const auto hit = Physics::Raycast({self.Position(), self.Forward()}, kStrikeReach, {.layers = attracktlayer});
-    if (!hit || !hit->collider) return;
-    if (auto* victim = hit->collider->Object().GetComponent<Hitable>())
-        victim->Hit(float(Random::Shared().Range(3, 5)), &self);
+    if (hit && hit->collider) {
+        if (auto* victim = hit->collider->Object().GetComponent<Hitable>()) return victim;
+    }
+    // Missed dead ahead: the living one within the same reach that lies most nearly in front, but not behind.
+    Hitable* nearest = nullptr;
+    float best = kWidestStrike;
+    for (Collider* collider : Physics::OverlapSphere(self.Position(), kStrikeReach, attracktlayer)) {
+        auto* victim = collider->Object().GetComponent<Hitable>();
+        if (!victim || victim->Dead || victim == this) continue;
+        const Vec3 way = Flat(collider->Object().Position() - self.Position());
+        const float angle = Length(way) > 0 ? Angle(self.Forward(), way) : 0;
+        if (angle <= best) {
+            best = angle;
+            nearest = victim;
+        }
+    }
+    return nearest;
+}
+
+void Player::Attack() {
+    if (Hitable* victim = StrikeTarget()) victim->Hit(float(Random::Shared().Range(3, 5)), &Object());
 }
 
 void Player::Hit(float val, SceneObject* attacker) {

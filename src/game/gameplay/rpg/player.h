@@ -46,8 +46,10 @@ public:
     /// Once a second: creatures within 30 units on `attracktlayer` take it as their target, and an untamed companion
     /// within 10 units is offered on the button "btnmate".
     void AttracktEnemy();
-    /// A short melee strike along its forward axis.
+    /// A short melee strike along its forward axis, or, missing there, at a creature within the same reach beside it.
     void Attack();
+    /// What `Attack` would strike; null for nothing.
+    Hitable* StrikeTarget() const;
     /// The command "mate": tames the companion on offer.
     void mate(GUIArguments);
     /// In the shape of the registry's value getters.

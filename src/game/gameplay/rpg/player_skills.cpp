@@ -56,6 +56,11 @@ bool PlayerSkills::InSkillAnimation() const {
 void PlayerSkills::CastByCommand(const Skill& s) {
     if (!MayCast()) return;
     if (ability && (ability->currentTagHash == kSkillTag || ability->currentTagHash == kKeepyTag)) return;
+    // The user's magic pays for it, as its bar promises; a companion's commands cost nothing.
+    if (player && player->ui && s.rmp > 0) {
+        if (player->MP < float(s.rmp)) return;
+        player->MP -= float(s.rmp);
+    }
     lskill = s.name;
     if (anim) {
         if (s.Attack == -1) {

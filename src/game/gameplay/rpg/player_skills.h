@@ -30,7 +30,7 @@ public:
         bool rigid = false;     ///< The object flies off with the character's speed.
         bool unparent = false;  ///< The object is left where it was made.
         int multipler = 0;      ///< Damage multiplier (sic).
-        int rmp = 0;            ///< Its magic-point figure, which nothing spends.
+        int rmp = 0;            ///< The magic points that its command costs the user's own character.
         int level = 1;          ///< Loaded from "sl" + name.
         bool place = false;     ///< It gets no command: only `MAttack`, `UseSkill` and `UseRandom` cast it.
         bool AIUsable = true;   ///< In the pool of `UseRandom`.

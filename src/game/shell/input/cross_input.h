@@ -20,6 +20,8 @@ public:
     static float GetAxis(Axis a);
     static float vertical() { return GetAxis(Axis::Vertical); }
     static float horizontal() { return GetAxis(Axis::Horizontal); }
+    /// The on-screen controls' share of an axis, without the keyboard.
+    static float GetScreenAxis(Axis a) { return axisn.at(size_t(a)); }
     static void SetAxis(Axis a, float val) { axisn.at(size_t(a)) = val; }
     static bool GetBtn(Btn b) { return btnn.at(size_t(b)); }
     static void SetButton(Btn b, bool val) { btnn.at(size_t(b)) = val; }

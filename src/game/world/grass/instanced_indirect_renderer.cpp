@@ -28,6 +28,7 @@ int32_t SortKey(const std::shared_ptr<const RendCell>& cell) {
 
 void ReleaseBuffers(rendData& set) {
     set.allInstancesPosWSBuffer = set.visibleBuffer = set.displaceBuffer = set.argsBuffer = nullptr;
+    set.shadowBuffer = set.shadowArgsBuffer = nullptr;
     set.materialProperties = nullptr;
 }
 
@@ -87,6 +88,8 @@ void InstancedIndirectRenderer::CreateBuffers(rendData& set) {
     set.visibleBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(uint32_t), GpuBuffer::Kind::Append);
     set.displaceBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(Vec2));
     set.argsBuffer = GpuBuffer::ArgumentsFor(set.m->Data().SubmeshAt(0), set.instanceCount);
+    set.shadowBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(uint32_t), GpuBuffer::Kind::Append);
+    set.shadowArgsBuffer = GpuBuffer::ArgumentsFor(set.m->Data().SubmeshAt(0), set.instanceCount);
     for (int offset = 0; const auto& cell : set.cells) {
         if (cell->height) {
             PlaceOnHeights(set, *cell, offset);
@@ -100,6 +103,8 @@ void InstancedIndirectRenderer::CreateBuffers(rendData& set) {
     set.materialProperties->Set("_VisibleInstanceOnlyTransformIDBuffer", set.visibleBuffer);
     set.materialProperties->Set("_AllInstancesTransformBuffer", set.allInstancesPosWSBuffer);
     set.materialProperties->Set("_AllDisp", set.displaceBuffer);
+    set.shadowProperties = std::make_shared<PropertyBlock>(*set.materialProperties);
+    set.shadowProperties->Set("_VisibleInstanceOnlyTransformIDBuffer", set.shadowBuffer);
 }
 
 void InstancedIndirectRenderer::PlaceOnHeights(const rendData& set, const RendCell& cell, int offset) {
@@ -155,7 +160,19 @@ void InstancedIndirectRenderer::DrawFor(Camera& camera) {
         if (set.instanceCount == 0) continue;
         Cull(set, frustum);
         set.materialProperties->Set("_MaxDrawDistance", reach);
-        RenderPipeline::Queue({set.m, set.mat, bdn.Grown(kOverhang), set.argsBuffer, set.materialProperties});
+        set.shadowProperties->Set("_MaxDrawDistance", reach);
+        RenderPipeline::Queue({.mesh = set.m,
+                               .material = set.mat,
+                               .bounds = bdn.Grown(kOverhang),
+                               .arguments = set.argsBuffer,
+                               .properties = set.materialProperties,
+                               .castShadows = ShadowCasting::Off});
+        RenderPipeline::Queue({.mesh = set.m,
+                               .material = set.mat,
+                               .bounds = bdn.Grown(kOverhang),
+                               .arguments = set.shadowArgsBuffer,
+                               .properties = set.shadowProperties,
+                               .castShadows = ShadowCasting::Only});
     }
 }
 
@@ -169,8 +186,10 @@ void InstancedIndirectRenderer::BindDisplacementPoints() {
 void InstancedIndirectRenderer::Cull(const rendData& set, const Frustum& frustum) {
     ComputeShader& culling = *cullingComputeShader;
     set.visibleBuffer->ResetCounter();
+    set.shadowBuffer->ResetCounter();
     culling.Set("_AllInstancesPosWSBuffer", set.allInstancesPosWSBuffer);
     culling.Set("_VisibleInstancesOnlyPosWSIDBuffer", set.visibleBuffer);
+    culling.Set("_ShadowCastersBuffer", set.shadowBuffer);
     culling.Set("_AllDisp", set.displaceBuffer);
     culling.Set("_ColliderSize", set.DispSize);
 
@@ -188,6 +207,7 @@ void InstancedIndirectRenderer::Cull(const rendData& set, const Frustum& frustum
     }
     dispatchRun();
     set.visibleBuffer->CopyCounterTo(*set.argsBuffer);
+    set.shadowBuffer->CopyCounterTo(*set.shadowArgsBuffer);
 }
 
 }  // namespace vq

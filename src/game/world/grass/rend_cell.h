@@ -35,6 +35,10 @@ struct rendData {
     std::shared_ptr<GpuBuffer> visibleBuffer;
     std::shared_ptr<GpuBuffer> displaceBuffer;  ///< How far each instance leans along x and z.
     std::shared_ptr<GpuBuffer> argsBuffer;
+    /// The visible instances near enough to cast a shadow, which are far fewer, and what draws them.
+    std::shared_ptr<GpuBuffer> shadowBuffer;
+    std::shared_ptr<GpuBuffer> shadowArgsBuffer;
+    std::shared_ptr<PropertyBlock> shadowProperties;
 };
 
 }  // namespace vq

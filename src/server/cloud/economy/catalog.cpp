@@ -6,7 +6,7 @@
 namespace vq::server {
 namespace {
 
-/// The documents that together list the items, in order.
+/// The documents that together list the items, in order: what the animal wears first.
 constexpr std::array<std::string_view, 2> kItemDocuments{"QuobWardrobeItems", CatalogKeys::Items};
 constexpr int kMaxPackDepth = 4;
 
@@ -15,7 +15,9 @@ struct AuthoredItem : CatalogItem {
     std::string Row;  ///< The row of the appearance shop, which the game reads from `DisplayName`.
     Json Data;        ///< Of class `ItemClass`, by default `QuobDefaultData`.
     Json Look;        ///< In place of `Data`: an `ItemsCustomDataQuob`.
-    RECORD(AuthoredItem, Row, Data, Look);
+    /// Sold to a player who has none only. What the animal wears is, unless it says otherwise.
+    std::optional<bool> OneOfAKind;
+    RECORD(AuthoredItem, Row, Data, Look, OneOfAKind);
 };
 
 Json CompleteCustomData(const AuthoredItem& item, const CustomDataClass& type) {
@@ -30,9 +32,10 @@ Json CompleteCustomData(const AuthoredItem& item, const CustomDataClass& type) {
     return type.read(data, Reader::Rules::Strict);
 }
 
-CatalogEntry Compile(const Json& source) {
+CatalogEntry Compile(const Json& source, bool worn) {
     const auto item = FromContent<AuthoredItem>(source);
     CatalogEntry entry{item, item.DisplayName};
+    entry.oneOfAKind = item.OneOfAKind.value_or(worn);
     if (!item.Row.empty()) entry.DisplayName = item.Row;
     if (item.ItemClass.empty())
         entry.ItemClass = item.Look.IsNull() ? QuobDefaultData::kRecordName : ItemsCustomDataQuob::kRecordName;
@@ -54,7 +57,7 @@ CatalogEntry Compile(const Json& source) {
 Catalog::Catalog(const Features& features) {
     for (const std::string_view key : kItemDocuments) {
         for (const Json& source : features.RawDocument(key).AsList()) {
-            const CatalogEntry entry = Compile(source);
+            const CatalogEntry entry = Compile(source, key == kItemDocuments.front());
             if (!entries_.emplace(entry.ItemId, entry).second) source.Fail("another item has this ItemId");
             published_.ItemsResult.Catalog.push_back(entry);
         }

@@ -12,6 +12,7 @@ namespace vq::server {
 struct CatalogEntry : CatalogItem {
     std::string name;          ///< Its own, where `DisplayName` is that of a whole row of the shop.
     ItemsCustomDataQuob data;  ///< Names no slot unless the animal can wear the item.
+    bool oneOfAKind = false;   ///< A player owns one at most, and is sold no second.
 };
 
 /// Everything that can be owned, as the title defines it. A call gets it with `call.Get<Catalog>()`.

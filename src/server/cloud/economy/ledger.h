@@ -5,8 +5,8 @@
 namespace vq::server {
 
 /// The book of every change of a balance and every coming and going of an item instance, written in the transaction
-/// of the change: whose, what, by how much, and which function in which call. A player's rows go with their account. The stored balances and instances are
-/// what its rows add up to, which `CheckLedger` shows.
+/// of the change: whose, what, by how much, and which function in which call. A player's rows go with their account.
+/// The stored balances and instances are what its rows add up to, which `CheckLedger` shows.
 namespace Ledger {
 
 /// `owner`'s balance of `code` changed by `change`.

@@ -18,10 +18,13 @@ PurchaseItemResult Purchase(Call& call, const PurchaseItemRequest& request) {
 
 PurchaseItemResult SellItem(Call& call, const PurchaseItemRequest& request) {
     const CatalogEntry& item = call.Get<Catalog>().Require(request.ItemId);
+    Inventory inventory(call, call.profile);
+    if (item.oneOfAKind && !inventory.InstancesOf(item.ItemId).empty())
+        Refuse(ServiceCode::AlreadyOwned, "You have this already, and there is only one of it");
     const Amounts& prices =
         request.StoreId.empty() ? item.VirtualCurrencyPrices : TakeFromStore(call, request.StoreId, item.ItemId);
     const QuobPrice paid = PayAgreedPrice(call, request, prices);
-    return {Inventory(call, call.profile).GrantBought(item.ItemId, paid).GrantedInstances};
+    return {inventory.GrantBought(item.ItemId, paid).GrantedInstances};
 }
 
 /// The purchase has granted them already.

@@ -16,7 +16,8 @@ void DesktopAds::Initialize(const std::string& /*gameId*/, bool /*testMode*/, Re
 
 void DesktopAds::Load(const std::string& adUnit, Ref<AdLoadListener> listener) {
     Later([=, this] {
-        const std::optional<AdError> error = initialized_ ? loadError : AdError::NotInitialized;
+        std::optional<AdError> error = initialized_ ? loadError : AdError::NotInitialized;
+        if (!error && !fill) error = AdError::NoFill;
         if (!error) loaded_.insert(adUnit);
         if (!listener) return;
         if (error) return listener->OnAdFailedToLoad(adUnit, *error, "No advertisement was loaded");

@@ -7,10 +7,13 @@
 
 namespace vq {
 
-/// Shows the game's own house card, which can be closed at once. Nothing is fetched or reported.
+/// A desktop has no advertising network: by default every load answers, as a network with nothing to show does, that
+/// there is no fill. With `fill` it shows the game's own house card instead, which can be closed at once. Nothing is
+/// fetched or reported.
 class DesktopAds : public Ads {
 public:
     bool supported = true;
+    bool fill = false;  ///< Loads succeed, and a show is the house card.
     /// Each makes that step fail.
     std::optional<AdError> initializeError, loadError, showError;
 

@@ -1,0 +1,14 @@
+#include "engine/content/registry.h"
+#include "game/community/friends/friends_badge.h"
+#include "game/community/friends/friends_prefabs.h"
+#include "game/community/friends/friends_window.h"
+
+namespace vq {
+
+void RegisterFriendsTypes() {
+    RegisterTypes<FriendsPrefabs, FriendsBadge, FriendsWindow, BaseFriendsTab, FriendsListScroller>();
+    RegisterTypes<FriendsView, OnlineFriendsView, RequestedView, FriendUI, RequestedFriendUI, SharedFriendUI,
+                  SharedFriendsLoader>();
+}
+
+}  // namespace vq
