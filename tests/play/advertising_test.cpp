@@ -37,6 +37,7 @@ TEST(Advertising, FirstPlayAsksForAReviewAndLaterOnesShowTheHouseCard) {
     OpenIsland(game);
     ASSERT_TRUE(game.Sees(kAd));
     EXPECT_TRUE(GameManager::instance->paused);
+    EXPECT_FALSE(game.Sees("Keep riding"));
     game.Snap("house_ad");
     game.Click("Ride on");
     game.Play(0.3f);

@@ -2,6 +2,7 @@
 
 #include "engine/content/scenes.h"
 #include "engine/device/preferences.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/control.h"
 #include "game/gameplay/rpg/mate_controller.h"
 #include "game/gameplay/rpg/mob_controller.h"
@@ -156,6 +157,12 @@ TEST(Wilds, TheHorseFightsLevelsUpCastsTamesAndFallsAndProgressIsKept) {
     game.Click("Drop");
     game.Step(2);
     EXPECT_EQ(FindComponent<SkillGrab>(), nullptr);
+    // Set down on the ground, not left on the horse's back.
+    game.Play(1);
+    const Vec3 body = wolf.Object().Position();
+    EXPECT_LT(body.y - Physics::LandAt(body).value().point.y, 0.6f);
+    ASSERT_TRUE(hero.WalkTo(hero.Position() + horse.Object().Forward() * 6.0f, 1, 3));
+    EXPECT_GT(Distance(wolf.Object().Position(), horse.Object().Position()), 3);
 
     // The white wolf asks for level 2, which the horse now has.
     MateController& snowpaw = *FindObject("Snowpaw")->GetComponent<MateController>();

@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "game/accounts/game_scene.h"
 #include "game/shell/game_manager.h"
+#include "game/shell/navigation/navigation_manager.h"
 #include "game/shell/settings/zyv_pref_base.h"
 #include "services/device/device_services.h"
 
@@ -135,6 +136,8 @@ void uniadsimp::OnAdShowFailure(const std::string& adUnit, AdError error, const 
 void uniadsimp::OnAdShowStart(const std::string&) {
     Log::Error("adsgoruntulenmebasladi");
     GameManager::Pause();
+    // The game stands still behind the advertisement, which is no pause that the player asked for.
+    NavigationManager::SetActive("paused", false);
 }
 
 void uniadsimp::OnAdShowClick(const std::string&) {

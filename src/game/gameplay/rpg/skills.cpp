@@ -54,6 +54,11 @@ void SkillGrab::OnFrame() {
 }
 
 void SkillGrab::drop(GUIArguments) {
+    // A body that has died does not fall by itself: it is set down on the ground below where it was carried.
+    if (targ) {
+        if (const auto land = Physics::LandAt(targ->Position())) targ->SetPosition(land->point);
+        targ = nullptr;
+    }
     Destroy(&Object());
 }
 

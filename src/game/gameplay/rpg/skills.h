@@ -49,7 +49,7 @@ public:
 
     Ref<SceneObject> targ;  ///< The body being carried.
 
-    /// The command "drop": lets the body go where it is.
+    /// The command "drop": sets the body down on the ground below it.
     void drop(GUIArguments);
 
 private:
