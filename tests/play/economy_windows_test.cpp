@@ -425,13 +425,14 @@ void SpinAndCheck(OnlineGame& game) {
 
 TEST_F(ChestsWindow, AnIconThatShowedCoinsShowsAnItemWithoutTheirAmount) {
     auto& result = UIView::Show<LootBoxResult>(QuobScriptable::Get<LootboxPrefabs>().LootBoxResult);
-    result.Display(QuobOpenLootboxResult{{}, {{}, {{"GD", 40}}}});
+    // An amount that no clock on the screen can show.
+    result.Display(QuobOpenLootboxResult{{}, {{}, {{"GD", 777}}}});
     game.Step();
-    EXPECT_TRUE(game.Sees("40") && !game.Sees("It was empty"));
+    EXPECT_TRUE(game.Sees("777") && !game.Sees("It was empty"));
     GrantRewardResult reward{.OriginReward = {.BundledItems = {"craft_iron"}}};
     result.Display(reward);
     game.Step();
-    EXPECT_FALSE(game.Sees("40"));
+    EXPECT_FALSE(game.Sees("777"));
     result.Display(GrantRewardResult());
     game.Step();
     EXPECT_TRUE(game.Sees("It was empty this time."));
