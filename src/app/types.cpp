@@ -55,6 +55,9 @@ void RegisterAllTypes() {
     REGISTER(Chat);
     REGISTER(Notification);
     REGISTER(Friends);
+    REGISTER(Achievements);
+    REGISTER(ProfileTasks);
+    REGISTER(Calendar);
     REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);

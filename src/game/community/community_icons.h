@@ -6,18 +6,6 @@
 
 namespace vq {
 
-/// By calendar id.
-struct CalendarIcons : IconsData {
-    static constexpr std::string_view ResourcePath = "CalendarIcons";
-    RECORD(CalendarIcons);
-};
-
-/// By a task's `PoolID` followed directly by its `ID`.
-struct TasksIcons : IconsData {
-    static constexpr std::string_view ResourcePath = "TasksIcons";
-    RECORD(TasksIcons);
-};
-
 /// By event id.
 struct EventsIcons : IconsData {
     static constexpr std::string_view ResourcePath = "EventsIcons";

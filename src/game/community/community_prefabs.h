@@ -7,23 +7,11 @@
 
 namespace vq {
 
-struct AchievementsPrefabs : QuobScriptable {
-    static constexpr std::string_view ResourcePath = "Scriptable/AchievementsPrefabs";
-    Ref<SceneObject> AchievementsWindow, AchievementsSlot;
-    RECORD(AchievementsPrefabs, AchievementsWindow, AchievementsSlot);
-};
-
 struct BattlePassPrefabs : QuobScriptable {
     static constexpr std::string_view ResourcePath = "Scriptable/BattlePassPrefabs";
     Ref<SceneObject> BattlePassFrame, BattlePassWindow, RewardDrawer, LevelDrawer, TicketSlot, TaskSlot, BankSlot;
     RECORD(BattlePassPrefabs, BattlePassFrame, BattlePassWindow, RewardDrawer, LevelDrawer, TicketSlot, TaskSlot,
            BankSlot);
-};
-
-struct CalendarPrefabs : QuobScriptable {
-    static constexpr std::string_view ResourcePath = "Scriptable/CalendarPrefabs";
-    Ref<SceneObject> CalendarWindow, CalendarTitle, CalendarSlot;
-    RECORD(CalendarPrefabs, CalendarWindow, CalendarTitle, CalendarSlot);
 };
 
 struct ClanPrefabs : QuobScriptable {
@@ -50,12 +38,6 @@ struct MatchmakingPrefabs : QuobScriptable {
         SinglePlayer, TeamLayer;
     RECORD(MatchmakingPrefabs, MatchmakingWindow, MatchmakingQueue, WaitOpponentWindow, DuelPreview, SinglePreview,
            TeamPreview, SinglePlayer, TeamLayer);
-};
-
-struct ProfileTasksPrefabs : QuobScriptable {
-    static constexpr std::string_view ResourcePath = "Scriptable/ProfileTasksPrefabs";
-    Ref<SceneObject> ProfileTasksWindow, TaskSlot;
-    RECORD(ProfileTasksPrefabs, ProfileTasksWindow, TaskSlot);
 };
 
 struct TournamentPrefabs : QuobScriptable {

@@ -44,6 +44,9 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddNotifications);
     FEATURE(AddDemo);
     FEATURE(AddFriends);
+    FEATURE(AddAchievements);
+    FEATURE(AddProfileTasks);
+    FEATURE(AddCalendars);
 
 #undef FEATURE
 }

@@ -19,9 +19,12 @@ public:
     void ShowChat();
     void ShowNotification();
     void ShowTournament() {}
+    void ShowAchievements();
+    void ShowDailyTasks();
+    void ShowDailyBonus();
     void LoadGame();
     OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowChat, ShowNotification,
-               ShowTournament, LoadGame);
+               ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, LoadGame);
 };
 
 }  // namespace vq

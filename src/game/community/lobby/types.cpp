@@ -18,9 +18,9 @@ void RegisterLobbyTypes() {
         QuobModule::Get<QuobClanModule>().ParseClanInfo(payload.ClanID, payload.ClanRoleID, payload.ClanEntity);
     });
 
-    RegisterTypes<AchievementsPrefabs, BattlePassPrefabs, CalendarPrefabs, ClanPrefabs, EventsPrefabs,
-                  LeaderboardPrefabs, MatchmakingPrefabs, ProfileTasksPrefabs, TournamentPrefabs>();
-    RegisterTypes<CalendarIcons, TasksIcons, EventsIcons, ClanIcons>();
+    RegisterTypes<BattlePassPrefabs, ClanPrefabs, EventsPrefabs, LeaderboardPrefabs, MatchmakingPrefabs,
+                  TournamentPrefabs>();
+    RegisterTypes<EventsIcons, ClanIcons>();
     RegisterTypes<LobbyContext, IconsPanel, IslandAnimation, LobbyIsland>();
 }
 
