@@ -14,6 +14,9 @@ namespace vq {
 namespace {
 
 constexpr int kClients = 64;
+constexpr int kManyClients = 512;
+/// How long one of the many clients waits after an answer before it calls again, at most: a player is not a loop.
+constexpr int kMostThinkMs = 200;
 constexpr double kWarmUpMs = 1000;
 constexpr double kMeasuredMs = 4000;
 constexpr int kPlayersPerCommit = 50;
@@ -46,27 +49,33 @@ struct Load {
     double p99Ms;
 };
 
-/// Each client takes the kinds of work in turn, each time as any one of the stored players.
-Load Measure(size_t playerCount, const std::vector<Work>& work) {
+/// Each client takes the kinds of work in turn, each time as any one of the stored players, or with `ownAccounts` as
+/// the one player that is its own, then waits up to `mostThinkMs`. Each call has a request id of its own, as the
+/// game's do.
+Load Measure(size_t playerCount, const std::vector<Work>& work, int clientCount = kClients, bool ownAccounts = false,
+             int mostThinkMs = 0) {
     const TemporaryFolder data;
     const std::vector<TestPlayer> players = Populate(data.Get(), playerCount);
     const ServerProcess server(data.Get());
 
     const double start = WallMilliseconds() + kWarmUpMs, end = start + kMeasuredMs;
-    std::vector<std::vector<double>> waits(kClients);
+    std::vector<std::vector<double>> waits(clientCount);
     std::vector<std::jthread> clients;
-    for (int client = 0; client < kClients; ++client) {
+    for (int client = 0; client < clientCount; ++client) {
         clients.emplace_back([&, client, send = HttpConnection(server.Url())] {
             std::mt19937 luck(client);
             for (size_t turn = 0;; ++turn) {
                 const auto& [endpoint, body] = work[turn % work.size()];
+                const TestPlayer& player = players[ownAccounts ? client : luck() % players.size()];
                 const double sent = WallMilliseconds();
-                const CloudResponse response = send({endpoint.Path(), players[luck() % players.size()].ticket, body});
+                const CloudResponse response =
+                    send({endpoint.Path(), player.ticket, body, fmt::format("{}-{}", client, turn)});
                 const double answered = WallMilliseconds();
                 VQ_ASSERT(response.status == CloudResponse::kOk);
                 if (luck() % kUnpackEvery == 0) VQ_ASSERT(!FunctionUtils::Decode(endpoint, response).error);
                 if (answered > end) return;
                 if (answered > start) waits[client].push_back(answered - sent);
+                if (mostThinkMs) std::this_thread::sleep_for(std::chrono::milliseconds(luck() % (mostThinkMs + 1)));
             }
         });
     }
@@ -111,6 +120,17 @@ const Bench reads({"cloud_reads_per_s", "cloud_p99_ms"}, [] {
     const Load load = MeasureReads(100);
     Report("cloud_reads_per_s", load.perSecond);
     Report("cloud_p99_ms", load.p99Ms);
+});
+
+const Bench crowd({"cloud_clients_p99_ms"}, [] {
+    const FunctionGetProfileDetailRequest profile{.Constraints = QuobProfileConstraints::Default()};
+    const PurchaseItemRequest chest{std::string(CatalogKeys::Items), "box_wooden", "GD", 60, "market"};
+    const Load load = Measure(kManyClients,
+                              {{ServerFunctions::GetProfileDetailMethod, ToJson(profile).Text()},
+                               {ServiceCalls::PurchaseItem, ToJson(chest).Text()},
+                               {ServerFunctions::GetProfileInventoryMethod, ""}},
+                              kManyClients, /*ownAccounts=*/true, kMostThinkMs);
+    Report("cloud_clients_p99_ms", load.p99Ms);
 });
 
 const Bench growth({"cloud_growth"}, [] {

@@ -22,7 +22,10 @@ std::vector<Value> Update(int32_t x, int32_t z) {
 }
 
 const Bench relayLatency({"relay_p99_ms"}, [] {
-    server::Relay relay({.maxPeers = kRooms * kPerRoom + 10, .verify = [](auto&, auto&, auto&) { return true; }});
+    // Every bot is on this machine's one address.
+    server::Relay relay({.maxPeers = kRooms * kPerRoom + 10,
+                         .rooms = {.peersPerAddress = kRooms * kPerRoom + 10},
+                         .verify = [](auto&, auto&, auto&) { return true; }});
     const double start = WallMilliseconds();
     std::vector<double> latencies;
     std::vector<std::unique_ptr<RelayBot>> bots;

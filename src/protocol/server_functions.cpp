@@ -262,7 +262,7 @@ std::vector<Endpoint> DeclaredCalls() {
                                    ServiceCalls::UnlinkProvider,           ServiceCalls::GetAccountInfo,
                                    ServiceCalls::UpdateDisplayName,        ServiceCalls::RegisterUser,
                                    ServiceCalls::SendAccountRecoveryEmail, ServiceCalls::ResetPassword,
-                                   ServiceCalls::GetRealtimeToken};
+                                   ServiceCalls::GetRealtimeToken,         ServiceCalls::Logout};
     for (const Named& named : Names()) {
         if (named.declared) declared.push_back(*named.declared);
     }

@@ -25,6 +25,9 @@ struct CloudRequest {
     std::string path;
     std::string ticket;
     std::string body;  ///< A JSON object, or empty.
+    /// Chosen by the client, and the same when it sends the call again: a write is carried out once for each.
+    std::string requestId;
+    std::string address;  ///< The network address that it came from, as the server saw it; empty from the game itself.
 };
 
 struct CloudResponse {

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 
@@ -48,6 +50,12 @@ void Run(const Options& options) {
     sigaddset(&stop, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // Each connection is a file, and the service takes thousands of them; a system's default soft limit is lower.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     const Path title = options.titleFolder.empty() ? ContentFolder() / "title" : Path(options.titleFolder);
     CloudService service({.dataFolder = options.dataFolder, .titleFolder = title});

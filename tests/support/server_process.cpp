@@ -54,10 +54,11 @@ int ServerProcess::Stop(int signal) {
 std::function<CloudResponse(const CloudRequest&)> HttpConnection(std::string url) {
     return [url, http = std::make_shared<HttpClient>()](const CloudRequest& request) {
         CloudResponse response;
-        http->Send({url + request.path, request.body, {"Authorization: Bearer " + request.ticket}},
-                   [&](HttpResponse answer) {
-                       response = {answer.status, std::move(answer.body)};
-                   });
+        std::vector<std::string> headers = {"Authorization: Bearer " + request.ticket};
+        if (!request.requestId.empty()) headers.push_back("X-Request-Id: " + request.requestId);
+        http->Send({url + request.path, request.body, std::move(headers)}, [&](HttpResponse answer) {
+            response = {answer.status, std::move(answer.body)};
+        });
         while (!http->IsIdle()) http->Poll(std::chrono::milliseconds(100));
         return response;
     };

@@ -77,5 +77,7 @@ namespace vq::ServiceCalls {
 inline constexpr auto LoginWithProvider = ServiceCallOf<ProviderLoginRequest, LoginResult>("LoginWithProvider");
 inline constexpr auto LoginWithEmailAddress = ServiceCallOf<PasswordLoginRequest, LoginResult>("LoginWithEmailAddress");
 inline constexpr auto LoginWithUsername = ServiceCallOf<PasswordLoginRequest, LoginResult>("LoginWithUsername");
+/// Ends the ticket that it is sent with, and no other.
+inline constexpr auto Logout = ServiceCallOf<FunctionBaseRequest, FunctionEmptyResult>("Logout");
 
 }  // namespace vq::ServiceCalls

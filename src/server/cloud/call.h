@@ -20,6 +20,8 @@ struct Call {
     std::string_view function = "host";  ///< The name of what was called, for the ledger.
     std::string id;                      ///< One for each request, the same in each of its steps.
     bool writable = true;                ///< False on a reader's connection.
+    std::string address;  ///< The caller's network address; empty when the game itself or the host calls.
+    std::string ticket;   ///< The one that the call came with, once it has been found good.
 
     /// What a feature loaded or provided at the start.
     template <class T>

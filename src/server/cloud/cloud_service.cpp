@@ -6,6 +6,7 @@
 #include "protocol/results.h"
 #include "server/cloud/accounts/profiles.h"
 #include "server/cloud/accounts/tickets.h"
+#include "server/cloud/kept_answers.h"
 
 namespace vq::server {
 namespace {
@@ -54,6 +55,7 @@ Json ParseBody(const std::string& text) {
 void Admit(Call& call, Right right, std::string_view ticket, const Json& body) {
     if (right == Right::Anyone) return;
     if (!Authenticate(call, ticket)) throw Rejection{{ServiceCode::InvalidAuthToken, "Please sign in again"}};
+    call.ticket = ticket;
     if (right == Right::Operator && !call.isOperator)
         Refuse(ServiceCode::NotAuthorized, ErrorCode::NOT_ENOUGH_RIGHTS, "Only an operator may do that");
 
@@ -119,13 +121,24 @@ Json CloudService::Run(const Features::Function& function, const CloudRequest& r
     const Json body = ParseBody(request.body);
     const std::string id = NewId();
     std::optional<Json> result;
+    // A call without a ticket has no caller to keep its answer for, and its answer is often a new ticket.
+    const bool answeredOnce = function.answeredOnce && function.right != Right::Anyone && !request.requestId.empty();
     const auto run = [&](const Features::Step& step, Database& db, bool writable) {
         Call call = Begin(db);
         call.function = function.endpoint.name;
         call.id = id;
         call.writable = writable;
+        call.address = request.address;
         Admit(call, function.right, request.ticket, body);
+        const bool kept = writable && answeredOnce;
+        if (kept) {
+            if (std::optional<Json> answer = KeptAnswers::Find(call, request.path, request.requestId)) {
+                result = std::move(answer);
+                return;
+            }
+        }
         result = step(call, result ? *result : body);
+        if (kept) KeptAnswers::Keep(call, request.path, request.requestId, *result);
     };
     if (function.writeOnlyIfNeeded) {
         try {

@@ -31,6 +31,7 @@ public:
     void Administer(const std::function<void(Call&)>& work);
 
     const Features& GetFeatures() const { return features_; }
+    const Clock& GetClock() const { return clock_; }
     Path DatabaseFile() const { return features_.DataFolder() / "cloud.db"; }
 
 private:

@@ -10,6 +10,7 @@ void AddAllFeatures(Features& features) {
 
     FEATURE(AddProfiles);
     FEATURE(AddTickets);
+    FEATURE(AddKeptAnswers);
     FEATURE(AddProfileData);
     FEATURE(AddTitleData);
     FEATURE(AddAllowances);

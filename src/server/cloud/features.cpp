@@ -33,6 +33,12 @@ void Features::OpenToPlayers(std::string_view function) {
     if (found->second.right == Right::Operator) found->second.right = Right::Owner;
 }
 
+void Features::RunEveryTime(Endpoint endpoint) {
+    const auto found = functions_.find(endpoint.Path());
+    VQ_ASSERT(found != functions_.end() && "only a function that was added");
+    found->second.answeredOnce = false;
+}
+
 const Features::Function* Features::Find(std::string_view path) const {
     const auto found = functions_.find(path);
     return found == functions_.end() ? nullptr : &found->second;

@@ -53,6 +53,8 @@ public:
         Step read;
         Step write;                      ///< With a `read` before it, it takes what that returned.
         bool writeOnlyIfNeeded = false;  ///< Then `read` and `write` are one step, and `write` runs only if need be.
+        /// Whether a repeat of a write on the same request id gets the first answer, rather than running again.
+        bool answeredOnce = true;
     };
     struct Schema {
         std::string_view name;
@@ -129,6 +131,8 @@ public:
     const std::vector<Hook>& AccountDeletedHooks() const { return accountDeleted_; }
 
     void OpenToPlayers(std::string_view function);
+    /// Has each call of a write run anew, even a repeat: for one whose answer is a secret that is spent once used.
+    void RunEveryTime(Endpoint endpoint);
 
     /// Null for an unknown path.
     const Function* Find(std::string_view path) const;

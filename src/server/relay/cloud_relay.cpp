@@ -1,19 +1,12 @@
 #include "server/relay/cloud_relay.h"
 
-#include "base/log.h"
 #include "server/cloud/accounts/realtime_tokens.h"
 
 namespace vq::server {
 
 std::unique_ptr<Relay> StartRelay(CloudService& service, std::string host, uint16_t port) {
     auto verify = [&service](const std::string& user, const std::string& appId, const std::string& token) {
-        bool admitted = false;
-        try {
-            service.Administer([&](Call& call) { admitted = RedeemRealtimeToken(call, user, appId, token); });
-        } catch (const std::exception& error) {
-            Log::Error("A realtime token could not be checked: {}", error.what());
-        }
-        return admitted;
+        return service.GetFeatures().Get<RealtimePasses>().Redeem(user, appId, token, service.GetClock().Now());
     };
     auto relay = std::make_unique<Relay>(Relay::Settings{.host = std::move(host), .port = port, .verify = verify});
     service.GetFeatures().Get<RelayPort>().port = relay->Port();

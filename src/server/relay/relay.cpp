@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 
@@ -21,6 +22,7 @@ void StartEnet() {
 }
 
 constexpr size_t kMaxPacketBytes = 4096;
+constexpr int kSocketBufferBytes = 4 << 20;
 
 }  // namespace
 
@@ -32,7 +34,13 @@ Relay::Relay(Settings settings) {
     address.port = settings.port;
     host_ = enet_host_create(&address, settings.maxPeers, relay::kChannelCount, 0, 0);
     if (!host_) throw InputError("the relay cannot listen on {}:{}", settings.host, settings.port);
+    // Thousands of peers send their heartbeats in bursts: a buffer too small would drop a newcomer's connection with
+    // them. The system caps the size at what it allows.
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
     host_->maximumPacketSize = kMaxPacketBytes;
+    // The library then refuses the rest of an address's connections itself, before they cost a peer.
+    host_->duplicatePeers = std::max<size_t>(1, settings.rooms.peersPerAddress);
     host_->maximumWaitingData = 64 * kMaxPacketBytes;
     port_ = host_->address.port;
 
@@ -69,7 +77,7 @@ void Relay::Serve() {
                 switch (event.type) {
                     case ENET_EVENT_TYPE_CONNECT:
                         enet_peer_timeout(event.peer, 0, 4000, 8000);
-                        rooms_->Connect(idOf(event.peer));
+                        rooms_->Connect(idOf(event.peer), event.peer->address.host);
                         break;
                     case ENET_EVENT_TYPE_RECEIVE:
                         rooms_->Receive(idOf(event.peer), event.channelID,

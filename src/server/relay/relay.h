@@ -15,7 +15,8 @@ public:
     struct Settings {
         std::string host = "127.0.0.1";
         uint16_t port = 0;  ///< 0 takes any free one.
-        size_t maxPeers = 1024;
+        /// Peers at once, the most that the network library can number. Idle ones make way, see `Rooms::Settings`.
+        size_t maxPeers = 4095;
         Rooms::Settings rooms;
         /// Runs on the relay's thread.
         decltype(Rooms::Outside::verify) verify;

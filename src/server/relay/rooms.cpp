@@ -11,11 +11,14 @@ using namespace relay;
 namespace {
 
 constexpr size_t kMaxPropertiesPerPlayer = 48;
+/// Actors travel as 16 bits, and 0 stands for the scene.
+constexpr uint32_t kLastActor = UINT16_MAX;
 
 }  // namespace
 
 struct Rooms::Peer {
     PeerId id = 0;
+    uint32_t address = 0;
     double connected = 0;
     bool admitted = false;
     bool inLobby = false;
@@ -36,9 +39,16 @@ struct Rooms::Room {
     Properties properties;
     std::vector<std::string> lobbyKeys;
     uint16_t master = 0;
-    uint16_t nextActor = 1;
-    std::vector<Peer*> players;         ///< In the order that they came.
-    std::vector<Instantiation> replay;  ///< For those who come later.
+    /// Numbers are never handed out twice in a room's life, so that a newcomer can never be taken for one who left.
+    uint32_t nextActor = 1;
+    std::vector<Peer*> players;  ///< In the order that they came.
+    struct Made {
+        const Peer* maker;
+        Instantiation instantiation;
+    };
+    std::vector<Made> replay;  ///< For those who come later.
+
+    bool Joinable() const { return open && nextActor <= kLastActor && players.size() < maxPlayers; }
 };
 
 Rooms::Rooms(Settings settings, Outside outside) : settings_(settings), outside_(std::move(outside)) {}
@@ -51,9 +61,15 @@ size_t Rooms::PlayerCount() const {
     return count;
 }
 
-void Rooms::Connect(PeerId id) {
+void Rooms::Connect(PeerId id, uint32_t address) {
+    if (perAddress_[address] >= settings_.peersPerAddress) {
+        ++dropped_;
+        return outside_.disconnect(id);
+    }
+    ++perAddress_[address];
     auto peer = std::make_unique<Peer>();
     peer->id = id;
+    peer->address = address;
     peer->connected = peer->lastMessage = outside_.now();
     peer->allowance = settings_.messageBurst;
     peers_[id] = std::move(peer);
@@ -62,20 +78,28 @@ void Rooms::Connect(PeerId id) {
 void Rooms::Disconnect(PeerId id) {
     const auto found = peers_.find(id);
     if (found == peers_.end()) return;
-    Leave(*found->second);
+    Peer& peer = *found->second;
+    Leave(peer);
+    if (const auto admitted = byUser_.find(peer.hello.userId); admitted != byUser_.end() && admitted->second == id)
+        byUser_.erase(admitted);
+    if (--perAddress_[peer.address] == 0) perAddress_.erase(peer.address);
     peers_.erase(found);
+}
+
+void Rooms::Drop(PeerId id) {
+    Disconnect(id);
+    outside_.disconnect(id);
 }
 
 void Rooms::Tick() {
     const double now = outside_.now();
     std::vector<PeerId> late;
     for (const auto& [id, peer] : peers_) {
-        if (!peer->admitted && now - peer->connected > settings_.helloTimeout) late.push_back(id);
+        if (peer->admitted ? now - peer->lastMessage > settings_.idleLimit
+                           : now - peer->connected > settings_.helloTimeout)
+            late.push_back(id);
     }
-    for (const PeerId id : late) {
-        Disconnect(id);
-        outside_.disconnect(id);
-    }
+    for (const PeerId id : late) Drop(id);
 }
 
 void Rooms::Receive(PeerId id, uint8_t channel, std::string_view bytes) {
@@ -162,12 +186,12 @@ void Rooms::Handle(Peer& peer, uint8_t channel, PacketReader& reader) {
 void Rooms::Welcome(Peer& peer, PacketReader& reader) {
     Hello hello = DecodeHello(reader);
     reader.End();
-    if (hello.appId.empty() || hello.userId.empty() || !outside_.verify(hello.userId, hello.appId, hello.token)) {
-        const PeerId id = peer.id;
-        Disconnect(id);
-        return outside_.disconnect(id);
-    }
+    if (hello.appId.empty() || hello.userId.empty() || !outside_.verify(hello.userId, hello.appId, hello.token))
+        return Drop(peer.id);
     hello.token.clear();
+    // A game that restarted after a crash gets in at once, and its old self goes.
+    if (const auto older = byUser_.find(hello.userId); older != byUser_.end()) Drop(older->second);
+    byUser_[hello.userId] = peer.id;
     peer.hello = std::move(hello);
     peer.admitted = true;
     PacketWriter writer;
@@ -183,7 +207,7 @@ void Rooms::JoinRandom(Peer& peer, const relay::JoinRandom& join) {
     if (PlayerCount() >= settings_.capacity) return fail(kServerFull);
     const std::string partition = peer.hello.appId + '\n' + peer.hello.gameVersion;
     for (const auto& [name, room] : rooms_) {
-        if (room->partition != partition || !room->open || room->players.size() >= room->maxPlayers) continue;
+        if (room->partition != partition || !room->Joinable()) continue;
         if (join.maxPlayers && room->maxPlayers != join.maxPlayers) continue;
         const bool matches = std::ranges::all_of(join.filter, [&](const auto& wanted) {
             const auto has = room->properties.find(wanted.first);
@@ -211,7 +235,7 @@ void Rooms::Create(Peer& peer, relay::CreateRoom create) {
 void Rooms::Enter(Peer& peer, Room& room) {
     peer.room = &room;
     peer.inLobby = false;
-    peer.actor = room.nextActor++;
+    peer.actor = uint16_t(room.nextActor++);
     peer.instantiations = 0;
     room.players.push_back(&peer);
     if (!room.master) room.master = peer.actor;
@@ -222,8 +246,8 @@ void Rooms::Enter(Peer& peer, Room& room) {
         joined.players.push_back({player->actor, player->hello.nickname, player->properties});
     }
     outside_.send(peer.id, kReliable, Encode(joined));
-    for (const Instantiation& instantiation : room.replay) {
-        outside_.send(peer.id, kReliable, Encode(Op::Instantiated, instantiation));
+    for (const Room::Made& made : room.replay) {
+        outside_.send(peer.id, kReliable, Encode(Op::Instantiated, made.instantiation));
     }
     PacketWriter entered;
     entered.U8(uint8_t(Op::PlayerEntered));
@@ -236,7 +260,7 @@ void Rooms::Leave(Peer& peer) {
     Room* room = std::exchange(peer.room, nullptr);
     if (!room) return;
     std::erase(room->players, &peer);
-    std::erase_if(room->replay, [&](const Instantiation& made) { return made.owner == peer.actor; });
+    std::erase_if(room->replay, [&](const Room::Made& made) { return made.maker == &peer; });
     if (room->players.empty()) {
         removed_.push_back(InfoOf(*room));
         removed_.back().removed = true;
@@ -273,12 +297,12 @@ void Rooms::Instantiate(Peer& peer, Instantiation instantiation) {
     if (!peer.room || OwnerOfView(instantiation.view) != peer.actor || instantiation.view % kViewsPerActor == 0)
         throw Malformed("a view in another's name");
     if (peer.instantiations >= settings_.instantiationsPerPlayer) throw Malformed("too many objects");
-    const bool taken =
-        std::ranges::any_of(peer.room->replay, [&](const auto& made) { return made.view == instantiation.view; });
+    const bool taken = std::ranges::any_of(
+        peer.room->replay, [&](const auto& made) { return made.instantiation.view == instantiation.view; });
     if (taken) throw Malformed("a view that exists already");
     ++peer.instantiations;
     instantiation.owner = peer.actor;
-    peer.room->replay.push_back(instantiation);
+    peer.room->replay.push_back({&peer, instantiation});
     Broadcast(*peer.room, kReliable, Encode(Op::Instantiated, instantiation), peer.id);
 }
 
@@ -308,7 +332,13 @@ void Rooms::Broadcast(const Room& room, uint8_t channel, std::string_view bytes,
 }
 
 RoomInfo Rooms::InfoOf(const Room& room) const {
-    RoomInfo info{room.name, {}, room.master, uint8_t(room.players.size()), room.maxPlayers, room.open, false};
+    RoomInfo info{room.name,
+                  {},
+                  room.master,
+                  uint8_t(room.players.size()),
+                  room.maxPlayers,
+                  room.open && room.nextActor <= kLastActor,
+                  false};
     for (const std::string& key : room.lobbyKeys) {
         if (const auto found = room.properties.find(key); found != room.properties.end())
             info.properties.insert(*found);

@@ -26,6 +26,10 @@ public:
         double messageRate = 80, messageBurst = 160;
         /// Seconds that a peer has to say who it is.
         double helloTimeout = 5;
+        /// Seconds that an admitted peer may stay silent; a playing game's heartbeat comes every 2.
+        double idleLimit = 20;
+        /// Peers at once from one network address, admitted or not.
+        size_t peersPerAddress = 32;
     };
 
     /// What the relay has to do for the rooms.
@@ -41,10 +45,11 @@ public:
     Rooms(Settings settings, Outside outside);
     ~Rooms();
 
-    void Connect(PeerId peer);
+    /// `address` is the peer's network address, for the cap on peers from one address.
+    void Connect(PeerId peer, uint32_t address);
     void Receive(PeerId peer, uint8_t channel, std::string_view bytes);
     void Disconnect(PeerId peer);
-    /// Lets go of peers that never said who they are.
+    /// Lets go of peers that never said who they are, and of those that have long been silent.
     void Tick();
 
     size_t RoomCount() const { return rooms_.size(); }
@@ -62,6 +67,7 @@ private:
     void Create(Peer& peer, relay::CreateRoom create);
     void Enter(Peer& peer, Room& room);
     void Leave(Peer& peer);
+    void Drop(PeerId peer);
     void SetOpen(Peer& peer, bool open);
     void SetProperties(Peer& peer, const relay::Properties& changes);
     void Instantiate(Peer& peer, relay::Instantiation instantiation);
@@ -78,6 +84,8 @@ private:
     Settings settings_;
     Outside outside_;
     std::map<PeerId, std::unique_ptr<Peer>> peers_;
+    std::map<std::string, PeerId, std::less<>> byUser_;  ///< The admitted peer of each account.
+    std::map<uint32_t, size_t> perAddress_;
     std::map<std::string, std::unique_ptr<Room>, std::less<>> rooms_;
     std::vector<relay::RoomInfo> removed_;  ///< Told to the lobby with its next list.
     uint64_t nextRoom_ = 1;

@@ -1,5 +1,6 @@
 #include "services/cloud/cloud_client.h"
 
+#include "base/crypto.h"
 #include "base/error.h"
 #include "engine/engine.h"
 #include "engine/scene/guard.h"
@@ -29,8 +30,9 @@ CloudClient& CloudClient::Current() {
 
 void CloudClient::SendAs(std::string ticket, Endpoint endpoint, const Json& body, Completion done) {
     const int id = nextId_++;
-    pending_[id] = {std::string(endpoint.name), endpoint.isFunction, std::move(done)};
-    transport_->Send(id, {endpoint.Path(), std::move(ticket), body.IsNull() ? "" : body.Text()});
+    CloudRequest request{endpoint.Path(), std::move(ticket), body.IsNull() ? "" : body.Text(), ToHex(RandomBytes(12))};
+    transport_->Send(id, request);
+    pending_[id] = {std::string(endpoint.name), endpoint.isFunction, std::move(done), std::move(request)};
     called.Raise(endpoint);
 }
 
@@ -41,10 +43,19 @@ void CloudClient::Settle() {
 void CloudClient::Deliver(bool all) {
     if (IsIdle()) return;
     for (const auto& [id, response] : transport_->Receive(all)) {
+        Pending& waiting = pending_.at(id);
+        CloudAnswer answer = FunctionUtils::Decode(Endpoint(waiting.name, waiting.isFunction), response);
+        // The call may have been carried out with its answer lost on the way back.
+        const bool lost = answer.error && answer.error->FabCode == ServiceCode::ConnectionError;
+        if (lost && waiting.resends < kMostResends) {
+            ++waiting.resends;
+            transport_->Send(id, waiting.request);
+            continue;
+        }
         const Pending call = std::move(pending_.extract(id).mapped());
         const Endpoint endpoint(call.name, call.isFunction);
         if (response.status == CloudResponse::kOk) Guard::Run(call.name, [&] { called.Raise(endpoint); });
-        Guard::Run(call.name, [&] { call.done(FunctionUtils::Decode(endpoint, response)); });
+        Guard::Run(call.name, [&] { call.done(std::move(answer)); });
     }
 }
 

@@ -28,6 +28,10 @@ public:
     /// Makes each frame wait for the calls of the one before, so that a run is the same however fast the machine is.
     bool lockstep = false;
 
+    /// A call whose answer was lost on the way is sent this many times more, on the same request id, so that the
+    /// service carries a write out once however often it arrives.
+    static constexpr int kMostResends = 2;
+
     /// `done` runs exactly once, at the start of a later frame. What it throws is logged.
     void Send(Endpoint endpoint, const Json& body, Completion done) {
         SendAs(ticket_, endpoint, body, std::move(done));
@@ -41,7 +45,8 @@ public:
 
     bool IsLoggedIn() const { return !ticket_.empty(); }
     void Adopt(std::string ticket) { ticket_ = std::move(ticket); }
-    void ForgetTicket() { ticket_.clear(); }
+    /// Returns the ticket that it held.
+    std::string ForgetTicket() { return std::exchange(ticket_, {}); }
 
     const std::string& Address() const { return address_; }
 
@@ -55,6 +60,8 @@ private:
         std::string name;
         bool isFunction;
         Completion done;
+        CloudRequest request;  ///< Kept to be sent again.
+        int resends = 0;
     };
 
     void Deliver(bool all);

@@ -23,6 +23,7 @@ void HttpTransport::Send(int id, CloudRequest request) {
                      .timeout = settings_.timeout,
                      .trustedCertificates = settings_.trustedCertificates};
     if (!request.ticket.empty()) post.headers.push_back("Authorization: Bearer " + request.ticket);
+    if (!request.requestId.empty()) post.headers.push_back("X-Request-Id: " + request.requestId);
     http_.Send(std::move(post), [this, id](HttpResponse response) {
         arrivals_.push_back({id, AsCloudResponse(std::move(response))});
     });

@@ -53,9 +53,13 @@ TEST_P(AuthModule, ALoginFillsTheCachesBeforeItTellsAnybody) {
     game.Settle();
     EXPECT_EQ(order, "event new");
 
+    int ended = 0;
+    CloudClient::called.Add(&listener, [&](Endpoint endpoint) { ended += endpoint.name == ServiceCalls::Logout.name; });
     Auth().Logout();
     EXPECT_FALSE(Auth().IsLoggedIn() || Credential::Exist() || Profile().Avatar());
     EXPECT_EQ(Profile().ProfileID(), "");
+    game.Settle();
+    EXPECT_EQ(ended, 2) << "the ticket was sent to be ended, and was";
     EXPECT_EQ(AutoLogin(game).Error->Message, "Credential Not Found");
 }
 

@@ -95,6 +95,51 @@ TEST_F(EconomyModules, APurchaseCallsBackThenAnnouncesThenFillsTheCaches) {
     EXPECT_EQ(heard, (Texts{"added", "granted", "done"}));
 }
 
+/// Carries the calls through, and loses the answers of the first few.
+class LosingLine : public CloudTransport {
+public:
+    LosingLine(std::unique_ptr<CloudTransport> line, int answersToLose)
+        : line_(std::move(line)), answersToLose_(answersToLose) {}
+
+    void Send(int id, CloudRequest request) override {
+        sent_.push_back(request.path + " " + request.requestId);
+        line_->Send(id, std::move(request));
+    }
+    std::vector<Arrival> Receive(bool all) override {
+        std::vector<Arrival> arrivals = line_->Receive(all);
+        for (Arrival& arrival : arrivals) {
+            if (answersToLose_ > 0 && answersToLose_--)
+                arrival.response = ErrorResponse({ServiceCode::ConnectionError, "Could not reach the server: lost"});
+        }
+        return arrivals;
+    }
+    /// Path and request id of each call sent, in order.
+    const Texts& Sent() const { return sent_; }
+
+private:
+    std::unique_ptr<CloudTransport> line_;
+    int answersToLose_;
+    Texts sent_;
+};
+
+TEST_F(EconomyModules, APurchaseWhoseAnswersAreLostIsBoughtOnce) {
+    const int coins = self.Coins();
+    LosingLine* line = nullptr;
+    CloudClient::Current().Interpose([&](std::unique_ptr<CloudTransport> inner) {
+        auto losing = std::make_unique<LosingLine>(std::move(inner), CloudClient::kMostResends);
+        line = losing.get();
+        return losing;
+    });
+    Run<QuobPurchaseItemWithCurrencyResult>(
+        [&](auto done) { items.PurchaseQuobItemWithCurrency("pet_owl", "GD", 250, done); });
+    EXPECT_EQ(heard, (Texts{"done", "purchased", "added", "GD"}));
+    ASSERT_GE(line->Sent().size(), 3u);
+    EXPECT_EQ(line->Sent()[1], line->Sent()[0]) << "a resend has the first call's id";
+    EXPECT_EQ(line->Sent()[2], line->Sent()[0]);
+    EXPECT_EQ(self.Count("pet_owl"), 1);
+    EXPECT_EQ(self.Coins(), coins - 250);
+}
+
 TEST_F(EconomyModules, ConsumingUpdatesTheCacheButEquippingDoesNot) {
     const std::string apples = self.InstanceOf("treat_apple"), shoes = self.InstanceOf("gear_horseshoes");
     Run<QuobConsumeInventoryItemResult>([&](auto done) { inventory.ConsumeItem(apples, done); });

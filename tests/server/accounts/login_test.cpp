@@ -4,6 +4,7 @@
 #include "protocol/accounts/avatars.h"
 #include "protocol/accounts/bans.h"
 #include "protocol/accounts/post_login.h"
+#include "server/cloud/accounts/account_rate.h"
 #include "server/cloud/accounts/sign_in_rules.h"
 #include "support/shopper.h"
 
@@ -132,6 +133,58 @@ TEST_F(Login, GuessingAPasswordIsSlowed) {
     EXPECT_EQ(WithPassword("ann@example.org", "sugarcube")->ProfileID, ann);
 }
 
+/// A call that came over the network from `address`.
+CloudAnswer From(TestCloud& cloud, std::string address, Endpoint endpoint, const auto& request) {
+    return FunctionUtils::Decode(
+        endpoint, cloud.service.Handle({endpoint.Path(), "", ToJson(request).Text(), "", std::move(address)}));
+}
+
+TEST_F(Login, AGuesserSlowsThemselvesAndNotTheOwner) {
+    const std::string ann = Register()->ProfileID;
+    const auto login = [&](std::string address, std::string email, std::string password) {
+        return From(cloud, address, ServiceCalls::LoginWithEmailAddress, PasswordLoginRequest{email, "", password});
+    };
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(login("10.0.0.9", "ann@example.org", "carrots").error->FabCode, ServiceCode::InvalidCredentials);
+    EXPECT_EQ(login("10.0.0.9", "ann@example.org", "sugarcube").error->FabCode, ServiceCode::TooManyAttempts);
+    EXPECT_FALSE(login("10.0.0.1", "ann@example.org", "sugarcube").error) << "the owner, elsewhere, gets in";
+
+    // An address with no account is refused alike, and after as long, as a wrong password.
+    const auto timed = [&](std::string email) {
+        const auto start = std::chrono::steady_clock::now();
+        const CloudAnswer answer = login("10.0.0.2", email, "carrots");
+        EXPECT_EQ(answer.error->Message, "The e-mail or the password is wrong");
+        return std::chrono::steady_clock::now() - start;
+    };
+    timed("nobody@example.org");
+    EXPECT_GT(timed("nobody@example.org"), timed("ann@example.org") / 3);
+}
+
+TEST_F(Login, AnAddressMakesOnlySoManyAccountsAMinute) {
+    const auto count = [](TestCloud& cloud, std::string address, int tries) {
+        int made = 0;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            const std::string device =
+                fmt::format("{}-{}-{}", address, cloud.clock.Now().time_since_epoch().count(), attempt);
+            const CloudAnswer answer = From(cloud, address, ServiceCalls::LoginWithProvider,
+                                            ProviderLoginRequest{{Provider::Custom, device}, true});
+            if (!answer.error)
+                ++made;
+            else
+                EXPECT_EQ(answer.error->FabCode, ServiceCode::TooManyAttempts);
+        }
+        return made;
+    };
+    EXPECT_EQ(count(cloud, "10.0.0.7", 30), AccountRules().MostPerAddressPerMinute);
+    EXPECT_EQ(count(cloud, "10.0.0.8", 1), 1) << "another address";
+    EXPECT_EQ(count(cloud, "", 30), 30) << "the game's own service";
+    cloud.clock.Advance(1min);
+    EXPECT_EQ(count(cloud, "10.0.0.7", 1), 1) << "a minute later";
+
+    TestCloud strict{[](Features& features) { features.Provide(AccountRules{3}); }};
+    EXPECT_EQ(count(strict, "10.0.0.7", 10), 3) << "the title sets the rate";
+}
+
 TEST_F(Login, TheMailedCodeSetsANewPasswordOnce) {
     const TestPlayer ann = As(Register());
     const auto mailedCode = [&] {
@@ -154,6 +207,17 @@ TEST_F(Login, TheMailedCodeSetsANewPasswordOnce) {
     EXPECT_EQ(ann.Call(GetProfileBansMethod).Code(), ServiceCode::InvalidAuthToken);
     EXPECT_FALSE(WithPassword("ann@example.org", "sugarcube"));
     EXPECT_TRUE(WithPassword("ann@example.org", "haybale"));
+}
+
+TEST_F(Login, ALogoutEndsThatTicketAndNoOther) {
+    const TestPlayer phone = As(With(Provider::Custom, "ann"));
+    const TestPlayer tablet = As(With(Provider::Custom, "ann"));
+    ASSERT_EQ(phone.id, tablet.id);
+    EXPECT_TRUE(phone.Call(ServiceCalls::Logout));
+    const CloudResponse stale = cloud.service.Handle({ServiceCalls::Logout.Path(), phone.ticket});
+    EXPECT_EQ(stale.status, 401);
+    EXPECT_EQ(phone.Call(GetProfileBansMethod).Code(), ServiceCode::InvalidAuthToken);
+    EXPECT_TRUE(tablet.Call(GetProfileBansMethod)) << "the other device stays signed in";
 }
 
 TEST_F(Login, ABanEndsTicketsAndHoldsUntilItRunsOutOrIsRevoked) {

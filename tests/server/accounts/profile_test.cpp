@@ -70,6 +70,29 @@ TEST_F(Profile, OnlyATakenNameIsNotAvailable) {
               ann.id);
 }
 
+TEST_F(Profile, ALookAlikeOfATakenNameIsTaken) {
+    const auto rename = [](const TestPlayer& player, std::string name) {
+        return player.Call(UpdateProfileDisplayNameMethod, FunctionUpdateDisplayNameRequest{{}, name, true}).Code();
+    };
+    ASSERT_EQ(rename(ann, "Star Rider"), ServiceCode::None);
+    const struct {
+        const char* kind;
+        const char* name;
+    } lookAlikes[] = {
+        {"a zero-width space", "Star\u200B Rider"},     {"a Cyrillic letter", "St\u0430r Rider"},
+        {"a non-breaking space", "Star\u00A0Rider"},    {"a direction override", "\u202EStar Rider"},
+        {"full-width letters", "\uFF33\uFF54ar Rider"}, {"another case", "STAR rider"},
+        {"a Cyrillic ge for an r", "Sta\u0433 Rider"},
+    };
+    for (const auto& [kind, name] : lookAlikes) EXPECT_EQ(rename(bob, name), ServiceCode::NameNotAvailable) << kind;
+
+    EXPECT_EQ(rename(bob, "Moon\u200BBeam\u202C"), ServiceCode::None);
+    EXPECT_EQ(bob.Call(GetProfileDetailByDisplayNameMethod, FunctionGetProfileDetailRequest{{}, "MoonBeam"})->ProfileID,
+              bob.id)
+        << "the invisible characters are not kept";
+    EXPECT_EQ(rename(bob, "\u200B\u200B\u200B"), ServiceCode::InvalidDisplayName) << "nothing is left to show";
+}
+
 TEST_F(Profile, EachLevelIsPaidOnce) {
     const int atFirst = Coins();
     EXPECT_FALSE(Earn(9)->NewLevelReached);

@@ -4,11 +4,15 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "protocol/accounts/account.h"
 #include "protocol/accounts/bans.h"
 #include "protocol/accounts/login.h"
+#include "protocol/economy/inventory.h"
 #include "services/cloud/http_transport.h"
 #include "support/process.h"
 #include "support/test_cloud.h"
@@ -66,7 +70,7 @@ private:
 
 TEST(HttpServer, DropsStalledAndGarbledConnectionsAndServesOthersMeanwhile) {
     TestCloud cloud;
-    const HttpServer http(cloud.service, {.patience = 1s});
+    const HttpServer http(cloud.service, {.patience = 1s, .deadline = 2s});
     const char* const openings[] = {
         "", "POST /api/Che", "POST /api/CheckHealth HTTP/1.1\r\nHost: x\r\nContent-Length: 99\r\n\r\n{",
         "\x16\x03\x01 nonsense\r\n\r\n", "GET /api/CheckHealth HTTP/1.1\r\nHost: x\r\n\r\n"};
@@ -83,6 +87,84 @@ TEST(HttpServer, DropsStalledAndGarbledConnectionsAndServesOthersMeanwhile) {
             .CallWith(ServerFunctions::CheckHealthMethod, Json::Map{{"Key", std::string(900'000, 'x')}});
     EXPECT_EQ(oversized.Code(), ServiceCode::InvalidParams);
     EXPECT_EQ(Health({http.Url()}), ServiceCode::None);
+}
+
+/// Connections from the loopback addresses 127.0.0.2 and on, each of which sends half a request and then nothing,
+/// opened again as soon as the server drops them.
+class Crowd {
+public:
+    Crowd(uint16_t port, size_t count, uint8_t addresses)
+        : sockets_(count, -1), thread_([=, this](std::stop_token stop) { Hold(stop, port, addresses); }) {}
+    ~Crowd() {
+        thread_.request_stop();
+        thread_.join();
+        for (int socket : sockets_) close(socket);
+    }
+    size_t Opened() const { return opened_; }
+
+private:
+    void Hold(std::stop_token stop, uint16_t port, uint8_t addresses) {
+        constexpr std::string_view kHalf = "POST /api/CheckHealth HTTP/1.1\r\nHost: x\r\nContent-Length: 99\r\n\r\n{";
+        std::vector<pollfd> watched(sockets_.size());
+        while (!stop.stop_requested()) {
+            for (size_t i = 0; i < sockets_.size(); ++i) {
+                if (sockets_[i] >= 0) continue;
+                const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+                sockaddr_in from{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK + 1 + i % addresses)}};
+                sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+                bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from);
+                if (connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0)
+                    send(socket, kHalf.data(), kHalf.size(), MSG_NOSIGNAL);
+                sockets_[i] = socket;
+                ++opened_;
+            }
+            for (size_t i = 0; i < sockets_.size(); ++i) watched[i] = {sockets_[i], POLLIN | POLLRDHUP};
+            if (poll(watched.data(), watched.size(), 50) <= 0) continue;
+            for (size_t i = 0; i < sockets_.size(); ++i) {
+                if (!watched[i].revents) continue;
+                close(sockets_[i]);
+                sockets_[i] = -1;
+            }
+        }
+    }
+
+    std::vector<int> sockets_;
+    std::atomic<size_t> opened_ = 0;
+    std::jthread thread_;
+};
+
+TEST(HttpServer, HeldOpenConnectionsShutNobodyOut) {
+    TestCloud cloud;
+    const HttpServer http(cloud.service, {.deadline = 3s, .connectionsPerAddress = 256});
+    const Crowd crowd(http.Port(), 2000, 4);
+    while (crowd.Opened() < 2000) std::this_thread::sleep_for(10ms);
+
+    constexpr int kClients = 64, kCallsEach = 20;
+    std::vector<double> waits[kClients];
+    std::atomic<int> failed = 0;
+    std::vector<std::jthread> clients;
+    for (int client = 0; client < kClients; ++client) {
+        clients.emplace_back([&, client, player = cloud.NewPlayer()]() mutable {
+            player.send = Remote({http.Url()}).send;
+            for (int call = 0; call < kCallsEach; ++call) {
+                const auto sent = std::chrono::steady_clock::now();
+                const bool served = call % 2 ? bool(player.Call(ServerFunctions::GetProfileInventoryMethod))
+                                             : bool(player.Call(ServerFunctions::CheckHealthMethod));
+                if (!served) ++failed;
+                waits[client].push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+            }
+        });
+    }
+    clients.clear();
+    std::vector<double> all;
+    for (const auto& some : waits) all.insert(all.end(), some.begin(), some.end());
+    std::ranges::sort(all);
+    const double p99 = all[all.size() * 99 / 100];
+    RecordProperty("p99_ms", std::to_string(p99));
+    EXPECT_EQ(failed, 0) << "no ordinary call is lost";
+    EXPECT_LT(p99, 1000) << "nobody waits for the crowd";
+    EXPECT_GT(crowd.Opened(), 2000u) << "beyond its cap, an address was refused, and came back";
 }
 
 TEST(HttpServer, ASilentServerFailsTheCallInTimeAndNeverBlocksAFrame) {
@@ -109,6 +191,19 @@ TEST(HttpServer, TheClientVerifiesTheCertificate) {
     EXPECT_EQ(Health({https.Url()}), ServiceCode::ConnectionError) << "nobody vouches for it";
     EXPECT_EQ(Health({fmt::format("https://localhost:{}", https.Port()), certificate}), ServiceCode::ConnectionError)
         << "it is for another name";
+
+    // The client is told to allow the old versions, so that only the server can refuse them.
+    const struct {
+        const char* version;
+        bool served;
+    } versions[] = {{"-tls1", false}, {"-tls1_1", false}, {"-tls1_2", true}, {"-tls1_3", true}};
+    for (const auto& [version, served] : versions) {
+        SCOPED_TRACE(version);
+        const std::string handshake = fmt::format(
+            "openssl s_client -connect 127.0.0.1:{} {} -cipher DEFAULT@SECLEVEL=0 </dev/null >/dev/null 2>&1",
+            https.Port(), version);
+        EXPECT_EQ(std::system(handshake.c_str()) == 0, served);
+    }
 }
 
 TEST(ServerProgram, ServesMakesAnOperatorAndStopsCleanly) {

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <semaphore>
 #include <thread>
 
@@ -77,9 +78,10 @@ TEST(EconomyCrowd, AKilledServerKeepsEveryAcknowledgedPurchaseAndNoHalfOfOne) {
         coins = players[0].Coins();
     }
 
-    constexpr int kKills = 8;
+    // VOSQUETH_LONG=1 kills it a thousand times, which takes minutes; every run kills it eight.
+    const int kills = std::getenv("VOSQUETH_LONG") ? 1000 : 8;
     std::vector<std::set<std::string>> acknowledged(players.size());
-    for (int round = 0; round < kKills; ++round) {
+    for (int round = 0; round < kills; ++round) {
         ServerProcess server(data.Get());
         std::counting_semaphore<> purchases(0);
         std::vector<std::jthread> clients;
@@ -92,7 +94,7 @@ TEST(EconomyCrowd, AKilledServerKeepsEveryAcknowledgedPurchaseAndNoHalfOfOne) {
                 }
             });
         }
-        for (int i = 0; i < 20 + 7 * round; ++i) EXPECT_TRUE(purchases.try_acquire_for(std::chrono::seconds(30)));
+        for (int i = 0; i < 20 + 7 * (round % 8); ++i) EXPECT_TRUE(purchases.try_acquire_for(std::chrono::seconds(30)));
         server.Stop(SIGKILL);
     }
 
@@ -107,7 +109,7 @@ TEST(EconomyCrowd, AKilledServerKeepsEveryAcknowledgedPurchaseAndNoHalfOfOne) {
         std::set<std::string> kits;
         for (const ItemInstance& kit : player.InstancesOf("pack_smith")) kits.insert(kit.ItemInstanceId);
         EXPECT_TRUE(std::ranges::includes(kits, acknowledged[i]));
-        EXPECT_LE(kits.size(), acknowledged[i].size() + kKills) << "at most one was on its way at each kill";
+        EXPECT_LE(kits.size(), acknowledged[i].size() + kills) << "at most one was on its way at each kill";
 
         const int count = kits.size();
         EXPECT_EQ(player.Coins(), coins - 80 * count);

@@ -34,6 +34,31 @@ struct ServerStore : testing::Test {
     }
 };
 
+TEST_F(ServerStore, APurchaseSentAgainOnItsRequestIdIsBoughtOnceAndAnsweredAlike) {
+    Give(cloud.service, ann, {}, 1000);
+    const Shopper bob = cloud.NewPlayer();
+    Give(cloud.service, bob, {}, 1000);
+    const PurchaseItemRequest chest{std::string(CatalogKeys::Items), "box_wooden", "GD", 60, "market"};
+    const auto send = [&](const TestPlayer& player, std::string id) {
+        return cloud.service.Handle({ServiceCalls::PurchaseItem.Path(), player.ticket, ToJson(chest).Text(), id});
+    };
+    const int coins = ann.Coins(), chests = ann.Count("box_wooden"), bobs = bob.Count("box_wooden");
+    const CloudResponse first = send(ann, "purchase-1");
+    ASSERT_EQ(first.status, CloudResponse::kOk) << first.body;
+    EXPECT_EQ(send(ann, "purchase-1").body, first.body);
+    EXPECT_EQ(send(ann, "purchase-1").body, first.body);
+    EXPECT_EQ(ann.Count("box_wooden"), chests + 1);
+    EXPECT_EQ(ann.Coins(), coins - 60);
+
+    EXPECT_EQ(send(bob, "purchase-1").status, CloudResponse::kOk);
+    EXPECT_EQ(bob.Count("box_wooden"), bobs + 1) << "another player's id is their own";
+    EXPECT_EQ(send(ann, "purchase-2").status, CloudResponse::kOk);
+    EXPECT_EQ(ann.Count("box_wooden"), chests + 2) << "another id is another purchase";
+    cloud.clock.Advance(25h);
+    EXPECT_EQ(send(ann, "purchase-1").status, CloudResponse::kOk);
+    EXPECT_EQ(ann.Count("box_wooden"), chests + 3) << "an answer is kept for a day";
+}
+
 TEST_F(ServerStore, RefusedPurchaseChangesNothing) {
     ASSERT_TRUE(ann.Call(SubtractProfileCurrencyMethod, FunctionChangeCurrencyRequest{{}, "GD", ann.Coins() - 130}));
     const struct {

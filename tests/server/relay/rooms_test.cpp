@@ -33,7 +33,7 @@ protected:
 
     /// A player who has said who it is, with nothing in its inbox.
     Rooms::PeerId Player(Rooms::PeerId peer, std::string version = "18") {
-        rooms.Connect(peer);
+        rooms.Connect(peer, peer / 16);
         rooms.Receive(peer, kReliable,
                       Encode(Hello{"vosqueth", version, "p" + std::to_string(peer), "pass-p" + std::to_string(peer),
                                    "Rider" + std::to_string(peer)}));
@@ -70,12 +70,12 @@ protected:
 };
 
 TEST_F(RelayRooms, OnlyAnIssuedTokenAdmits) {
-    rooms.Connect(1);
+    rooms.Connect(1, 1);
     rooms.Receive(1, kReliable, Encode(Hello{"vosqueth", "18", "p1", "pass-p2", "Thief"}));
     EXPECT_EQ(kicked, std::vector<Rooms::PeerId>{1});
     EXPECT_TRUE(inbox[1].empty());
 
-    rooms.Connect(2);
+    rooms.Connect(2, 1);
     rooms.Receive(2, kReliable, Encode(JoinRandom{{}, 10}));
     EXPECT_TRUE(inbox[2].empty()) << "nothing is answered before the hello";
     now = 6;
@@ -151,6 +151,81 @@ TEST_F(RelayRooms, AFloodIsCutToTheBurst) {
     now = 1;
     Stream(2, other.actor * kViewsPerActor + 1);
     EXPECT_EQ(inbox[1].size(), passed + 1) << "it recovers after a second";
+}
+
+TEST_F(RelayRooms, ANumberIsNeverHandedOutTwiceInARoomsLife) {
+    Join(Player(1));
+    rooms.Receive(1, kReliable, Encode(Op::Instantiate, Instantiation{0, 1001, "multiplayer/horse", {1, 2, 3}}));
+    const Rooms::PeerId comer = Player(2);
+    std::vector<bool> handedOut(65536);
+    handedOut[1] = true;
+    size_t joined = 0, refused = 0;
+    for (int round = 0; round < 70000; ++round) {
+        now += 0.1;
+        inbox.clear();
+        rooms.Receive(comer, kReliable, Encode(JoinRandom{{{"levelIndex", int32_t(1)}}, 10}));
+        if (Last(comer).Kind() == Op::JoinFailed) {
+            ++refused;
+            continue;
+        }
+        ASSERT_EQ(inbox[comer].front().Kind(), Op::Joined);
+        PacketReader reader(std::string_view(inbox[comer].front().bytes).substr(1));
+        const Joined entered = DecodeJoined(reader);
+        ASSERT_FALSE(handedOut[entered.actor]) << "round " << round << " was given " << entered.actor;
+        handedOut[entered.actor] = true;
+        ++joined;
+        ASSERT_EQ(Count(comer, Op::Instantiated), 1u) << "the first player's horse reaches every joiner";
+        rooms.Receive(comer, kReliable, std::string{char(Op::LeaveRoom)});
+        ASSERT_EQ(Count(1, Op::PlayerLeft), 1u);
+        PacketReader left(std::string_view(inbox[1].back().bytes).substr(1));
+        ASSERT_EQ(left.U16(), entered.actor);
+    }
+    EXPECT_EQ(joined, 65534u) << "every number but the scene's and the first player's";
+    EXPECT_EQ(refused, 70000u - joined) << "a room whose numbers ran out takes nobody more";
+    EXPECT_EQ(rooms.PlayerCount(), 1u);
+
+    inbox.clear();
+    rooms.Receive(comer, kReliable, Encode(CreateRoom{10, {{"levelIndex", int32_t(1)}}, {}}));
+    EXPECT_EQ(inbox[comer].front().Kind(), Op::Joined) << "a new room numbers afresh";
+}
+
+TEST_F(RelayRooms, IdleCrowdsAndRepeatedAccountsMakeWay) {
+    const Rooms::Settings settings;
+    for (Rooms::PeerId peer = 100; peer < 2100; ++peer) Player(peer);
+    Join(Player(1));
+    for (int round = 0; round < 200; ++round) {
+        for (Rooms::PeerId flooder = 3000; flooder < 3064; ++flooder) {
+            rooms.Connect(flooder, flooder);
+            rooms.Receive(flooder, kReliable, Encode(Hello{"vosqueth", "18", "p1", "wrong", "Thief"}));
+        }
+    }
+    EXPECT_EQ(kicked.size(), 200u * 64) << "each bad hello is let go at once";
+    kicked.clear();
+
+    // The heartbeat keeps a playing game; the silent ones go.
+    for (double second = 1; second <= settings.idleLimit + 1; ++second) {
+        now = second;
+        rooms.Receive(1, kReliable, PacketWriter().U8(uint8_t(Op::Ping)).F64(now).Bytes());
+        rooms.Tick();
+    }
+    EXPECT_EQ(kicked.size(), 2000u);
+    EXPECT_EQ(rooms.PlayerCount(), 1u);
+
+    // A game that restarted after a crash comes in at once, and its old self goes.
+    kicked.clear();
+    Player(2);
+    rooms.Connect(5, 5);
+    rooms.Receive(5, kReliable, Encode(Hello{"vosqueth", "18", "p2", "pass-p2", "Rider again"}));
+    EXPECT_EQ(Last(5).Kind(), Op::Welcome);
+    EXPECT_EQ(kicked, std::vector<Rooms::PeerId>{2});
+
+    // One address holds only so many peers.
+    kicked.clear();
+    for (Rooms::PeerId peer = 5000; peer < 5000 + settings.peersPerAddress + 3; ++peer) rooms.Connect(peer, 77);
+    EXPECT_EQ(kicked.size(), 3u);
+    rooms.Disconnect(5000);
+    rooms.Connect(6000, 77);
+    EXPECT_EQ(kicked.size(), 3u) << "a place that came free is taken again";
 }
 
 /// Every message of a player's session, each cut, lengthened or with bytes flipped, leaves the room sound: it is

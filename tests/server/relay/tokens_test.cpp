@@ -1,3 +1,4 @@
+#include "protocol/accounts/account.h"
 #include "protocol/realtime/token.h"
 #include "server/cloud/accounts/realtime_tokens.h"
 #include "support/test_cloud.h"
@@ -12,10 +13,7 @@ TEST(RealtimeTokens, APassAdmitsItsOwnerOnceWithinAMinute) {
         return player.Call(ServiceCalls::GetRealtimeToken, GetRealtimeTokenRequest{"vosqueth"})->Token;
     };
     const auto redeem = [&](const TestPlayer& as, const std::string& token, std::string_view app = "vosqueth") {
-        bool admitted = false;
-        cloud.service.Administer(
-            [&](server::Call& call) { admitted = server::RedeemRealtimeToken(call, as.id, app, token); });
-        return admitted;
+        return cloud.service.GetFeatures().Get<server::RealtimePasses>().Redeem(as.id, app, token, cloud.clock.Now());
     };
 
     const std::string pass = issue();
@@ -24,11 +22,16 @@ TEST(RealtimeTokens, APassAdmitsItsOwnerOnceWithinAMinute) {
     const std::string second = issue();
     EXPECT_FALSE(redeem(player, second, "another game"));
     const std::string third = issue();
-    EXPECT_TRUE(redeem(player, third));
-    EXPECT_FALSE(redeem(player, third));
+    const std::string fourth = issue();
+    EXPECT_FALSE(redeem(player, third)) << "a new pass spends the one before";
+    EXPECT_TRUE(redeem(player, fourth));
+    EXPECT_FALSE(redeem(player, fourth));
     const std::string late = issue();
     cloud.clock.Advance(std::chrono::seconds(61));
     EXPECT_FALSE(redeem(player, late)) << "a pass lasts a minute";
+    const std::string orphan = issue();
+    EXPECT_TRUE(player.Call(ServerFunctions::DeleteMasterPlayerAccountMethod));
+    EXPECT_FALSE(redeem(player, orphan)) << "a deleted account's pass";
     EXPECT_FALSE(cloud.Stranger().Call(ServiceCalls::GetRealtimeToken, GetRealtimeTokenRequest{"vosqueth"}))
         << "only a signed-in player gets one";
 }

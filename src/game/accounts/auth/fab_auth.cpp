@@ -37,7 +37,9 @@ bool FabAuth::IsLoggedIn() const {
 }
 
 void FabAuth::Logout() {
-    CloudClient::Current().ForgetTicket();
+    CloudClient& cloud = CloudClient::Current();
+    std::string ticket = cloud.ForgetTicket();
+    if (!ticket.empty()) cloud.SendAs(std::move(ticket), ServiceCalls::Logout, {}, [](const CloudAnswer&) {});
 }
 
 void FabAuth::LoginWithMailAndPassword(const QuobMailLoginRequest& request, LoginReply reply) {

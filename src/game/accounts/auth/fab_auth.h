@@ -21,7 +21,8 @@ public:
     using LoginReply = Reply<CompletedLogin>;
 
     bool IsLoggedIn() const;
-    /// Forgets the ticket, and tells the service nothing.
+    /// Forgets the ticket, and then asks the service to end it, without waiting: whether that works changes nothing
+    /// here.
     void Logout();
 
     void LoginWithMailAndPassword(const QuobMailLoginRequest& request, LoginReply reply);

@@ -2,6 +2,7 @@
 
 #include "base/profanity.h"
 #include "protocol/accounts/account.h"
+#include "server/cloud/accounts/name_folding.h"
 #include "server/cloud/feature.h"
 
 namespace vq::server {
@@ -19,8 +20,10 @@ bool IsWellFormed(std::string_view name) {
            std::ranges::none_of(name, isForbidden);
 }
 
+/// Names set before they were folded are compared as they stand, in any letter case.
 bool IsAnothers(Call& call, std::string_view profile, std::string_view name) {
-    return call.db.Any("SELECT 1 FROM profiles WHERE display_name = ? AND id != ?", name, profile);
+    return call.db.Any("SELECT 1 FROM profiles WHERE (display_key = ? OR display_name = ?) AND id != ?",
+                       FoldedName(name), name, profile);
 }
 
 void Rename(Call& call, const FunctionUpdateDisplayNameRequest& request) {
@@ -35,14 +38,16 @@ std::string DisplayNameOf(Call& call, std::string_view profile) {
     return call.db.One<std::string>("SELECT display_name FROM profiles WHERE id = ?", profile).value_or("");
 }
 
-void SetDisplayName(Call& call, std::string_view profile, const std::string& name) {
+void SetDisplayName(Call& call, std::string_view profile, const std::string& asked) {
+    const std::string name = WithoutInvisibles(asked);
     if (!IsWellFormed(name)) {
         Refuse(ServiceCode::InvalidDisplayName, ErrorCode::INVALID_INPUT,
                fmt::format("A name has {} to {} plain characters, and no blank at either end", kShortest, kLongest));
     }
     if (IsAnothers(call, profile, name))
         Refuse(ServiceCode::NameNotAvailable, ErrorCode::DISPLAY_NAME_NOT_AVAILABLE, "That name is taken");
-    call.db.Execute("UPDATE profiles SET display_name = ? WHERE id = ?", name, profile);
+    call.db.Execute("UPDATE profiles SET display_name = ?, display_key = ? WHERE id = ?", name, FoldedName(name),
+                    profile);
 }
 
 void GenerateDisplayName(Call& call, std::string_view profile, std::string_view prefix) {

@@ -81,25 +81,29 @@ RegisterUserResult Register(Call& call, const RegisterUserRequest& hashed) {
 }
 
 Checked Check(Call& call, const std::optional<std::string>& profile, const PasswordLoginRequest& request,
-              std::string_view login) {
-    if (!profile) RefuseWrongLogin(login);
+              std::string_view login, std::string_view named) {
+    // Counted for the address and the account together, so that a stranger's guesses slow the stranger, and not the
+    // owner; and for a name with no account alike, so that it cannot be told from one with an account.
     const auto& throttle = call.Get<LoginThrottle>();
-    if (const Duration early = throttle.Try(*profile, call.now); early > Duration()) {
+    const std::string guesser = call.address + '\n' + profile.value_or(std::string(named));
+    if (const Duration early = throttle.Try(guesser, call.now); early > Duration()) {
         Refuse(ServiceCode::TooManyAttempts, fmt::format("Too many tries. Please wait {} seconds",
                                                          std::chrono::ceil<std::chrono::seconds>(early).count()));
     }
-    const std::string hash = HashOf(call, *profile).value();
-    if (!PasswordMatches(request.Password, hash)) RefuseWrongLogin(login);
-    throttle.Forgive(*profile);
+    // A name with no account costs the same hash as a wrong password, so that the time taken tells nothing.
+    static const std::string kNobodysHash = HashPassword(ToHex(RandomBytes(16)));
+    const std::string hash = profile ? HashOf(call, *profile).value() : kNobodysHash;
+    if (!PasswordMatches(request.Password, hash) || !profile) RefuseWrongLogin(login);
+    throttle.Forgive(guesser);
     return {*profile, hash, request.InfoRequestParameters, std::string(login)};
 }
 
 Checked CheckByEmail(Call& call, const PasswordLoginRequest& request) {
-    return Check(call, OwnerOfEmail(call, request.Email), request, "e-mail");
+    return Check(call, OwnerOfEmail(call, request.Email), request, "e-mail", request.Email);
 }
 
 Checked CheckByUsername(Call& call, const PasswordLoginRequest& request) {
-    return Check(call, OwnerOfUsername(call, request.Username), request, "name");
+    return Check(call, OwnerOfUsername(call, request.Username), request, "name", request.Username);
 }
 
 LoginResult LogInChecked(Call& call, const Checked& checked) {
@@ -151,7 +155,7 @@ void Reset(Call& call, const ResetPasswordRequest& hashed) {
     const std::string profile = OwnerOfRecoveryCode(call, hashed.Code);
     call.db.Execute("UPDATE passwords SET hash = ?, recovery = NULL WHERE profile = ?", hashed.Password, profile);
     EndTickets(call, profile);
-    call.Get<LoginThrottle>().Forgive(profile);
+    call.Get<LoginThrottle>().ForgiveAll(profile);
 }
 
 void DiscardMail(Call& call) {

@@ -1,6 +1,7 @@
 #include "server/cloud/accounts/profiles.h"
 
 #include "protocol/accounts/account.h"
+#include "server/cloud/accounts/account_rate.h"
 #include "server/cloud/feature.h"
 
 namespace vq::server {
@@ -23,6 +24,11 @@ void CheckHealth(Call& call) {
 }  // namespace
 
 std::string CreateProfile(Call& call) {
+    if (!call.address.empty() &&
+        !call.Get<AccountRate>().Allow(call.address, call.Get<AccountRules>().MostPerAddressPerMinute, call.now)) {
+        Refuse(ServiceCode::TooManyAttempts,
+               "Too many new accounts come from your network. Please try again in a minute");
+    }
     Call owner = call.For(NewId());
     call.db.Execute("INSERT INTO profiles (id, created) VALUES (?, ?)", owner.profile, call.now);
     for (const Features::Hook& hook : call.features.AccountCreatedHooks()) hook(owner);
@@ -50,6 +56,8 @@ void SetOperator(Call& call, std::string_view idOrName, bool isOperator) {
 }
 
 void AddProfiles(Features& features) {
+    features.Load<AccountRules>("Accounts");
+    features.Emplace<AccountRate>();
     features.Migrate("profiles", {R"(
         CREATE TABLE profiles (
             id TEXT PRIMARY KEY,
@@ -62,7 +70,11 @@ void AddProfiles(Features& features) {
             welcomed INTEGER NOT NULL DEFAULT 0,
             last_seen INTEGER,
             online_until INTEGER
-        ) WITHOUT ROWID)"});
+        ) WITHOUT ROWID)",
+                                  // The display name's folded form, by which look-alikes of a name are found.
+                                  R"(
+        ALTER TABLE profiles ADD COLUMN display_key TEXT;
+        CREATE UNIQUE INDEX profiles_by_display_key ON profiles (display_key))"});
     features.Write(ServerFunctions::DeleteMasterPlayerAccountMethod, Right::Owner, DeleteAccount);
     features.Read(ServerFunctions::CheckHealthMethod, Right::Anyone, CheckHealth);
 }

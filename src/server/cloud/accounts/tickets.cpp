@@ -1,6 +1,8 @@
 #include "server/cloud/accounts/tickets.h"
 
 #include "base/crypto.h"
+#include "protocol/accounts/login.h"
+#include "server/cloud/feature.h"
 
 namespace vq::server {
 namespace {
@@ -10,6 +12,10 @@ struct TicketRules {
     int MostPerPlayer = 16;
     RECORD(TicketRules, LifetimeHours, MostPerPlayer);
 };
+
+void EndTicket(Call& call) {
+    call.db.Execute("DELETE FROM tickets WHERE hash = ?", Fingerprint(call.ticket));
+}
 
 }  // namespace
 
@@ -43,6 +49,7 @@ std::string Fingerprint(std::string_view secret) {
 
 void AddTickets(Features& features) {
     features.Load<TicketRules>("Tickets");
+    features.Write(ServiceCalls::Logout, Right::Owner, EndTicket);
     features.Migrate("tickets", {R"(
         CREATE TABLE tickets (
             hash TEXT PRIMARY KEY,

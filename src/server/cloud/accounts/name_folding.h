@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vq::server {
+
+/// `name` without the characters that show nothing or turn the direction of the text: zero-width spaces and joiners,
+/// direction marks and overrides, and the like. Bytes that are not UTF-8 become U+FFFD.
+std::string WithoutInvisibles(std::string_view name);
+
+/// The form in which two names that a player could take for one another are alike: compatibility normalisation,
+/// case folding, and letters of other scripts that look like Latin ones (Cyrillic "а" for "a", say) mapped to one.
+std::string FoldedName(std::string_view name);
+
+}  // namespace vq::server
