@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/terrain/terrain.h"
 #include "game/shell/cameras/cam_cont.h"
 #include "kits/vcam/free_look_camera.h"
 #include "support/rider.h"
@@ -76,6 +77,22 @@ TEST(CameraRigs, TheChaseViewStaysInFrontOfTheWindmillBehindTheHorse) {
         EXPECT_GT(Length(Flat(eye - centre)), c.wall);
         EXPECT_LT(Length(Flat(eye - rider.Position())), c.standOff) << "the view is in front";
     }
+}
+
+TEST(CameraRigs, TheBushesStrewnOverTheIslandStopTheViewButNotTheHorse) {
+    Game game({.scene = "island"});
+    game.Step(3);
+    const Terrain& terrain = *FindComponent<Terrain>();
+    const LayerMask foliage = LayerMask::Of("Foliage");
+    int bushes = 0;
+    for (const PlacedProp& prop : terrain.land->props) {
+        if (terrain.land->kinds[prop.kind]->screenRadius <= 0) continue;
+        const Vec3 leaves = prop.position + kUp * 0.7f * prop.scale, beside = leaves + Vec3(5, 0, 0);
+        EXPECT_TRUE(Physics::Linecast(beside, leaves, {foliage, /*triggers=*/true})) << bushes;
+        EXPECT_FALSE(Physics::Linecast(beside, leaves, {foliage})) << bushes;
+        if (++bushes == 40) break;
+    }
+    EXPECT_EQ(bushes, 40);
 }
 
 }  // namespace
