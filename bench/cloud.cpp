@@ -4,6 +4,8 @@
 
 #include "bench.h"
 #include "protocol/accounts/profile_entity.h"
+#include "protocol/community/tasks.h"
+#include "server/cloud/accounts/profile_actions.h"
 #include "server/cloud/accounts/profiles.h"
 #include "server/cloud/accounts/tickets.h"
 #include "server/cloud/economy/wallet.h"
@@ -23,8 +25,11 @@ constexpr int kPlayersPerCommit = 50;
 /// Unpacking every answer would have the clients take the processors that the server is measured on.
 constexpr int kUnpackEvery = 50;
 
+/// What each stored player has done before the measure starts.
+using Preparation = void (*)(server::Call& call);
+
 /// Players with all that a new account gets, and coins that never run out.
-std::vector<TestPlayer> Populate(const Path& dataFolder, size_t count) {
+std::vector<TestPlayer> Populate(const Path& dataFolder, size_t count, Preparation prepare) {
     server::CloudService service({.dataFolder = dataFolder});
     std::vector<TestPlayer> players;
     while (players.size() < count) {
@@ -32,6 +37,10 @@ std::vector<TestPlayer> Populate(const Path& dataFolder, size_t count) {
             for (int batch = 0; batch < kPlayersPerCommit && players.size() < count; ++batch) {
                 const std::string id = server::CreateProfile(call);
                 server::Wallet(call, id).Add("GD", 1'000'000'000);
+                if (prepare) {
+                    server::Call player = call.For(id);
+                    prepare(player);
+                }
                 players.push_back({{}, id, server::IssueTicket(call, id)});
             }
         });
@@ -53,9 +62,9 @@ struct Load {
 /// the one player that is its own, then waits up to `mostThinkMs`. Each call has a request id of its own, as the
 /// game's do.
 Load Measure(size_t playerCount, const std::vector<Work>& work, int clientCount = kClients, bool ownAccounts = false,
-             int mostThinkMs = 0) {
+             int mostThinkMs = 0, Preparation prepare = nullptr) {
     const TemporaryFolder data;
-    const std::vector<TestPlayer> players = Populate(data.Get(), playerCount);
+    const std::vector<TestPlayer> players = Populate(data.Get(), playerCount, prepare);
     const ServerProcess server(data.Get());
 
     const double start = WallMilliseconds() + kWarmUpMs, end = start + kMeasuredMs;
@@ -136,6 +145,35 @@ const Bench crowd({"cloud_clients_p99_ms"}, [] {
 const Bench growth({"cloud_growth"}, [] {
     const Load many = MeasureReads(100'000);
     Report("cloud_growth", MeasureReads(100).perSecond / many.perSecond);
+});
+
+const Bench taskPoints({"task_points_per_s", "task_point_ratio"}, [] {
+    // A count that never completes the achievement, so that every call is a write that counts.
+    const FunctionModifyAchievementPointsRequest point{{}, "carrot_collector", 1, ModifyMethod::UPDATE};
+    const double points = Measure(100, {{ServerFunctions::AddAchievementPointsMethod, ToJson(point).Text()}}).perSecond;
+    Report("task_points_per_s", points);
+    Report("task_point_ratio", points / BareCommitsPerSecond());
+});
+
+/// The player has drawn the day's tasks and counted toward them and an achievement.
+void Draw(server::Call& call) {
+    const FunctionProfileTasksRequest daily{{call.profile}, {}, "daily", 0};
+    server::RunFunction(call, ServerFunctions::GetTasksForProfileMethod.name, ToJson(daily).Text());
+    const FunctionModifyAchievementPointsRequest point{{call.profile}, "carrot_collector", 1, ModifyMethod::ADD};
+    server::RunFunction(call, ServerFunctions::AddAchievementPointsMethod.name, ToJson(point).Text());
+}
+
+Load MeasureTaskReads(size_t playerCount) {
+    const FunctionProfileTasksRequest daily{{}, {}, "daily", 0};
+    return Measure(playerCount,
+                   {{ServerFunctions::GetTasksForProfileMethod, ToJson(daily).Text()},
+                    {ServerFunctions::GetProfileAchievementsMethod, ToJson(FunctionGetAchievementsRequest{}).Text()}},
+                   kClients, false, 0, Draw);
+}
+
+const Bench taskGrowth({"tasks_growth"}, [] {
+    const Load many = MeasureTaskReads(100'000);
+    Report("tasks_growth", MeasureTaskReads(100).perSecond / many.perSecond);
 });
 
 }  // namespace

@@ -53,6 +53,9 @@ void RegisterAllTypes() {
     REGISTER(Appearance);
     REGISTER(Lobby);
     REGISTER(Friends);
+    REGISTER(Achievements);
+    REGISTER(ProfileTasks);
+    REGISTER(Calendar);
     REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);

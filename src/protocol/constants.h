@@ -61,6 +61,7 @@ namespace CatalogKeys {
 inline constexpr std::string_view Items = "QuobItems";
 inline constexpr std::string_view Currency = "QuobCurrency";
 inline constexpr std::string_view BattlePass = "QuobBattlePass";
+inline constexpr std::string_view Calendars = "QuobCalendar";  ///< An item's id is its calendar's.
 }  // namespace CatalogKeys
 
 }  // namespace vq

@@ -50,31 +50,6 @@ inline constexpr std::string_view GetLeaderboardAroundClanMethod = "GetLeaderboa
 inline constexpr std::string_view AddClanStatisticMethod = "AddClanStatisticPoint";
 inline constexpr std::string_view UpdateClanStatisticMethod = "UpdateClanStatisticPoint";
 
-// Achievements
-inline constexpr std::string_view GetProfileAchievementsMethod = "GetProfileAchievements";
-inline constexpr std::string_view AddAchievementPointsMethod = "AddAchievementPoints";
-inline constexpr std::string_view PickupAchievementRewardMethod = "PickupAchievementReward";
-inline constexpr std::string_view ResetAchievementMethod = "ResetAchievement";
-inline constexpr std::string_view GetAchievementsBadgeMethod = "GetAchievementsBadge";
-
-// Profile tasks
-inline constexpr std::string_view GetProfileTasksPoolMethod = "GetProfileTasksPool";
-inline constexpr std::string_view GetTasksForProfileMethod = "GetTasksForProfile";
-inline constexpr std::string_view AddProfileTaskPointsMethod = "AddProfileTaskPoints";
-inline constexpr std::string_view AddProfileMuliplyTaskPointsMethod = "AddProfileMuliplyTaskPoints";
-inline constexpr std::string_view PickupProfileTaskRewardMethod = "PickupProfileTaskReward";
-inline constexpr std::string_view ResetProfileTasksMethod = "ResetProfileTasks";
-inline constexpr std::string_view GetProfileTasksBadgeMethod = "GetProfileTasksBadge";
-
-// Calendars
-inline constexpr std::string_view PickupCalendarRewardMethod = "PickupCalendarReward";
-inline constexpr std::string_view ResetCalendarMethod = "ResetCalendar";
-inline constexpr std::string_view GetCalendarMethod = "GetCalendar";
-inline constexpr std::string_view GetAllCalendarsMethod = "GetAllCalendars";
-inline constexpr std::string_view GetCalendarBadgeMethod = "GetCalendarBadge";
-inline constexpr std::string_view GrantCalendarMethod = "GrantCalendar";
-inline constexpr std::string_view PreCalendarPurchaseProccessMethod = "PreCalendarPurchaseProccess";
-
 // Matchmaking queues
 inline constexpr std::string_view GetMatchmakingListMethod = "GetMatchmakingList";
 inline constexpr std::string_view UpdateMatchmakingQueueMethod = "UpdateMatchmakingQueue";

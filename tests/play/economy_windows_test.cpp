@@ -323,16 +323,14 @@ TEST_F(ChestsWindow, OpensABoxOnceItsTimeIsUp) {
     EXPECT_TRUE(self.InstancesOf("box_silver").empty());
     EXPECT_EQ(Boxes(self), boxes - 1);
     EXPECT_TRUE(game.Sees("You found"));
-    // What the window shows is what the server granted: new instances, or more of what was stacked.
-    const auto units = [](const std::vector<ItemInstance>& items) {
-        std::multiset<std::string> all;
-        for (const ItemInstance& item : items) {
-            for (int i = 0; i < item.RemainingUses.value_or(1); ++i) all.insert(item.ItemId);
-        }
-        return all;
-    };
+    // What the window shows is what the server granted, an icon each: new instances, or more of what was stacked.
+    std::map<std::string, int> usesBefore;
+    for (const ItemInstance& item : before) usesBefore[item.ItemInstanceId] = item.RemainingUses.value_or(1);
     std::multiset<std::string> granted, shown;
-    std::ranges::set_difference(units(self.Items()), units(before), std::inserter(granted, granted.end()));
+    for (const ItemInstance& item : self.Items()) {
+        const auto found = usesBefore.find(item.ItemInstanceId);
+        if (found == usesBefore.end() || item.RemainingUses.value_or(1) > found->second) granted.insert(item.ItemId);
+    }
     const auto& icons = QuobScriptable::Get<ItemsIcons>();
     for (const SimpleIcon* icon : game.Widget("LootBoxResult/Items").GetAllInChildren<SimpleIcon>()) {
         for (const IconData& row : icons.AllSprites) {
@@ -427,13 +425,14 @@ void SpinAndCheck(OnlineGame& game) {
 
 TEST_F(ChestsWindow, AnIconThatShowedCoinsShowsAnItemWithoutTheirAmount) {
     auto& result = UIView::Show<LootBoxResult>(QuobScriptable::Get<LootboxPrefabs>().LootBoxResult);
-    result.Display(QuobOpenLootboxResult{{}, {{}, {{"GD", 40}}}});
+    // An amount that no clock on the screen can show.
+    result.Display(QuobOpenLootboxResult{{}, {{}, {{"GD", 777}}}});
     game.Step();
-    EXPECT_TRUE(game.Sees("40") && !game.Sees("It was empty"));
+    EXPECT_TRUE(game.Sees("777") && !game.Sees("It was empty"));
     GrantRewardResult reward{.OriginReward = {.BundledItems = {"craft_iron"}}};
     result.Display(reward);
     game.Step();
-    EXPECT_FALSE(game.Sees("40"));
+    EXPECT_FALSE(game.Sees("777"));
     result.Display(GrantRewardResult());
     game.Step();
     EXPECT_TRUE(game.Sees("It was empty this time."));

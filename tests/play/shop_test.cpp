@@ -110,7 +110,7 @@ TEST(Shop, TooFewCoinsLeadToWhereCoinsAreWon) {
     EXPECT_TRUE(game.Sees("You don't have enough coins! Would you like to add coins now?"));
     game.Snap("shop_no_coins");
     Choose(game, "Yes");
-    EXPECT_TRUE(game.Sees("Coins are won on the island"));
+    EXPECT_TRUE(game.Sees("Coins come from the lobby"));
     EXPECT_FALSE(game.Sees("Wardrobe"));
     Choose(game, "Back to the shop");
     EXPECT_TRUE(game.Sees("Wardrobe"));

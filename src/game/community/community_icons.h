@@ -6,22 +6,10 @@
 
 namespace vq {
 
-/// By calendar id.
-struct CalendarIcons : IconsData {
-    static constexpr std::string_view ResourcePath = "CalendarIcons";
-    RECORD(CalendarIcons);
-};
-
 /// By sticker id.
 struct StickersIcons : IconsData {
     static constexpr std::string_view ResourcePath = "StickersIcons";
     RECORD(StickersIcons);
-};
-
-/// By a task's `PoolID` followed directly by its `ID`.
-struct TasksIcons : IconsData {
-    static constexpr std::string_view ResourcePath = "TasksIcons";
-    RECORD(TasksIcons);
 };
 
 /// By event id.

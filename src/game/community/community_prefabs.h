@@ -7,23 +7,11 @@
 
 namespace vq {
 
-struct AchievementsPrefabs : QuobScriptable {
-    static constexpr std::string_view ResourcePath = "Scriptable/AchievementsPrefabs";
-    Ref<SceneObject> AchievementsWindow, AchievementsSlot;
-    RECORD(AchievementsPrefabs, AchievementsWindow, AchievementsSlot);
-};
-
 struct BattlePassPrefabs : QuobScriptable {
     static constexpr std::string_view ResourcePath = "Scriptable/BattlePassPrefabs";
     Ref<SceneObject> BattlePassFrame, BattlePassWindow, RewardDrawer, LevelDrawer, TicketSlot, TaskSlot, BankSlot;
     RECORD(BattlePassPrefabs, BattlePassFrame, BattlePassWindow, RewardDrawer, LevelDrawer, TicketSlot, TaskSlot,
            BankSlot);
-};
-
-struct CalendarPrefabs : QuobScriptable {
-    static constexpr std::string_view ResourcePath = "Scriptable/CalendarPrefabs";
-    Ref<SceneObject> CalendarWindow, CalendarTitle, CalendarSlot;
-    RECORD(CalendarPrefabs, CalendarWindow, CalendarTitle, CalendarSlot);
 };
 
 struct ChatPrefabs : QuobScriptable {
@@ -64,12 +52,6 @@ struct NotificationPrefabs : QuobScriptable {
     static constexpr std::string_view ResourcePath = "Scriptable/NotificationPrefabs";
     Ref<SceneObject> NotificationWindow, NotificationTitle;
     RECORD(NotificationPrefabs, NotificationWindow, NotificationTitle);
-};
-
-struct ProfileTasksPrefabs : QuobScriptable {
-    static constexpr std::string_view ResourcePath = "Scriptable/ProfileTasksPrefabs";
-    Ref<SceneObject> ProfileTasksWindow, TaskSlot;
-    RECORD(ProfileTasksPrefabs, ProfileTasksWindow, TaskSlot);
 };
 
 struct TournamentPrefabs : QuobScriptable {

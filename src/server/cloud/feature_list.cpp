@@ -39,6 +39,9 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddRealtimeTokens);
 
     FEATURE(AddFriends);
+    FEATURE(AddAchievements);
+    FEATURE(AddProfileTasks);
+    FEATURE(AddCalendars);
 
 #undef FEATURE
 }

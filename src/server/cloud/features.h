@@ -122,6 +122,10 @@ public:
     const T& Get() const {
         return *static_cast<const T*>(Provided(typeid(T)));
     }
+    template <class T>
+    bool Has() const {
+        return provided_.contains(typeid(T));
+    }
 
     /// These run inside the call that makes or deletes `Call::profile`, while that profile exists.
     using Hook = std::function<void(Call&)>;

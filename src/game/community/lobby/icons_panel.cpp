@@ -2,7 +2,10 @@
 
 #include "engine/content/scenes.h"
 #include "game/backend/ui/ui_view.h"
+#include "game/community/achievements/achievements_tables.h"
+#include "game/community/calendar/calendar_tables.h"
 #include "game/community/friends/friends_prefabs.h"
+#include "game/community/profile_tasks/profile_tasks_tables.h"
 #include "game/economy/economy_prefabs.h"
 
 namespace vq {
@@ -37,6 +40,18 @@ void IconsPanel::ShowRoulette() {
 
 void IconsPanel::ShowFriends() {
     Open(&FriendsPrefabs::FriendsWindow);
+}
+
+void IconsPanel::ShowAchievements() {
+    Open(&AchievementsPrefabs::AchievementsWindow);
+}
+
+void IconsPanel::ShowDailyTasks() {
+    Open(&ProfileTasksPrefabs::ProfileTasksWindow);
+}
+
+void IconsPanel::ShowDailyBonus() {
+    Open(&CalendarPrefabs::CalendarWindow);
 }
 
 void IconsPanel::LoadGame() {

@@ -17,8 +17,12 @@ public:
     void ShowRoulette();
     void ShowFriends();
     void ShowTournament() {}
+    void ShowAchievements();
+    void ShowDailyTasks();
+    void ShowDailyBonus();
     void LoadGame();
-    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowTournament, LoadGame);
+    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowTournament,
+               ShowAchievements, ShowDailyTasks, ShowDailyBonus, LoadGame);
 };
 
 }  // namespace vq

@@ -23,10 +23,9 @@ void RegisterLobbyTypes() {
         QuobModule::Get<QuobChatModule>().ProfileChatData = payload.ProfileChatData;
     });
 
-    RegisterTypes<AchievementsPrefabs, BattlePassPrefabs, CalendarPrefabs, ChatPrefabs, ClanPrefabs, EventsPrefabs,
-                  LeaderboardPrefabs, MatchmakingPrefabs, NotificationPrefabs, ProfileTasksPrefabs,
-                  TournamentPrefabs>();
-    RegisterTypes<ChatLocalConfig, CalendarIcons, StickersIcons, TasksIcons, EventsIcons, ClanIcons>();
+    RegisterTypes<BattlePassPrefabs, ChatPrefabs, ClanPrefabs, EventsPrefabs, LeaderboardPrefabs, MatchmakingPrefabs,
+                  NotificationPrefabs, TournamentPrefabs>();
+    RegisterTypes<ChatLocalConfig, StickersIcons, EventsIcons, ClanIcons>();
     RegisterTypes<LobbyContext, IconsPanel, IslandAnimation, LobbyIsland>();
 }
 

@@ -8,6 +8,8 @@
 namespace vq::server {
 namespace {
 
+using ProfileActions = std::map<ProfileEventType, ProfileAction>;
+
 void Run(Call& call, const ProfileEvent& action) {
     switch (action.EventType) {
         case ProfileEventType::SET_CUSTOM_DATA: {
@@ -24,11 +26,23 @@ void Run(Call& call, const ProfileEvent& action) {
             const auto settings = action.GetContent<ProfileExecuteFunctionEvent>();
             return RunFunction(call, settings.FunctionName, settings.RequestRaw);
         }
-        default: Log::Warning("The server cannot carry out the profile action {}", NameOf(action.EventType));
+        default:
+            if (call.features.Has<ProfileActions>()) {
+                const ProfileActions& known = call.features.Get<ProfileActions>();
+                if (const auto found = known.find(action.EventType); found != known.end())
+                    return found->second(call, action);
+            }
+            Log::Warning("The server cannot carry out the profile action {}", NameOf(action.EventType));
     }
 }
 
 }  // namespace
+
+void AddProfileAction(Features& features, ProfileEventType kind, ProfileAction action) {
+    ProfileActions actions = features.Has<ProfileActions>() ? features.Get<ProfileActions>() : ProfileActions{};
+    actions[kind] = action;
+    features.Provide(std::move(actions));
+}
 
 void RunProfileActions(Call& call, std::string_view profile, const ProfileEventContainer& actions) {
     Call owner = call.For(std::string(profile));
@@ -40,6 +54,11 @@ void RunFunction(Call& call, std::string_view name, std::string_view requestJson
     if (!function) throw std::runtime_error(fmt::format("the title names the unknown function '{}'", name));
     Json value = Json::Parse(requestJson.empty() ? JsonPlugin::EMPTY_JSON : requestJson);
     value["ProfileID"] = call.profile;
+    // Such a read and its write are one step, which here may write at once.
+    if (function->writeOnlyIfNeeded) {
+        function->write(call, value);
+        return;
+    }
     if (function->read) value = function->read(call, value);
     if (function->write) function->write(call, value);
 }

@@ -5,6 +5,11 @@
 
 namespace vq::server {
 
+/// Carries out one kind of action that a feature other than the accounts knows, for `Call::profile`.
+using ProfileAction = void (*)(Call& call, const ProfileEvent& action);
+/// At the start: lets the feature that knows the kind carry it out.
+void AddProfileAction(Features& features, ProfileEventType kind, ProfileAction action);
+
 /// Carries out a list of actions from the title's data for one player, on the server's own authority.
 void RunProfileActions(Call& call, std::string_view profile, const ProfileEventContainer& actions);
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/backend/ui/base_badge.h"
+
+namespace vq {
+
+/// How many of the tasks that the player holds in the daily window's pool have a reward to collect.
+class ProfileTasksBadge : public BaseBadge {
+public:
+    std::string TasksPoolID = "daily";
+    COMPONENT(ProfileTasksBadge, TasksPoolID);
+
+private:
+    void OnCreate() override { UpdateCount(0); }
+    void OnEnable() override;
+    void AskServer();
+};
+
+}  // namespace vq
