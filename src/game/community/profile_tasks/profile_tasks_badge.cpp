@@ -1,9 +1,18 @@
 #include "game/community/profile_tasks/profile_tasks_badge.h"
 
 #include "game/backend/ui/window_request.h"
+#include "game/community/profile_tasks/profile_tasks_tables.h"
+#include "game/community/profile_tasks/profile_tasks_window.h"
 #include "game/community/profile_tasks/quob_profile_tasks_module.h"
 
 namespace vq {
+
+void ProfileTasksBadge::OnCreate() {
+    if (const SceneObject* window = QuobScriptable::Get<ProfileTasksPrefabs>().ProfileTasksWindow) {
+        if (const auto* tasks = window->GetComponent<ProfileTasksWindow>()) TasksPoolID = tasks->TasksPoolID;
+    }
+    UpdateCount(0);
+}
 
 void ProfileTasksBadge::OnEnable() {
     IProfileTasks& module = QuobModule::Get<IProfileTasks>();
