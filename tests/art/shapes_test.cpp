@@ -2,6 +2,7 @@
 
 #include "art/shapes/mesh_builder.h"
 #include "art/shapes/plain_meshes.h"
+#include "art/sky/cloud_mesh.h"
 
 namespace vq::art {
 namespace {
@@ -44,6 +45,27 @@ TEST(Shapes, AreClosedAndTheirNormalsFollowTheirFaces) {
         fromFaces.ComputeNormals();
         for (const uint32_t index : mesh.indices) ASSERT_GT(Dot(mesh.normals[index], fromFaces.normals[index]), 0.3f);
     }
+}
+
+TEST(Cloud, IsClosedAndItsMiddleIsLevelEnoughToStandOn) {
+    const CloudMesh cloud{.size = {8.6f, 2.6f, 8.6f}, .top = 0.4f, .billows = 13, .seed = 4};
+    const MeshData mesh = cloud.Geometry();
+    EXPECT_GT(VolumeOf(mesh), 8.6f * 8.6f * 2.6f * 0.3f);
+    MeshData fromFaces = mesh;
+    fromFaces.ComputeNormals();
+    float lowest = kInfinity, highest = -kInfinity;
+    int turned = 0;
+    for (uint32_t i = 0; i < mesh.VertexCount(); ++i) {
+        turned += Dot(mesh.normals[i], fromFaces.normals[i]) < 0.3f;
+        const Vec3 point = mesh.positions[i];
+        if (Length(Vec2(point.x, point.z)) > 2.5f || mesh.normals[i].y < 0.5f) continue;
+        lowest = std::min(lowest, point.y);
+        highest = std::max(highest, point.y);
+    }
+    // Only at the poles, where the faces have no area, do the two disagree.
+    EXPECT_LE(turned, 2);
+    EXPECT_GT(lowest, cloud.top - 0.3f);
+    EXPECT_LT(highest, cloud.top + 0.5f);
 }
 
 }  // namespace

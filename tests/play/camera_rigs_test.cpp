@@ -1,3 +1,7 @@
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/terrain/terrain.h"
 #include "game/shell/cameras/cam_cont.h"
 #include "kits/vcam/free_look_camera.h"
 #include "support/rider.h"
@@ -36,6 +40,59 @@ TEST(CameraRigs, TheCourseViewWidensWithSpeedAndTheFreeLookRingsFollowTheWheel) 
     EXPECT_EQ(look.top.radius, look.bottom.radius);
     game.Play(1);
     game.Snap("free_look");
+}
+
+SceneObject& NearestNamed(std::string_view name, Vec3 point) {
+    SceneObject* nearest = nullptr;
+    for (auto* renderer : FindComponents<Renderer>()) {
+        SceneObject& object = renderer->Object();
+        if (object.name == name &&
+            (!nearest || Distance(object.Position(), point) < Distance(nearest->Position(), point)))
+            nearest = &object;
+    }
+    return *nearest;
+}
+
+TEST(CameraRigs, TheChaseViewStaysInFrontOfTheWindmillBehindTheHorse) {
+    const struct {
+        const char* name;
+        Vec3 near;
+        float standOff;  ///< From the centre, where the horse stands facing away, with the view pushed into it.
+        float wall;      ///< Radius of its wall at the horse's height.
+    } cases[] = {
+        {"Windmill", {15, 0, -225}, 6.6f, 5},
+    };
+    Game game({.scene = "island"});
+    Rider rider(game);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& obstacle = NearestNamed(c.name, c.near);
+        const Vec3 centre = Physics::LandAt(obstacle.Position() + kUp * 500.0f)->point;
+        const Vec3 away = Normalize(Vec3(1, 0, 0.3f));
+        rider.Horse().Teleport(centre + away * c.standOff + kUp * 0.5f);
+        rider.Horse().Object().SetRotation(LookRotation(away));
+        game.Play(2.5f);
+        game.Snap(std::string("camera_behind_") + c.name);
+        const Vec3 eye = Camera::Main()->Object().Position();
+        EXPECT_GT(Length(Flat(eye - centre)), c.wall);
+        EXPECT_LT(Length(Flat(eye - rider.Position())), c.standOff) << "the view is in front";
+    }
+}
+
+TEST(CameraRigs, TheBushesStrewnOverTheIslandStopTheViewButNotTheHorse) {
+    Game game({.scene = "island"});
+    game.Step(3);
+    const Terrain& terrain = *FindComponent<Terrain>();
+    const LayerMask foliage = LayerMask::Of("Foliage");
+    int bushes = 0;
+    for (const PlacedProp& prop : terrain.land->props) {
+        if (terrain.land->kinds[prop.kind]->screenRadius <= 0) continue;
+        const Vec3 leaves = prop.position + kUp * 0.7f * prop.scale, beside = leaves + Vec3(5, 0, 0);
+        EXPECT_TRUE(Physics::Linecast(beside, leaves, {foliage, /*triggers=*/true})) << bushes;
+        EXPECT_FALSE(Physics::Linecast(beside, leaves, {foliage})) << bushes;
+        if (++bushes == 40) break;
+    }
+    EXPECT_EQ(bushes, 40);
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ TEST(Wilds, TheHorseFightsLevelsUpCastsTamesAndFallsAndProgressIsKept) {
     Hero hero(game);
     Player& horse = hero.Character();
     EXPECT_EQ(horse.level, 1);
+    EXPECT_TRUE(game.Sees("tame the white wolf"));
     EXPECT_TRUE(game.Sees("200/200"));
     EXPECT_TRUE(game.Sees("0/148"));
 
@@ -212,6 +213,9 @@ TEST(Wilds, TheHorseFightsLevelsUpCastsTamesAndFallsAndProgressIsKept) {
     EXPECT_EQ(rested.maxhp, 216);
     EXPECT_EQ(rested.mates.size(), 1u);
     EXPECT_FALSE(game.Sees("Requires Level"));
+    // The first hints come again, but not the one that asks for the wolf that is tamed now.
+    EXPECT_TRUE(game.Sees("Strike with F"));
+    EXPECT_FALSE(game.Sees("tame the white wolf"));
 }
 
 TEST(Wilds, AStrikeReachesACreatureBesideTheHorseAndFireCostsMagic) {

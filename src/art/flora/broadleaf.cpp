@@ -80,6 +80,11 @@ std::shared_ptr<TerrainProp> Broadleaf::Build() const {
     });
     prop->solidRadius = trunkRadius;
     prop->solidHeight = crownHeight;
+    // A bush has no trunk to stop a horse, but a camera inside its leaves would see nothing else.
+    if (trunkRadius <= 0) {
+        prop->screenRadius = crown.x * 0.85f;
+        prop->screenHeight = crownHeight + crown.y * 0.8f;
+    }
     prop->shade = {kUp * crownHeight, (crown.x * 2 + crown.y) / 3};
     return prop;
 }

@@ -7,12 +7,18 @@
 namespace vq::art {
 namespace {
 
-/// Halfway between smooth and cut, so that faces show but edges are soft.
-MeshData Chiselled(const MeshData& smooth) {
+/// Between smooth and cut, so that faces show but edges are soft. `cut` is the share of the faces' own normals.
+MeshData Chiselled(const MeshData& smooth, float cut = 0.5f) {
     MeshData mesh = Faceted(smooth);
     for (uint32_t corner = 0; corner < mesh.VertexCount(); ++corner)
-        mesh.normals[corner] = Normalize(mesh.normals[corner] + smooth.normals[smooth.indices[corner]]);
+        mesh.normals[corner] = Normalize(Lerp(smooth.normals[smooth.indices[corner]], mesh.normals[corner], cut));
     return mesh;
+}
+
+/// The smaller of the two, blended over `blend` where they are close, so that the edge where they meet is round.
+float SoftMin(float a, float b, float blend) {
+    const float h = std::max(blend - std::abs(a - b), 0.0f) / blend;
+    return std::min(a, b) - h * h * blend / 4;
 }
 
 }  // namespace
@@ -22,22 +28,23 @@ Color Stone::ColorAt(float heightShare, Vec3 normal) const {
 }
 
 std::shared_ptr<TerrainProp> Rock::Build() const {
-    // The stone is a ball with slices taken off it.
+    // The stone is a ball with slices taken off it, their edges worn round, and its faces dented.
     Random random(seed);
-    std::vector<Plane> cuts{{kUp, 0.78f}};
-    while (cuts.size() < 16) cuts.push_back({random.OnUnitSphere(), random.Range(0.66f, 0.9f)});
+    std::vector<Plane> cuts{{kUp, 0.84f}};
+    while (cuts.size() < 14) cuts.push_back({random.OnUnitSphere(), random.Range(0.7f, 0.92f)});
     const auto pointAt = [&](Vec2 uv) {
         const float around = 2 * kPi * uv.x, up = kPi * (uv.y - 0.5f);
         const Vec3 way(std::cos(around) * std::cos(up), std::sin(up), std::sin(around) * std::cos(up));
-        float reach = 1;
-        for (const Plane& cut : cuts) reach = std::min(reach, cut.offset / std::max(Dot(way, cut.normal), 1e-3f));
-        return (way * reach * 1.15f + kUp * 0.2f) * size;
+        float reach = 1.1f;
+        for (const Plane& cut : cuts) reach = SoftMin(reach, cut.offset / std::max(Dot(way, cut.normal), 1e-3f), 0.16f);
+        const float dents = Wobble({way.x + way.y * 0.6f, way.z - way.y * 0.45f}, 0.55f, seed, 3);
+        return (way * reach * (1.12f + 0.035f * dents) + kUp * 0.2f) * size;
     };
 
     const auto prop = WithLevels([&](FoliageMesh& mesh, Detail detail) {
-        const Int2 cells = std::array{Int2(11, 7), Int2(7, 4), Int2(4, 3)}[int(detail)];
+        const Int2 cells = std::array{Int2(28, 16), Int2(14, 8), Int2(6, 4)}[int(detail)];
         const MeshData stone = Surface(cells.x, cells.y, pointAt);
-        mesh.AddSolid(detail == Detail::Coarse ? stone : Chiselled(stone), FoliageTile::Stone,
+        mesh.AddSolid(detail == Detail::Fine ? Chiselled(stone, 0.35f) : stone, FoliageTile::Stone,
                       [&](Vec3 position, Vec3 normal, Vec2) { return ColorAt(position.y / size.y + 0.2f, normal); });
     });
     prop->solidRadius = std::min(size.x, size.z) * 0.8f;

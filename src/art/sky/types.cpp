@@ -1,3 +1,4 @@
+#include "art/sky/cloud_mesh.h"
 #include "art/sky/sky_mesh.h"
 #include "engine/content/registry.h"
 
@@ -5,7 +6,7 @@ namespace vq {
 
 void RegisterSkyArtTypes() {
     using namespace art;
-    RegisterTypes<SkyMesh, CloudTexture>();
+    RegisterTypes<SkyMesh, CloudTexture, CloudMesh>();
 }
 
 }  // namespace vq

@@ -41,7 +41,7 @@ void Terrain::OnCreate() {
 
 void Terrain::PlantProps() {
     std::vector<std::vector<Instance>> instances(land->kinds.size());
-    std::vector<Obstacle> obstacles;
+    std::vector<Obstacle> obstacles, screens;
     Random random(1);
     for (const PlacedProp& prop : land->props) {
         const TerrainProp& kind = *land->kinds[prop.kind];
@@ -50,12 +50,20 @@ void Terrain::PlantProps() {
         shadeBalls_.push_back({TransformPoint(placement, kind.shade.center), kind.shade.radius * prop.scale});
         if (kind.solidRadius > 0)
             obstacles.push_back({prop.position, kind.solidRadius * prop.scale, kind.solidHeight * prop.scale});
+        if (kind.screenRadius > 0)
+            screens.push_back({prop.position, kind.screenRadius * prop.scale, kind.screenHeight * prop.scale});
     }
 
     props_ = &SceneObject::Create("Props", &Object());
     props_->layer = propLayer;
     props_->SetPosition(Vec3(0));
     props_->AddComponent<ObstacleCollider>([&](ObstacleCollider& collider) { collider.SetObstacles(obstacles); });
+    if (!screens.empty()) {
+        props_->AddComponent<ObstacleCollider>([&](ObstacleCollider& collider) {
+            collider.isTrigger = true;
+            collider.SetObstacles(screens);
+        });
+    }
     for (size_t kind = 0; kind < instances.size(); ++kind) {
         props_->AddComponent<InstancedRenderer>([&](InstancedRenderer& renderer) {
             renderer.SetMaterial(propMaterial);

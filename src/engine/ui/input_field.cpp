@@ -55,7 +55,9 @@ void InputField::OnPointerClick(const UiPointer& pointer) {
 
 void InputField::OnEnable() {
     Listen(PointerRouter::pressing, [this](SceneObject* hit) {
-        if (!hit || !hit->IsWithin(Object())) Blur();
+        if (hit && hit->IsWithin(Object())) return;
+        TakeUntilPress();
+        Blur();
     });
     Show();
 }
@@ -67,7 +69,7 @@ void InputField::OnDisable() {
 
 void InputField::OnFrame() {
     // The key that gave it the focus is not typed into it.
-    if (Time::Frame() == focusedInFrame_) return;
+    if (Time::Frame() == focusedInFrame_ || Time::Frame() == takenInFrame_) return;
     handedOn_ = false;
     for (const InputEvent& event : Input::Events()) {
         if (HasFocus()) {
@@ -80,6 +82,16 @@ void InputField::OnFrame() {
         }
     }
     if (HasFocus()) caret->SetActive(Repeat(Time::UnscaledNow() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds * 0.6f);
+}
+
+void InputField::TakeUntilPress() {
+    if (!HasFocus() || Time::Frame() == focusedInFrame_ || Time::Frame() == takenInFrame_) return;
+    takenInFrame_ = Time::Frame();
+    for (const InputEvent& event : Input::Events()) {
+        const auto* pointer = std::get_if<PointerEvent>(&event);
+        if ((pointer && pointer->kind == PointerEvent::Kind::Down) || !HasFocus()) return;
+        Take(event);
+    }
 }
 
 void InputField::Take(const InputEvent& event) {

@@ -41,6 +41,8 @@ private:
     void OnFrame() override;
 
     void Take(const InputEvent& event);
+    /// Takes this frame's events up to a press elsewhere, which is routed before the frame reaches the field.
+    void TakeUntilPress();
     void HandleKey(Key key);
     void FocusNext();
     /// Replaces `count` characters from `first` on with what is allowed of `inserted`.
@@ -54,6 +56,7 @@ private:
     size_t caretAt_ = 0;  ///< In characters.
     double caretMovedAt_ = 0;
     int focusedInFrame_ = 0;
+    int takenInFrame_ = -1;  ///< The frame whose events it has taken already.
     bool controlHeld_ = false;
     bool allSelected_ = false;
     bool handedOn_ = false;  ///< A Tab in this frame gave the focus to the next field.

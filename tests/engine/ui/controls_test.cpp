@@ -197,6 +197,28 @@ TEST(UiControls, WhatIsTypedRightAfterATabGoesIntoTheNextField) {
     EXPECT_TRUE(game.Widget("Second").Require<InputField>().HasFocus());
 }
 
+TEST(UiControls, TheLastKeyTypedBeforeAClickInTheSameFrameIsKept) {
+    Game game;
+    game.Add(R"(
+- Canvas: {}
+  children:
+    - VerticalLayout: {}
+      children: [{name: Name, from: ui/field}, {name: Join, from: ui/button, text: Join}]
+)");
+    auto& field = game.Widget("Name").Require<InputField>();
+    std::string joinedAs;
+    game.Widget("Join").Require<Button>().onClick.Add(Untied([&] { joinedAs = field.GetText(); }));
+    game.TypeInto("Name", "Brav");
+    // A slow frame holds the last key and the click on the button.
+    Input::Send(TextEvent{"o"});
+    game.Point(PointerEvent::Kind::Down, game.PointOn("Join"));
+    game.Point(PointerEvent::Kind::Up, game.PointOn("Join"));
+    game.Step();
+    EXPECT_EQ(joinedAs, "Bravo");
+    EXPECT_EQ(field.GetText(), "Bravo");
+    EXPECT_FALSE(field.HasFocus());
+}
+
 TEST(UiControls, ADropdownClampsAndTellsEqualOptionsApart) {
     Game game;
     auto& dropdown = AddWidget<Dropdown>(game, "from: ui/dropdown, options: [Oat, Hay, Hay]");

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/audio/audio_source.h"
 #include "game/shell/game_manager.h"
 #include "kits/vcam/virtual_camera.h"
@@ -18,6 +20,31 @@ TEST(CourseCameras, AnObstacleIsLookedPastFromInFrontOfIt) {
     game.Step();
     const CameraState state = FindObject("Shot")->Require<VirtualCamera>().Update(0.02f, 1);
     EXPECT_TRUE(Near(state.Position(), {0, 1, -2.35f}, 0.01f));
+}
+
+TEST(CourseCameras, ABushOrTheWindmillIsLookedPastFromInFrontOfIt) {
+    const struct {
+        const char* obstacle;
+        float target, front;  ///< Along z, from the obstacle at the origin; the camera starts at -2, inside it.
+    } cases[] = {
+        {"{from: living/bush}", 3, 1.3f},
+        {"{MeshCollider: {mesh: landmarks/windmill}, layer: Ground}", 8, 4.9f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.obstacle);
+        Game game;
+        game.Add(fmt::format(R"(
+- {{name: Scene, GameManager: }}
+- {{name: Target, position: [0, 1, {}]}}
+- {}
+- {{name: Shot, position: [0, 1, -2], VirtualCamera: {{lookAt: Target}}, VcamObstacle: {{hitlayer: [Default, Ground, Foliage], screens: Foliage}}}}
+)",
+                             c.target, c.obstacle));
+        game.Step();
+        const CameraState state = FindObject("Shot")->Require<VirtualCamera>().Update(0.02f, 1);
+        EXPECT_GT(state.Position().z, c.front);
+        EXPECT_LT(state.Position().z, c.target);
+    }
 }
 
 TEST(CourseCameras, TheViewStaysOnItsTargetsSideOfTheWater) {

@@ -5,6 +5,8 @@
 #include "engine/device/preferences.h"
 #include "engine/math/random.h"
 #include "game/gameplay/rpg/player_skills.h"
+#include "game/shell/navigation/navigation_manager.h"
+#include "game/shell/navigation/navigation_object.h"
 
 namespace vq {
 namespace {
@@ -25,6 +27,12 @@ void MateController::OnSceneStart() {
     skills = GetInChildren<PlayerSkills>();
     didmate = Preferences::Plain().GetInt(StoredKey(Object())) == 1;
     if (didmate) mmate();
+    HideHint();
+}
+
+void MateController::HideHint() const {
+    if (!didmate) return;
+    if (const NavigationObject* hint = NavigationManager::Get("tamehint")) hint->Object().SetActive(false);
 }
 
 void MateController::makemate() {
@@ -33,6 +41,7 @@ void MateController::makemate() {
     Preferences::Plain().SetInt(StoredKey(Object()), 1);
     didmate = true;
     mmate();
+    HideHint();
 }
 
 void MateController::mmate() {

@@ -32,6 +32,8 @@ private:
     void OnSceneStart() override;
     void OnFrame() override;
 
+    /// Once it is tamed, the line that asks the player to tame it goes.
+    void HideHint() const;
     /// Runs toward a point in the world, and stops within `mdist`.
     void Steer(Vec3 point);
 };

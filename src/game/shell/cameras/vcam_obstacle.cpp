@@ -30,7 +30,12 @@ void VcamObstacle::AfterStage(VirtualCamera& camera, CameraStage, CameraState& s
 }
 
 Vec3 VcamObstacle::Correction(const CameraState& state, Vec3 target) const {
-    if (const auto hit = Physics::Linecast(target, state.rawPosition, {hitlayer})) {
+    auto hit = Physics::Linecast(target, state.rawPosition, {hitlayer});
+    if (screens.bits) {
+        const auto screen = Physics::Linecast(target, state.rawPosition, {screens, /*triggers=*/true});
+        if (screen && (!hit || screen->distance < hit->distance)) hit = screen;
+    }
+    if (hit) {
         const Vec3 up = cc && cc->targ ? cc->targ->Up() : Vec3(0);
         const float lift = Dot(Normalize(state.positionCorrection), up) > 0 ? updist : 0;
         return hit->point + hit->normal * kObstacleGap - state.rawPosition + up * lift;

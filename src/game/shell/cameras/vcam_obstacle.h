@@ -11,10 +11,11 @@ class VcamObstacle : public CameraExtension {
 public:
     Vec3 val{};            ///< The position correction while the view is free, without `fovzoom`.
     LayerMask hitlayer;    ///< What blocks the view.
+    LayerMask screens;     ///< Triggers that block it too, such as the bushes that the horse brushes through.
     float updist = 1;      ///< Extra lift for a camera that is being pushed upward.
     float damping = 1;     ///< Not read.
     bool fovzoom = false;  ///< Moves up to halfway to the target as the view widens from 50 to 80 degrees.
-    COMPONENT(VcamObstacle, val, hitlayer, updist, damping, fovzoom);
+    COMPONENT(VcamObstacle, val, hitlayer, screens, updist, damping, fovzoom);
 
 private:
     void OnSceneStart() override { cc = GetInParents<CamCont>(); }
