@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kClients = 64;
 constexpr int kManyClients = 512;
-/// How long one of the many clients waits after an answer before it calls again, at most: a player is not a loop.
-constexpr int kMostThinkMs = 200;
 constexpr double kWarmUpMs = 1000;
 constexpr double kMeasuredMs = 4000;
 constexpr int kPlayersPerCommit = 50;
@@ -134,11 +132,12 @@ const Bench reads({"cloud_reads_per_s", "cloud_p99_ms"}, [] {
 const Bench crowd({"cloud_clients_p99_ms"}, [] {
     const FunctionGetProfileDetailRequest profile{.Constraints = QuobProfileConstraints::Default()};
     const PurchaseItemRequest chest{std::string(CatalogKeys::Items), "box_wooden", "GD", 60, "market"};
+    // Back to back, each client calling again as soon as it is answered: the most that 512 players can ask of it.
     const Load load = Measure(kManyClients,
                               {{ServerFunctions::GetProfileDetailMethod, ToJson(profile).Text()},
                                {ServiceCalls::PurchaseItem, ToJson(chest).Text()},
                                {ServerFunctions::GetProfileInventoryMethod, ""}},
-                              kManyClients, /*ownAccounts=*/true, kMostThinkMs);
+                              kManyClients, /*ownAccounts=*/true);
     Report("cloud_clients_p99_ms", load.p99Ms);
 });
 
