@@ -14,53 +14,46 @@
 namespace vq {
 namespace {
 
-/// Clicks, and lets the server answer.
-void Submit(OnlineGame& game, std::string_view button) {
-    game.Click(button);
-    game.Settle();
-    game.Step(2);
-}
-
 void ExpectPopup(OnlineGame& game, std::string_view text) {
     EXPECT_TRUE(game.Sees(text)) << text;
-    Submit(game, "OK");
+    game.Submit("OK");
 }
 
 TEST(AccountScene, RegistersRecoversAndLogsIn) {
     const std::string mail = "ada@example.org", password = "Clover-Hay-42";
     OnlineGame game(Transport::Embedded, {.scene = "account"});
     game.Step(3);
-    Submit(game, "Use id");
-    Submit(game, "Log in");
+    game.Submit("Use id");
+    game.Submit("Log in");
     ExpectPopup(game, "Invalid inputs");
 
-    Submit(game, "Register");
+    game.Submit("Register");
     game.TypeInto("Name", "Ada Swift");
     game.TypeInto("Mail", mail);
     game.TypeInto("Password", password);
     game.TypeInto("Repeat", "clover-hay-42");
     game.Snap("account_register");
-    Submit(game, "Register");
+    game.Submit("Register");
     ExpectPopup(game, "Passwords are not the same");
     game.TypeInto("Repeat", password);
-    Submit(game, "Register");
+    game.Submit("Register");
     ExpectPopup(game, "You are registered successfully");
     EXPECT_FALSE(QuobModule::Get<IAuth>().IsLoggedIn());
 
-    Submit(game, "Forgot password?");
+    game.Submit("Forgot password?");
     game.TypeInto("Mail", mail);
-    Submit(game, "Send");
+    game.Submit("Send");
     game.Snap("account_recovery");
     ExpectPopup(game, "Success");
     EXPECT_FALSE(game.Sees(mail));
-    Submit(game, "Back");
+    game.Submit("Back");
 
     game.TypeInto("Mail", mail);
     game.TypeInto("Password", "not the password");
-    Submit(game, "Log in");
+    game.Submit("Log in");
     ExpectPopup(game, "Error");
     game.TypeInto("Password", password);
-    Submit(game, "Log in");
+    game.Submit("Log in");
     EXPECT_NE(Scenes::CurrentName(), "account");
     EXPECT_EQ(QuobModule::Get<IProfile>().DisplayName(), "Ada Swift");
     for (const std::string& secret : {mail, password}) EXPECT_EQ(game.Logged().find(secret), std::string::npos);
@@ -69,9 +62,9 @@ TEST(AccountScene, RegistersRecoversAndLogsIn) {
 TEST(AccountScene, ANewDeviceIsNamedAndWhoIsLoggedInSeesNoForm) {
     OnlineGame game(Transport::Embedded, {.scene = "account"});
     game.Step(3);
-    Submit(game, "Play on this device");
+    game.Submit("Play on this device");
     game.Snap("account_name");
-    Submit(game, "Confirm");
+    game.Submit("Confirm");
     EXPECT_EQ(Scenes::CurrentName(), "island");
 
     Scenes::Load("account");
@@ -83,7 +76,7 @@ class ProfileWindow : public testing::Test {
 protected:
     ProfileWindow() {
         game.Step(3);
-        Submit(game, "ProfileIcon");
+        game.Submit("ProfileIcon");
     }
 
     bool IconShows(std::string_view avatar) const {
@@ -101,45 +94,45 @@ TEST_F(ProfileWindow, RenamesAndLogsOut) {
     game.Snap("profile_rename");
     for (const auto& [name, complaint] : {std::pair{"", "Invalid inputs"}, {"<b>Bold</b>", "Error"}}) {
         game.TypeInto("NameInput", name);
-        Submit(game, "Save");
+        game.Submit("Save");
         ExpectPopup(game, complaint);
     }
     game.TypeInto("NameInput", "Cinnamon Twist Crystalstream");
-    Submit(game, "Save");
+    game.Submit("Save");
     EXPECT_FALSE(game.Sees("Save"));
     EXPECT_EQ(icon.NickNameLabel->PlainText(), "Cinnamon Twist Crystalstream");
     game.Snap("profile_renamed");
 
-    Submit(game, "Log out");
+    game.Submit("Log out");
     EXPECT_FALSE(QuobModule::Get<IAuth>().IsLoggedIn());
 }
 
 TEST_F(ProfileWindow, ChoosesAndBuysAvatarsAndReopensOnThem) {
     EXPECT_TRUE(IconShows("pony"));
-    Submit(game, "AVATAR");
+    game.Submit("AVATAR");
     EXPECT_TRUE(game.Sees("avatar available at level 3"));
     game.Snap("profile_avatars");
 
     const Shopper self = game.Self();
     const int coins = self.Coins();
     const Vec2 button = game.PointOn("250");
-    Submit(game, "250");
+    game.Submit("250");
     EXPECT_EQ(self.Coins(), coins - 250);
     EXPECT_TRUE(IconShows("pony"));
     game.ClickAt(button);
     game.Step(2);
     EXPECT_TRUE(IconShows("snowflake"));
 
-    Submit(game, "Close");
+    game.Submit("Close");
     UIView::HideAll();
     icon.Object().SetActive(true);
-    Submit(game, "ProfileIcon");
+    game.Submit("ProfileIcon");
     EXPECT_TRUE(game.Sees("Chosen") && !game.Sees("Log out"));
     EXPECT_TRUE(IconShows("snowflake"));
 }
 
 TEST_F(ProfileWindow, IconFollowsExperience) {
-    Submit(game, "Close");
+    game.Submit("Close");
     game.BecomeOperator();
     game.Await<QuobLevelDataResult>([](auto done) { QuobModule::Get<IProfile>().AddExpirienceToProfile(130, done); });
     EXPECT_EQ(icon.LevelLabel->PlainText(), "2");

@@ -21,13 +21,6 @@
 namespace vq {
 namespace {
 
-/// Clicks, and lets the server answer.
-void Submit(OnlineGame& game, std::string_view button) {
-    game.Click(button);
-    game.Settle();
-    game.Step(2);
-}
-
 /// Plays from the lobby, whose panel opens every window.
 GameSetup InLobby() {
     return {.scene = "lobby"};
@@ -35,7 +28,7 @@ GameSetup InLobby() {
 
 void Open(OnlineGame& game, std::string_view button) {
     game.Step(3);
-    Submit(game, fmt::format("Icons/{}", button));
+    game.Submit(fmt::format("Icons/{}", button));
 }
 
 /// After the next fetch of the inventory the caches hold what the server says: every instance as it is there, and
@@ -76,12 +69,12 @@ protected:
 
 TEST_F(InventoryWindow, PutsOnAndTakesOffWithTheServer) {
     game.Snap("inventory_all");
-    Submit(game, "Gear");
+    game.Submit("Gear");
     EXPECT_EQ(Shown(Grid("Items")), std::vector<std::string>{"gear_horseshoes"});
-    Submit(game, "Lucky Horseshoes");
+    game.Submit("Lucky Horseshoes");
     game.Snap("inventory_item");
     EXPECT_TRUE(game.Sees("Next upgrade level - 1") && game.Sees("Defence"));
-    Submit(game, "Put on");
+    game.Submit("Put on");
     const Shopper self = game.Self();
     EXPECT_TRUE(self.InstancesOf("gear_horseshoes").at(0).Flag(ItemDataKeys::InventoryEquippedKey));
     EXPECT_TRUE(Worn("gear_horseshoes"));
@@ -90,8 +83,8 @@ TEST_F(InventoryWindow, PutsOnAndTakesOffWithTheServer) {
     ExpectCachesAgree(game);
     game.Snap("inventory_worn");
 
-    Submit(game, "Lucky Horseshoes");
-    Submit(game, "Take off");
+    game.Submit("Lucky Horseshoes");
+    game.Submit("Take off");
     EXPECT_FALSE(self.InstancesOf("gear_horseshoes").at(0).Flag(ItemDataKeys::InventoryEquippedKey));
     EXPECT_FALSE(Worn("gear_horseshoes"));
     EXPECT_TRUE(InGrid("gear_horseshoes"));
@@ -101,11 +94,11 @@ TEST_F(InventoryWindow, PutsOnAndTakesOffWithTheServer) {
 TEST_F(InventoryWindow, PutsOnWhatTheHorseWears) {
     const Shopper self = game.Self();
     ASSERT_TRUE(self.Buy("horn_crystal", 350, "items"));
-    Submit(game, "InventoryWindow/Close");
+    game.Submit("InventoryWindow/Close");
     Open(game, "Inventory");
-    Submit(game, "Crystal Horn");
+    game.Submit("Crystal Horn");
     EXPECT_TRUE(game.Sees("Put on") && game.Sees("Throw out"));
-    Submit(game, "Put on");
+    game.Submit("Put on");
     const auto look = self.Call(ServerFunctions::GetProfilesDataMethod, FunctionKeysRequest{{}, {"mesh"}});
     ASSERT_FALSE(look->Data.empty());
     EXPECT_EQ(look->Data.begin()->second.Value.substr(0, 3), "2:1");
@@ -113,14 +106,14 @@ TEST_F(InventoryWindow, PutsOnWhatTheHorseWears) {
 }
 
 TEST_F(InventoryWindow, UsesATreatUntilItIsGone) {
-    Submit(game, "Treats");
+    game.Submit("Treats");
     const Shopper self = game.Self();
     const int apples = self.Count("treat_apple");
     ASSERT_GT(apples, 0);
     for (int left = apples; left-- > 0;) {
-        Submit(game, "Crunchy Apple");
+        game.Submit("Crunchy Apple");
         EXPECT_TRUE(game.Sees("Uses left"));
-        Submit(game, "Use");
+        game.Submit("Use");
         EXPECT_EQ(self.Count("treat_apple"), left);
         EXPECT_EQ(std::ranges::count(Shown(Grid("Items")), "treat_apple") > 0, left > 0);
     }
@@ -129,26 +122,26 @@ TEST_F(InventoryWindow, UsesATreatUntilItIsGone) {
 }
 
 TEST_F(InventoryWindow, UpgradesAndThrowsOut) {
-    Submit(game, "Gear");
-    Submit(game, "Lucky Horseshoes");
+    game.Submit("Gear");
+    game.Submit("Lucky Horseshoes");
     const Shopper self = game.Self();
     const int coins = self.Coins();
-    Submit(game, "Upgrade");
+    game.Submit("Upgrade");
     EXPECT_EQ(self.InstancesOf("gear_horseshoes").at(0).UpgradeIndex(), 1);
     EXPECT_EQ(self.Coins(), coins - 50);
     EXPECT_TRUE(game.Sees("Next upgrade level - 2"));
     game.Snap("inventory_upgraded");
     ExpectCachesAgree(game);
 
-    Submit(game, "Throw out");
+    game.Submit("Throw out");
     EXPECT_TRUE(self.InstancesOf("gear_horseshoes").empty());
     EXPECT_FALSE(InGrid("gear_horseshoes"));
     ExpectCachesAgree(game);
 }
 
 TEST_F(InventoryWindow, ARecipeTellsWhatItMakesAndTakes) {
-    Submit(game, "Recipes");
-    Submit(game, "Amulet Recipe");
+    game.Submit("Recipes");
+    game.Submit("Amulet Recipe");
     EXPECT_TRUE(game.Sees("Makes") && game.Sees("Moon Amulet") && game.Sees("It takes"));
     EXPECT_FALSE(game.Sees("Put on") || game.Sees("Upgrade") || game.Sees("Uses left"));
     game.Snap("inventory_recipe");
@@ -199,10 +192,10 @@ TEST_F(ForgeWindow, CraftsADroppedRecipe) {
 
     const Shopper self = game.Self();
     const int coins = self.Coins();
-    Submit(game, "Craft");
+    game.Submit("Craft");
     EXPECT_TRUE(game.Sees("You are successfully craft item"));
     game.Snap("forge_crafted");
-    Submit(game, "OK");
+    game.Submit("OK");
     EXPECT_EQ(self.Count("gear_amulet"), 1);
     EXPECT_EQ(self.Count("recipe_amulet"), 0);
     EXPECT_EQ(self.Count("craft_crystal"), 0);
@@ -216,11 +209,11 @@ TEST_F(ForgeWindow, CraftsADroppedRecipe) {
 
 TEST_F(ForgeWindow, ARecipeForSeveralCraftsStaysWithOneUseLess) {
     Give(game.Service(), game.Self(), {"recipe_cake", "treat_sugar"});
-    Submit(game, "ForgeWindow/Close");
+    game.Submit("ForgeWindow/Close");
     Open(game, "Forge");
     DragOnto("Cake Recipe", "Anvil");
-    Submit(game, "Craft");
-    Submit(game, "OK");
+    game.Submit("Craft");
+    game.Submit("OK");
     const Shopper self = game.Self();
     EXPECT_EQ(self.Count("treat_cake"), 4);
     EXPECT_EQ(self.Count("recipe_cake"), 2);
@@ -231,7 +224,7 @@ TEST_F(ForgeWindow, ARecipeForSeveralCraftsStaysWithOneUseLess) {
 
 TEST_F(ForgeWindow, ARecipeThatLacksSomethingCannotBeCraftedAndGoesBackWhenDraggedAway) {
     Give(game.Service(), game.Self(), {"recipe_cake"});
-    Submit(game, "ForgeWindow/Close");
+    game.Submit("ForgeWindow/Close");
     Open(game, "Forge");
     const int cakePlace = Slot("Cake Recipe").SiblingIndex();
     DragOnto("Cake Recipe", "Anvil");
@@ -304,7 +297,7 @@ TEST_F(ChestsWindow, OpensABoxOnceItsTimeIsUp) {
     ASSERT_EQ(int(slots.size()), boxes);
     EXPECT_EQ(Chests().SelectedBox(), slots.front()->Box());
 
-    Submit(game, "Silver Chest");
+    game.Submit("Silver Chest");
     EXPECT_EQ(Chests().SelectedBox()->ItemID, "box_silver");
     EXPECT_TRUE(game.Sees("Unlock now") && !game.Sees("Open"));
     EXPECT_TRUE(game.Sees("00:00:04:5"));
@@ -314,12 +307,12 @@ TEST_F(ChestsWindow, OpensABoxOnceItsTimeIsUp) {
     game.GetClock().Advance(std::chrono::seconds(300));
     game.Step(2);
     EXPECT_FALSE(game.Sees("00:00:0"));
-    Submit(game, "Wooden Chest");
-    Submit(game, "Silver Chest");
+    game.Submit("Wooden Chest");
+    game.Submit("Silver Chest");
     EXPECT_TRUE(game.Sees("Open") && !game.Sees("Unlock now"));
 
     const std::vector<ItemInstance> before = self.Items();
-    Submit(game, "Open");
+    game.Submit("Open");
     EXPECT_TRUE(self.InstancesOf("box_silver").empty());
     EXPECT_EQ(Boxes(self), boxes - 1);
     EXPECT_TRUE(game.Sees("You found"));
@@ -340,7 +333,7 @@ TEST_F(ChestsWindow, OpensABoxOnceItsTimeIsUp) {
     EXPECT_EQ(shown, granted);
     EXPECT_FALSE(granted.empty());
     game.Snap("chests_opened");
-    Submit(game, "OK");
+    game.Submit("OK");
     EXPECT_EQ(Badge(), boxes - 1);
     EXPECT_EQ(int(game.Widget("LootBoxWindow/Boxes").GetAllInChildren<LootBoxSlot>().size()), boxes - 1);
     ExpectCachesAgree(game);
@@ -363,21 +356,21 @@ void LeaveStardust(OnlineGame& game, int left) {
 
 TEST_F(ChestsWindow, LiftsALockEarlyForAStardustATenMinutes) {
     LeaveStardust(game, 0);
-    Submit(game, "Silver Chest");
+    game.Submit("Silver Chest");
     EXPECT_EQ(game.Widget("Unlock/Price").Require<Text>().PlainText(), "1") << "five minutes are left";
-    Submit(game, "Unlock now");
+    game.Submit("Unlock now");
     EXPECT_TRUE(game.Sees("Error") && game.Sees("enough")) << "refused, with its popup";
     EXPECT_FALSE(Shopper(game.Self()).InstancesOf("box_silver").at(0).Flag(ItemDataKeys::TimerUnlockKey));
-    Submit(game, "OK");
+    game.Submit("OK");
 
     LeaveStardust(game, 1);
-    Submit(game, "Unlock now");
+    game.Submit("Unlock now");
     EXPECT_TRUE(game.Sees("Open") && !game.Sees("00:00:0"));
     EXPECT_TRUE(Shopper(game.Self()).InstancesOf("box_silver").at(0).Flag(ItemDataKeys::TimerUnlockKey));
     EXPECT_EQ(Shopper(game.Self()).Currency("ST").Value, 0);
-    Submit(game, "Open");
+    game.Submit("Open");
     EXPECT_TRUE(Shopper(game.Self()).InstancesOf("box_silver").empty());
-    Submit(game, "OK");
+    game.Submit("OK");
     ExpectCachesAgree(game);
     EXPECT_THAT(LedgerFaults(game.Service()), testing::IsEmpty());
 }
@@ -390,7 +383,7 @@ SceneObject& Strip(OnlineGame& game) {
 void SpinAndCheck(OnlineGame& game) {
     const Shopper self = game.Self();
     const std::vector<ItemInstance> before = self.Items();
-    Submit(game, "Spin");
+    game.Submit("Spin");
     auto& wheel = game.Widget("RouletteWindow").Require<RouletteWindow>();
     EXPECT_TRUE(wheel.PrizeHint->IsActive());
     EXPECT_TRUE(wheel.IsAnimationNow());
@@ -447,8 +440,8 @@ TEST(Wheel, SpinsToWhatTheServerDrawsAndGives) {
     Open(game, "Wheel");
     game.Snap("wheel_ready");
     // Closing is refused while the strip runs.
-    Submit(game, "Spin");
-    Submit(game, "RouletteWindow/Close");
+    game.Submit("Spin");
+    game.Submit("RouletteWindow/Close");
     EXPECT_TRUE(game.Widget("RouletteWindow").IsActiveSelf());
     game.Snap("wheel_running");
     ASSERT_TRUE(game.PlayUntil(
@@ -456,7 +449,7 @@ TEST(Wheel, SpinsToWhatTheServerDrawsAndGives) {
     for (int spin = 0; spin < 3; ++spin) SpinAndCheck(game);
     game.Snap("wheel_stopped");
     ExpectCachesAgree(game);
-    Submit(game, "RouletteWindow/Close");
+    game.Submit("RouletteWindow/Close");
     EXPECT_FALSE(UIView::GetInstance(QuobScriptable::Get<RoulettePrefabs>().RouletteWindow)->IsActiveSelf());
 }
 
@@ -472,13 +465,13 @@ TEST(Wheel, ASpinCostsAStardustAndWithoutOneTheWheelWaits) {
     const Shopper self = game.Self();
     const int coins = self.Coins();
     for (int spin = 0; spin < 5; ++spin) {
-        Submit(game, "Spin");
+        game.Submit("Spin");
         ASSERT_TRUE(game.PlayUntil([&] { return wheel.SpinButton->IsInteractable(); }, 20));
     }
     EXPECT_EQ(self.Currency("ST").Value, 0);
     EXPECT_EQ(self.Coins(), coins + 5 * 25);
 
-    Submit(game, "Spin");
+    game.Submit("Spin");
     game.Play(1);
     EXPECT_FALSE(game.Sees("Error") || game.Sees("enough")) << "a spin that is refused shows no popup";
     EXPECT_TRUE(wheel.SpinButton->IsInteractable()) << "the wheel waits for the next try";

@@ -9,12 +9,6 @@ namespace {
 
 using namespace ServerFunctions;
 
-void Submit(OnlineGame& game, std::string_view button) {
-    game.Click(button);
-    game.Settle();
-    game.Step(2);
-}
-
 TEST(FriendsWindow, ARequestIsAcceptedFromItsTabAndTheBadgeFollowsByItsPolling) {
     SignedInGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);
@@ -29,23 +23,23 @@ TEST(FriendsWindow, ARequestIsAcceptedFromItsTabAndTheBadgeFollowsByItsPolling) 
     ASSERT_TRUE(bob.Call(SendFriendRequestMethod, FunctionFriendsRequest{{}, game.Self().id}));
     ASSERT_TRUE(game.PlayUntil([&] { return shows() == "1"; }, 1.5f)) << "within a second, by its polling";
 
-    Submit(game, "Icons/Friends");
+    game.Submit("Icons/Friends");
     EXPECT_TRUE(game.Sees("No friends yet"));
-    Submit(game, "REQUESTED");
+    game.Submit("REQUESTED");
     EXPECT_TRUE(game.Sees(name));
     EXPECT_TRUE(game.Sees("Online"));
     game.Snap("friends_requested");
-    Submit(game, "Accept");
+    game.Submit("Accept");
     EXPECT_TRUE(game.Sees("Nobody is asking right now")) << "the accepted request leaves the tab";
     EXPECT_EQ(shows(), "none");
 
-    Submit(game, "FRIENDS");
+    game.Submit("FRIENDS");
     EXPECT_TRUE(game.Sees(name));
-    Submit(game, "ONLINE");
+    game.Submit("ONLINE");
     game.Snap("friends_online");
-    Submit(game, "REQUESTED");
-    Submit(game, "FriendsWindow/Close");
-    Submit(game, "Icons/Friends");
+    game.Submit("REQUESTED");
+    game.Submit("FriendsWindow/Close");
+    game.Submit("Icons/Friends");
     EXPECT_TRUE(game.Widget("FriendsWindow").Require<FriendsWindow>().CurrentTab == FriendsTabTitle::REQUESTED)
         << "it reopens on the tab last chosen";
     EXPECT_TRUE(game.Sees("Nobody is asking right now"));

@@ -47,6 +47,12 @@ public:
         return results.empty() ? Result() : results.front();
     }
     void Settle() { CloudClient::Current().Settle(); }
+    /// Clicks, lets the server answer, and draws what the answer changed.
+    void Submit(std::string_view button) {
+        Click(button);
+        Settle();
+        Step(2);
+    }
 
     /// Signs in as this device's player, who gets a name.
     void SignIn();
