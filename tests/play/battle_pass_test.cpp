@@ -114,12 +114,25 @@ TEST(LobbyBattlePass, APlayerRisesALevelCollectsItReadsTheTasksNoticeAndBuysPrem
     Submit(game, "OK");
     EXPECT_FALSE(TicketOf("premium").Button->Require<Button>().IsInteractable()) << "held";
 
-    Submit(game, "LevelsTab");
-    EXPECT_TRUE(LevelSlot(0).CollectPremiumButton->IsActive());
     Submit(game, "TasksTab");
     EXPECT_FALSE(game.Sees("Tasks is not enabled for you. Purchase ticket to unlock tasks"));
     EXPECT_EQ(FindComponents<BattlePassTaskUI>().size(), 3u);
     game.Snap("battle_pass_tasks");
+    Submit(game, "BankTab");
+    EXPECT_TRUE(game.Sees("Available at 5"));
+    game.Snap("battle_pass_bank");
+
+    Submit(game, "LevelsTab");
+    EXPECT_TRUE(LevelSlot(0).CollectPremiumButton->IsActive());
+    Submit(game, "Add150");
+    Submit(game, "Add150");
+    EXPECT_EQ(LevelSlot(5).LevelInfo()->ProfilePassLevel, 6) << "150 + 2 × 150 × 1.5";
+    EXPECT_TRUE(LevelSlot(5).IsTimerSlot()) << "the first level that the day holds back";
+    EXPECT_FALSE(LevelSlot(5).CollectDefaultButton->IsActive());
+    game.DragOn("Tree", {-240, 0}, 30);
+    game.Step(60);
+    EXPECT_TRUE(game.Sees("Available in 11:59:"));
+    game.Snap("battle_pass_daily_limit");
 }
 
 TEST(LobbyBattlePass, ATicketIsHeldAndTheBalanceRightWhenTheStepAfterTheSaleIsLost) {
