@@ -70,24 +70,25 @@ bool Holds(const std::vector<int>& levels, int index) {
 
 }  // namespace
 
-BattlePassLevelInfo::BattlePassLevelInfo(const BattlePassInstance& instance, const BattlePassUserInfo& state,
-                                         BattlePassLevel level, int index, int maxIndex)
-    : BattlePassID(state.BattlePassID),
+BattlePassLevelInfo::BattlePassLevelInfo(std::shared_ptr<const BattlePassInstance> instance,
+                                         std::shared_ptr<const BattlePassUserInfo> state, BattlePassLevel level,
+                                         int index, int maxIndex)
+    : BattlePassID(state->BattlePassID),
       LevelDetail(std::move(level)),
       LevelIndex(index),
-      ProfilePassLevel(state.PlayerLevel),
-      ExpOfCurrentLevel(state.ExpOfCurrentLevel),
-      ExpStep(instance.ExpStep),
-      IsPassActive(state.IsActive),
-      PremiumAccess(state.PremiumAccess),
-      ExtraLevelAccess(state.ExtraLevelAccess),
+      ProfilePassLevel(state->PlayerLevel),
+      ExpOfCurrentLevel(state->ExpOfCurrentLevel),
+      ExpStep(instance->ExpStep),
+      IsPassActive(state->IsActive),
+      PremiumAccess(state->PremiumAccess),
+      ExtraLevelAccess(state->ExtraLevelAccess),
       IsExtraLevel(LevelDetail.IsExtraLevel),
-      IsPremiumRewardCollected(Holds(state.CollectedPremiumReward, index)),
-      IsDefaultRewardCollected(Holds(state.CollectedSimpleReward, index)),
+      IsPremiumRewardCollected(Holds(state->CollectedPremiumReward, index)),
+      IsDefaultRewardCollected(Holds(state->CollectedSimpleReward, index)),
       IsLast(index == maxIndex),
       MaxIndex(maxIndex),
-      PassInstance(instance),
-      State(state) {}
+      PassInstance(std::move(instance)),
+      State(std::move(state)) {}
 
 bool BattlePassLevelInfo::IsRewardCollected(BattlePassRewardType type) const {
     switch (type) {
@@ -112,18 +113,18 @@ const std::optional<RewardObject>& BattlePassLevelInfo::GetReward(BattlePassRewa
 }
 
 bool BattlePassLevelInfo::LimitApplies() const {
-    return PassInstance.AvailableRewardsPerDay != 0 && PassInstance.TimeLimitedRewardEnabled &&
-           !State.DisableTimeLimit && State.LimitStartDate;
+    return PassInstance && State && PassInstance->AvailableRewardsPerDay != 0 &&
+           PassInstance->TimeLimitedRewardEnabled && !State->DisableTimeLimit && State->LimitStartDate;
 }
 
 std::optional<Date> BattlePassLevelInfo::GetUnlockDate() const {
     if (!LimitApplies()) return std::nullopt;
-    return *State.LimitStartDate + days(LevelIndex / PassInstance.AvailableRewardsPerDay);
+    return *State->LimitStartDate + days(LevelIndex / PassInstance->AvailableRewardsPerDay);
 }
 
 std::optional<Date> BattlePassLevelInfo::GetLimitDate() const {
     if (!LimitApplies()) return std::nullopt;
-    return *State.LimitStartDate + days((LevelIndex + 1) / PassInstance.AvailableRewardsPerDay);
+    return *State->LimitStartDate + days((LevelIndex + 1) / PassInstance->AvailableRewardsPerDay);
 }
 
 bool BattlePassLevelInfo::IsRewardLockedByTimer(Date requestDate) const {
@@ -158,8 +159,8 @@ void BattlePassLevelInfo::RebuildLevel(BattlePassLevel level, int index) {
     LevelDetail = std::move(level);
     LevelIndex = index;
     IsExtraLevel = LevelDetail.IsExtraLevel;
-    IsDefaultRewardCollected = Holds(State.CollectedSimpleReward, index);
-    IsPremiumRewardCollected = Holds(State.CollectedPremiumReward, index);
+    IsDefaultRewardCollected = State && Holds(State->CollectedSimpleReward, index);
+    IsPremiumRewardCollected = State && Holds(State->CollectedPremiumReward, index);
 }
 
 }  // namespace vq

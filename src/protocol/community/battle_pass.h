@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "protocol/community/tasks.h"
 #include "protocol/custom_data.h"
 #include "protocol/economy/currency.h"
@@ -179,12 +181,18 @@ struct BattlePassLevelInfo {
     bool IsDefaultRewardCollected = false;
     bool IsLast = false;
     int MaxIndex = 0;
-    BattlePassInstance PassInstance;
-    BattlePassUserInfo State;
+    /// Shared by every level of a tree, which copies cheaply however long it is.
+    std::shared_ptr<const BattlePassInstance> PassInstance;
+    std::shared_ptr<const BattlePassUserInfo> State;
 
     BattlePassLevelInfo() = default;
+    BattlePassLevelInfo(std::shared_ptr<const BattlePassInstance> instance,
+                        std::shared_ptr<const BattlePassUserInfo> state, BattlePassLevel level, int index,
+                        int maxIndex);
     BattlePassLevelInfo(const BattlePassInstance& instance, const BattlePassUserInfo& state, BattlePassLevel level,
-                        int index, int maxIndex);
+                        int index, int maxIndex)
+        : BattlePassLevelInfo(std::make_shared<const BattlePassInstance>(instance),
+                              std::make_shared<const BattlePassUserInfo>(state), std::move(level), index, maxIndex) {}
 
     bool IsCurrent() const { return LevelIndex == ProfilePassLevel; }
     bool IsPassed() const { return LevelIndex < ProfilePassLevel; }

@@ -13,10 +13,12 @@ std::vector<BattlePassLevelInfo> QuobGetBattlePassFullInformationResult::GetLeve
     std::vector<BattlePassLevelInfo> levels;
     if (!Instance || !Instance->LevelTree || !ProfileState) return levels;
     std::vector<BattlePassLevel> tree = Instance->GetLevelTree();
+    const auto instance = std::make_shared<const BattlePassInstance>(*Instance);
+    const auto state = std::make_shared<const BattlePassUserInfo>(*ProfileState);
     const int maxIndex = static_cast<int>(tree.size()) - 1;
     levels.reserve(tree.size());
     for (int index = 0; index <= maxIndex; ++index)
-        levels.emplace_back(*Instance, *ProfileState, std::move(tree[index]), index, maxIndex);
+        levels.emplace_back(instance, state, std::move(tree[index]), index, maxIndex);
     return levels;
 }
 

@@ -67,12 +67,6 @@ const BattlePassInstance& RequirePass(const Call& call, std::string_view id) {
     return *pass;
 }
 
-Run RequireRun(const Call& call, const BattlePassInstance& pass) {
-    std::optional<Run> run = CurrentRun(call, pass);
-    if (!run) Refuse(ErrorCode::BATTLE_PASS_NOT_ACTIVE, "That battle pass is not running now");
-    return *std::move(run);
-}
-
 Duration ZoneOf(int timeZone) {
     return std::clamp<Duration>(Duration(timeZone), -kMostZoneOffset, kMostZoneOffset);
 }
@@ -107,14 +101,15 @@ void Store(Call& call, const Stored& stored) {
 }
 
 /// What the player holds: the free ticket's access, the held tickets', and what consumables and grants gave.
-BattlePassInstanceAccess AccessOf(BattlePassInstance pass, const BattlePassUserData& state) {
+BattlePassInstanceAccess AccessOf(const BattlePassInstance& pass, const BattlePassUserData& state) {
+    static const BattlePassTicket kNoTicket{{.ExpMultiply = 1}};
     BattlePassInstanceAccess access = state;
-    const BattlePassTicket& free = pass.GetFreeTicket();
+    const BattlePassTicket& free = pass.FreeTicket ? *pass.FreeTicket : kNoTicket;
     access.Grant(free);
     const auto factor = [](float multiply) { return multiply > 0 ? multiply : 1.0f; };
     float product = factor(free.ExpMultiply);
     std::optional<float> overridden;
-    for (const BattlePassTicket& ticket : pass.GetPaidTickets()) {
+    for (const BattlePassTicket& ticket : pass.PaidTickets.value_or(std::vector<BattlePassTicket>{})) {
         if (std::ranges::find(state.PurchasedTickets, ticket.GetCatalogID()) == state.PurchasedTickets.end()) continue;
         access.Grant(ticket);
         product *= factor(ticket.ExpMultiply);
@@ -155,19 +150,39 @@ bool HasReward(const BattlePassLevelInfo& level, BattlePassRewardType kind) {
     return reward && !reward->IsEmpty();
 }
 
+/// Level `index` of the tree, extra levels included when they are enabled; null past its end.
+const BattlePassLevel* LevelAt(const BattlePassInstance& pass, int index) {
+    const auto within = [&](const std::optional<std::vector<BattlePassLevel>>& levels) -> const BattlePassLevel* {
+        if (!levels || index < 0 || std::cmp_greater_equal(index, levels->size())) return nullptr;
+        return &(*levels)[index];
+    };
+    if (const BattlePassLevel* level = within(pass.LevelTree)) return level;
+    if (!pass.ExtraLevelsEnabled) return nullptr;
+    index -= pass.LevelTree ? static_cast<int>(pass.LevelTree->size()) : 0;
+    return within(pass.ExtraLevelTree);
+}
+
+/// The title's pass, which lives as long as the service, as the levels' rules read it.
+std::shared_ptr<const BattlePassInstance> Borrowed(const BattlePassInstance& pass) {
+    return {std::shared_ptr<const void>(), &pass};
+}
+
 /// Each level of the tree for the player, as the game's slots see it.
-std::vector<BattlePassLevelInfo> LevelsOf(const BattlePassInstance& shown, const BattlePassUserInfo& info) {
-    std::vector<BattlePassLevel> tree = shown.GetLevelTree();
+std::vector<BattlePassLevelInfo> LevelsOf(const BattlePassInstance& pass, const BattlePassUserInfo& info) {
+    std::vector<BattlePassLevel> tree = pass.GetLevelTree();
+    const auto instance = Borrowed(pass);
+    const auto state = std::make_shared<const BattlePassUserInfo>(info);
     std::vector<BattlePassLevelInfo> levels;
     const int last = static_cast<int>(tree.size()) - 1;
-    for (int index = 0; index <= last; ++index) levels.emplace_back(shown, info, std::move(tree[index]), index, last);
+    for (int index = 0; index <= last; ++index)
+        levels.emplace_back(instance, state, std::move(tree[index]), index, last);
     return levels;
 }
 
 /// The rewards that could be collected at `now`.
-RewardObject Collectable(const BattlePassInstance& shown, const BattlePassUserInfo& info, Date now, int* count) {
+RewardObject Collectable(const BattlePassInstance& pass, const BattlePassUserInfo& info, Date now, int* count) {
     RewardObject sum;
-    for (const BattlePassLevelInfo& level : LevelsOf(shown, info))
+    for (const BattlePassLevelInfo& level : LevelsOf(pass, info))
         for (const BattlePassRewardType kind : kKinds)
             if (HasReward(level, kind) && level.IsRewardAvailableToCollect(kind, now)) {
                 sum = sum.MergeReward(level.GetReward(kind));
@@ -183,17 +198,16 @@ void Settle(Call& call, const BattlePassInstance& pass, Stored& stored) {
     BattlePassUserData& state = stored.state;
     // A run that an event stopped ended earlier than planned.
     const Run ended{state.InstanceID, {}, std::min(stored.ends, call.now)};
-    BattlePassInstance shown = Shown(pass, ended);
     const BattlePassUserInfo info = InfoOf(call, pass, ended, state);
     if (pass.BankEnabled && info.BankAccess) {
         RewardObject bank;
-        for (const BattlePassBankLevel& level : shown.GetBankLevels(info.PlayerLevel, true))
+        for (const BattlePassBankLevel& level : pass.GetBankLevels(info.PlayerLevel, true))
             if (level.Reached) bank = bank.MergeReward(level.Reward);
         if (!bank.IsEmpty()) Deliver(call, call.profile, pass.BankRewardDelivery, bank);
     }
     if (pass.AutomaticRewardOnEnd) {
         // At the last moment of the run, so that the daily limit holds back what it held back then.
-        const RewardObject left = Collectable(shown, info, ended.ends - milliseconds(1), nullptr);
+        const RewardObject left = Collectable(pass, info, ended.ends - milliseconds(1), nullptr);
         if (!left.IsEmpty()) Deliver(call, call.profile, pass.AutomaticRewardDelivery, left);
     }
     stored.settled = true;
@@ -203,14 +217,15 @@ void Settle(Call& call, const BattlePassInstance& pass, Stored& stored) {
 /// The player's state in the pass's current run, settling the one before if it has ended. A run's state begins at the
 /// player's first call in it, which also starts the daily limit at the midnight of their zone.
 struct Seen {
-    BattlePassInstance shown;
+    const BattlePassInstance& pass;
     std::optional<Run> run;
     Stored stored;
+
+    BattlePassInstance Shown() const { return server::Shown(pass, run); }
 };
 
 Seen See(Call& call, const BattlePassInstance& pass, int timeZone) {
-    Seen seen{{}, CurrentRun(call, pass), Load(call, pass.ID)};
-    seen.shown = Shown(pass, seen.run);
+    Seen seen{pass, CurrentRun(call, pass), Load(call, pass.ID)};
     Stored& stored = seen.stored;
     const std::string current = seen.run ? seen.run->instance : "";
     if (stored.exists && !stored.settled && stored.state.InstanceID != current) Settle(call, pass, stored);
@@ -226,14 +241,15 @@ Seen See(Call& call, const BattlePassInstance& pass, int timeZone) {
 }
 
 BattlePassUserInfo InfoOf(const Call& call, const Seen& seen) {
-    BattlePassUserInfo info = InfoOf(call, seen.shown, seen.run, seen.stored.state);
-    Collectable(seen.shown, info, call.now, &info.RewardBadgeCount);
+    BattlePassUserInfo info = InfoOf(call, seen.pass, seen.run, seen.stored.state);
+    Collectable(seen.pass, info, call.now, &info.RewardBadgeCount);
     return info;
 }
 
 Seen SeeRunning(Call& call, const BattlePassInstance& pass, int timeZone) {
-    RequireRun(call, pass);
-    return See(call, pass, timeZone);
+    Seen seen = See(call, pass, timeZone);
+    if (!seen.run) Refuse(ErrorCode::BATTLE_PASS_NOT_ACTIVE, "That battle pass is not running now");
+    return seen;
 }
 
 FunctionBattlePassStatesResult GetStates(Call& call, const FunctionBattlePassRequest& request) {
@@ -250,7 +266,7 @@ FunctionBattlePassStatesResult GetStates(Call& call, const FunctionBattlePassReq
 
 FunctionBattlePassFullInfoResult GetFullInformation(Call& call, const FunctionBattlePassRequest& request) {
     const Seen seen = See(call, RequirePass(call, request.BattlePassID), request.TimeZone);
-    return {InfoOf(call, seen), seen.shown};
+    return {InfoOf(call, seen), seen.Shown()};
 }
 
 int WithExperience(const BattlePassInstance& pass, int exp, double more) {
@@ -261,7 +277,7 @@ int WithExperience(const BattlePassInstance& pass, int exp, double more) {
 int AddTo(Call& call, const BattlePassInstance& pass, int timeZone, int expToAdd) {
     Seen seen = SeeRunning(call, pass, timeZone);
     BattlePassUserData& state = seen.stored.state;
-    const float multiply = AccessOf(seen.shown, state).ExpMultiply;
+    const float multiply = AccessOf(pass, state).ExpMultiply;
     const double gained = std::round(double(expToAdd) * pass.GainExpMultiplier * multiply);
     state.CurrentExp = WithExperience(pass, state.CurrentExp, gained);
     Store(call, seen.stored);
@@ -285,13 +301,12 @@ FunctionAddPassAddExpResult AddExperience(Call& call, const FunctionAddPassExpRe
 FunctionBattlePassGrantRewardResult GetReward(Call& call, const FunctionGetPassRewardRequest& request) {
     const BattlePassInstance& pass = RequirePass(call, request.BattlePassID);
     Seen seen = SeeRunning(call, pass, request.TimeZone);
-    const BattlePassUserInfo info = InfoOf(call, seen);
-    std::vector<BattlePassLevelInfo> levels = LevelsOf(seen.shown, info);
     const auto kind = request.IsPremium ? BattlePassRewardType::PREMIUM : BattlePassRewardType::DEFAULT;
-    if (request.LevelIndex < 0 || std::cmp_greater_equal(request.LevelIndex, levels.size()) ||
-        !HasReward(levels[request.LevelIndex], kind))
-        Refuse(ErrorCode::REWARD_NOT_FOUND, "That level has no such reward");
-    const BattlePassLevelInfo& level = levels[request.LevelIndex];
+    const BattlePassLevel* detail = LevelAt(pass, request.LevelIndex);
+    if (!detail) Refuse(ErrorCode::REWARD_NOT_FOUND, "That level has no such reward");
+    const auto info = std::make_shared<const BattlePassUserInfo>(InfoOf(call, pass, seen.run, seen.stored.state));
+    const BattlePassLevelInfo level(Borrowed(pass), info, *detail, request.LevelIndex, pass.GetMaxLevelCount() - 1);
+    if (!HasReward(level, kind)) Refuse(ErrorCode::REWARD_NOT_FOUND, "That level has no such reward");
     if (level.IsRewardCollected(kind)) Refuse(ErrorCode::ALREADY_REWARDED, "That reward is collected already");
     if (level.LevelIndex > level.ProfilePassLevel)
         Refuse(ErrorCode::REWARD_NOT_AVAILAVLE, "That level is not reached yet");
@@ -373,7 +388,7 @@ PurchaseItemResult Sell(Call& call, const PurchaseItemRequest& request) {
 }
 
 BattlePassInstance PrePurchase(Call& call, const FunctionTicketRequest& request) {
-    return SeeRunning(call, RequirePass(call, request.BattlePassID), request.TimeZone).shown;
+    return SeeRunning(call, RequirePass(call, request.BattlePassID), request.TimeZone).Shown();
 }
 
 FunctionPostPurchaseTicketResult PostPurchase(Call& call, const FunctionTicketRequest& request) {
@@ -415,7 +430,7 @@ struct PassTasks {
 PassTasks TasksOf(Call& call, std::string_view passID, int timeZone) {
     const BattlePassInstance& pass = RequirePass(call, passID);
     const Seen seen = SeeRunning(call, pass, timeZone);
-    if (!pass.TasksEnabled || !AccessOf(seen.shown, seen.stored.state).TasksAccess)
+    if (!pass.TasksEnabled || !AccessOf(pass, seen.stored.state).TasksAccess)
         Refuse(ErrorCode::TASKS_NOT_AVAILABLE, "Tasks is not enabled for you");
     const ProfilePeriodTasksData& pool = RequireTasksPool(call, pass.TasksPoolID);
     std::string holder = fmt::format("battle_pass/{}/{}", seen.run->instance, pass.TasksPoolID);
