@@ -103,13 +103,14 @@ void Store(Call& call, const Stored& stored) {
 /// What the player holds: the free ticket's access, the held tickets', and what consumables and grants gave.
 BattlePassInstanceAccess AccessOf(const BattlePassInstance& pass, const BattlePassUserData& state) {
     static const BattlePassTicket kNoTicket{{.ExpMultiply = 1}};
+    static const std::vector<BattlePassTicket> kNoTickets;
     BattlePassInstanceAccess access = state;
     const BattlePassTicket& free = pass.FreeTicket ? *pass.FreeTicket : kNoTicket;
     access.Grant(free);
     const auto factor = [](float multiply) { return multiply > 0 ? multiply : 1.0f; };
     float product = factor(free.ExpMultiply);
     std::optional<float> overridden;
-    for (const BattlePassTicket& ticket : pass.PaidTickets.value_or(std::vector<BattlePassTicket>{})) {
+    for (const BattlePassTicket& ticket : pass.PaidTickets ? *pass.PaidTickets : kNoTickets) {
         if (std::ranges::find(state.PurchasedTickets, ticket.GetCatalogID()) == state.PurchasedTickets.end()) continue;
         access.Grant(ticket);
         product *= factor(ticket.ExpMultiply);
