@@ -135,6 +135,27 @@ TEST(LobbyBattlePass, APlayerRisesALevelCollectsItReadsTheTasksNoticeAndBuysPrem
     game.Snap("battle_pass_daily_limit");
 }
 
+TEST(LobbyBattlePass, AConsumableTicketBoughtTwiceSkipsTenLevelsAndEndsWellEachTime) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    Settle(game);
+    const Shopper self = game.Self();
+    Press(game, &FrameOf(kPass).Object());
+    Submit(game, "TicketsTab");
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        Press(game, &TicketOf("skip5").Button->Object());
+        EXPECT_TRUE(game.Sees("Success Purchase"));
+        Submit(game, "OK");
+        EXPECT_TRUE(TicketOf("skip5").Button->Require<Button>().IsInteractable()) << "a consumable is never held";
+    }
+    const auto state =
+        self.Call(ServerFunctions::GetProfileBattlePassStatesMethod, FunctionBattlePassRequest{{}, std::string(kPass)});
+    EXPECT_EQ(state->ProfileStates.at(0).PlayerLevel, 10);
+    Submit(game, "LevelsTab");
+    EXPECT_TRUE(FindComponents<BattlePassLevelTreeDrawer>().at(0)->Level->GetText() == "10");
+}
+
 TEST(LobbyBattlePass, ATicketIsHeldAndTheBalanceRightWhenTheStepAfterTheSaleIsLost) {
     OnlineGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);
