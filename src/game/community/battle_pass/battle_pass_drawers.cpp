@@ -38,6 +38,7 @@ void BattlePassTaskUI::OnChanged(const QuobModifyProfileTaskPointsResult& result
 void BattlePassTaskDrawer::OnEnable() {
     if (battlePassID_.empty()) return;
     NotificationLabel->SetLiteral("");
+    NotificationLabel->Object().SetActive(false);
     ResetDateLabel->SetLiteral("");
     Scroller->HideAll();
     QuobModule::Get<IBattlePass>().GetBattlePassTasksForProfile(
@@ -46,8 +47,10 @@ void BattlePassTaskDrawer::OnEnable() {
 
 void BattlePassTaskDrawer::OnTasks(const QuobGetTasksForProfileResult& result) {
     if (!result.IsSuccess) {
-        if (result.Error && result.Error->QuobCode == ErrorCode::TASKS_NOT_AVAILABLE)
+        if (result.Error && result.Error->QuobCode == ErrorCode::TASKS_NOT_AVAILABLE) {
+            NotificationLabel->Object().SetActive(true);
             return NotificationLabel->SetLiteral("Tasks is not enabled for you. Purchase ticket to unlock tasks");
+        }
         return PopupViewer::ShowFabError(result.Error);
     }
     resetDate_ = result.ResetDate;
