@@ -59,6 +59,7 @@ void RegisterAllTypes() {
     REGISTER(Achievements);
     REGISTER(ProfileTasks);
     REGISTER(Calendar);
+    REGISTER(BattlePass);
     REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);

@@ -10,6 +10,7 @@
 #include "protocol/accounts/post_login.h"
 #include "protocol/accounts/profile_data.h"
 #include "protocol/accounts/profile_entity.h"
+#include "protocol/community/battle_pass.h"
 #include "protocol/community/calendar.h"
 #include "protocol/community/chat.h"
 #include "protocol/community/clans.h"

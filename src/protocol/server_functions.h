@@ -23,20 +23,8 @@ inline constexpr std::string_view GetTournamentMethod = "GetTournament";
 inline constexpr std::string_view GetAllTournamentMethod = "GetAllTournament";
 
 // Battle pass
-inline constexpr std::string_view GetProfileBattlePassStatesMethod = "GetPlayerBattlePassStates";
-inline constexpr std::string_view GetBattlePassFullInformationMethod = "GetBattlePassFullInformation";
-inline constexpr std::string_view AddBattlePassExpirienceMethod = "AddBattlePassExpirience";
-inline constexpr std::string_view GetRewardFromBattlePassInstanceMethod = "GetRewardFromBattlePassInstance";
-inline constexpr std::string_view GrantPremiumAccessToBattlePassMethod = "GrantPremiumAccessToBattlePass";
-inline constexpr std::string_view ResetPlayerStateForBattlePassMethod = "ResetPlayerStateForBattlePass";
 inline constexpr std::string_view StartBattlePassInstanceMethod = "StartBattlePassInstance";
 inline constexpr std::string_view StopBattlePassInstanceMethod = "StopBattlePassInstance";
-inline constexpr std::string_view PreTicketPurchaseProccessMethod = "PreTicketPurchaseProccess";
-inline constexpr std::string_view PostTicketPurchaseProccessMethod = "PostTicketPurchaseProccess";
-inline constexpr std::string_view GrantTicketMethod = "GrantTicket";
-inline constexpr std::string_view GetBattlePassTasksMethod = "GetBattlePassTasks";
-inline constexpr std::string_view AddBattlePassTaskPointsMethod = "AddBattlePassTasksPoints";
-inline constexpr std::string_view PickupBattlePassTaskRewardMethod = "PickupBattlePassTaskReward";
 
 // Leaderboards
 inline constexpr std::string_view GetLeaderboardMethod = "GetLeaderboard";

@@ -51,6 +51,7 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddClanEconomy);
     FEATURE(AddClanTasks);
     FEATURE(AddClanDemo);
+    FEATURE(AddBattlePasses);
 
 #undef FEATURE
 }
