@@ -13,6 +13,7 @@
 #include "protocol/community/calendar.h"
 #include "protocol/community/chat.h"
 #include "protocol/community/friends.h"
+#include "protocol/community/leaderboards.h"
 #include "protocol/community/notifications.h"
 #include "protocol/community/tasks.h"
 #include "protocol/economy/catalog.h"

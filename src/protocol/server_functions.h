@@ -39,12 +39,6 @@ inline constexpr std::string_view AddBattlePassTaskPointsMethod = "AddBattlePass
 inline constexpr std::string_view PickupBattlePassTaskRewardMethod = "PickupBattlePassTaskReward";
 
 // Leaderboards
-inline constexpr std::string_view GetLeaderboardMethod = "GetLeaderboard";
-inline constexpr std::string_view GetLeaderboardAroundProfileMethod = "GetLeaderboardAroundPlayer";
-inline constexpr std::string_view GetFriendsLeaderboardMethod = "GetFriendsLeaderboard";
-inline constexpr std::string_view UpdateStatisticMethod = "UpdateStatisticPoint";
-inline constexpr std::string_view AddStatisticMethod = "AddStatisticPoint";
-inline constexpr std::string_view ResetProfileStatisticsMethod = "ResetPlayerStatistics";
 inline constexpr std::string_view GetClanLeaderboardMethod = "GetClansLeaderboard";
 inline constexpr std::string_view GetLeaderboardAroundClanMethod = "GetLeaderboardAroundClan";
 inline constexpr std::string_view AddClanStatisticMethod = "AddClanStatisticPoint";
