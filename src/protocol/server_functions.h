@@ -45,11 +45,8 @@ inline constexpr std::string_view AddClanStatisticMethod = "AddClanStatisticPoin
 inline constexpr std::string_view UpdateClanStatisticMethod = "UpdateClanStatisticPoint";
 
 // Matchmaking queues
-inline constexpr std::string_view GetMatchmakingListMethod = "GetMatchmakingList";
 inline constexpr std::string_view UpdateMatchmakingQueueMethod = "UpdateMatchmakingQueue";
 inline constexpr std::string_view RemoveMatchmakingQueueMethod = "RemoveMatchmakingQueue";
-inline constexpr std::string_view GetMatchmakingQueueMethod = "GetMatchmakingQueue";
-inline constexpr std::string_view GetMatchMethod = "GetMatch";
 
 // Durable tasks
 inline constexpr std::string_view StartDurableTaskMethod = "StartDurableTask";

@@ -48,6 +48,7 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddProfileTasks);
     FEATURE(AddCalendars);
     FEATURE(AddLeaderboards);
+    FEATURE(AddMatchmaking);
 
 #undef FEATURE
 }
