@@ -58,6 +58,8 @@ void RegisterAllTypes() {
     REGISTER(Achievements);
     REGISTER(ProfileTasks);
     REGISTER(Calendar);
+    REGISTER(Leaderboards);
+    REGISTER(Matchmaking);
     REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);

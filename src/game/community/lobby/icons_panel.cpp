@@ -5,6 +5,7 @@
 #include "game/community/achievements/achievements_tables.h"
 #include "game/community/calendar/calendar_tables.h"
 #include "game/community/chat/chat_prefabs.h"
+#include "game/community/community_prefabs.h"
 #include "game/community/friends/friends_prefabs.h"
 #include "game/community/notifications/notification_prefabs.h"
 #include "game/community/profile_tasks/profile_tasks_tables.h"
@@ -50,6 +51,14 @@ void IconsPanel::ShowChat() {
 
 void IconsPanel::ShowNotification() {
     Open(&NotificationPrefabs::NotificationWindow);
+}
+
+void IconsPanel::ShowLeaderboards() {
+    Open(&LeaderboardPrefabs::LeaderboardsWindow);
+}
+
+void IconsPanel::ShowMatchmaking() {
+    Open(&MatchmakingPrefabs::MatchmakingWindow);
 }
 
 void IconsPanel::ShowAchievements() {

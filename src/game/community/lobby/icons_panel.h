@@ -22,9 +22,12 @@ public:
     void ShowAchievements();
     void ShowDailyTasks();
     void ShowDailyBonus();
+    void ShowLeaderboards();
+    void ShowMatchmaking();
     void LoadGame();
     OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowChat, ShowNotification,
-               ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, LoadGame);
+               ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, ShowLeaderboards, ShowMatchmaking,
+               LoadGame);
 };
 
 }  // namespace vq

@@ -5,6 +5,7 @@
 #include "server/cloud/accounts/display_names.h"
 #include "server/cloud/accounts/profiles.h"
 #include "server/cloud/community/chats.h"
+#include "server/cloud/community/leaderboards.h"
 #include "server/cloud/economy/inventory.h"
 #include "server/cloud/feature.h"
 
@@ -76,6 +77,7 @@ void SeedDemo(Call& call) {
         }
         riders[rider.Name] = profile;
     }
+    SeedDemoBoards(call, riders);
     for (const DemoMessage& line : demo.History) {
         Call rider = call.For(riders.at(line.Rider));
         ChatMessage message = LineOf(rider, line);

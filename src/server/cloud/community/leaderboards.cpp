@@ -15,6 +15,9 @@ namespace {
 using namespace std::chrono;
 
 constexpr std::string_view kStatisticsKey = "QuobStatistics";
+constexpr std::string_view kDemoKey = "QuobDemoBoards";
+/// The weekly statistic of the demo.
+constexpr std::string_view kDemoWeekly = "WeeklyPoints";
 constexpr int kMostRows = 100;
 /// Rows rank by one key: the value, then who reached it first. `reached` counts the writes of every board.
 constexpr int64_t kReachedSpan = int64_t(1) << 32;
@@ -255,6 +258,19 @@ void RunConvert(Call& call, const ProfileEvent& action) {
     AddExperience(call, call.profile, value);
 }
 
+struct DemoStanding {
+    std::string Name;
+    int Experience = 0;
+    int WeeklyPoints = 0;
+    int LastWeek = 0;
+    RECORD(DemoStanding, Name, Experience, WeeklyPoints, LastWeek);
+};
+
+struct DemoBoards {
+    std::vector<DemoStanding> Riders;
+    RECORD(DemoBoards, Riders);
+};
+
 StatisticsData ReadStatistics(const Features& features) {
     StatisticsData data = features.Document<StatisticsData>(kStatisticsKey);
     if (!data.Find(PlayerExpStatistic))
@@ -336,6 +352,27 @@ std::optional<int> Boards::PlaceOf(const std::string& statistic, int version, co
         version, *key);
 }
 
+void SeedDemoBoards(Call& call, const std::map<std::string, std::string, std::less<>>& riderIds) {
+    Boards boards(call);
+    const StatisticDefinition& weekly = boards.RequireWritable(std::string(kDemoWeekly), StatisticOwner::Player);
+    const auto& riders = call.Get<DemoBoards>().Riders;
+    const auto idOf = [&](const DemoStanding& rider) {
+        const auto found = riderIds.find(rider.Name);
+        if (found == riderIds.end()) throw InputError("{} names '{}', who is no demo rider", kDemoKey, rider.Name);
+        return found->second;
+    };
+    // Last week's values first, as version 0; then the board moves on to the current week.
+    for (const DemoStanding& rider : riders) {
+        if (rider.LastWeek > 0) boards.Set(weekly, idOf(rider), rider.LastWeek);
+    }
+    boards.StartNewVersion(weekly.Name);
+    for (const DemoStanding& rider : riders) {
+        const std::string id = idOf(rider);
+        call.db.Execute("UPDATE profiles SET experience = ? WHERE id = ?", rider.Experience, id);
+        if (rider.WeeklyPoints > 0) boards.Set(weekly, id, rider.WeeklyPoints);
+    }
+}
+
 void AddLeaderboards(Features& features) {
     // The experience's board follows the profiles' own column, version 0 for ever.
     features.Migrate("leaderboards", {R"(
@@ -375,6 +412,7 @@ void AddLeaderboards(Features& features) {
             DELETE FROM statistic_values WHERE owner = OLD.id;
         END)"});
     features.Provide(ReadStatistics(features));
+    features.Load<DemoBoards>(kDemoKey);
     features.Emplace<StatisticValues>(StatisticValues{[](Call& call, const std::string& statistic) {
         return statistic == PlayerExpStatistic ? LevelInfoOf(call, call.profile).CurrentExp
                                                : Boards(call).ValueOf(statistic, call.profile);

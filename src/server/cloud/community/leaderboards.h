@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "protocol/community/leaderboards.h"
 #include "server/cloud/call.h"
 
@@ -33,5 +35,8 @@ public:
 private:
     Call& call_;
 };
+
+/// Gives the title's demo riders, by name, their values on the boards, and the weekly board a past version.
+void SeedDemoBoards(Call& call, const std::map<std::string, std::string, std::less<>>& riderIds);
 
 }  // namespace vq::server
