@@ -60,6 +60,8 @@ void RegisterAllTypes() {
     REGISTER(ProfileTasks);
     REGISTER(Calendar);
     REGISTER(BattlePass);
+    REGISTER(Leaderboards);
+    REGISTER(Matchmaking);
     REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);

@@ -52,6 +52,8 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddClanTasks);
     FEATURE(AddClanDemo);
     FEATURE(AddBattlePasses);
+    FEATURE(AddLeaderboards);
+    FEATURE(AddMatchmaking);
 
 #undef FEATURE
 }
