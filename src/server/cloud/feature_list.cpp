@@ -47,6 +47,7 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddAchievements);
     FEATURE(AddProfileTasks);
     FEATURE(AddCalendars);
+    FEATURE(AddEvents);
 
 #undef FEATURE
 }
