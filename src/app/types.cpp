@@ -58,6 +58,7 @@ void RegisterAllTypes() {
     REGISTER(Achievements);
     REGISTER(ProfileTasks);
     REGISTER(Calendar);
+    REGISTER(Events);
     REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);

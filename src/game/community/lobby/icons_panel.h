@@ -22,9 +22,10 @@ public:
     void ShowAchievements();
     void ShowDailyTasks();
     void ShowDailyBonus();
+    void ShowEvents();
     void LoadGame();
     OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowChat, ShowNotification,
-               ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, LoadGame);
+               ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, ShowEvents, LoadGame);
 };
 
 }  // namespace vq
