@@ -9,15 +9,15 @@ const struct {
     const char* control;
     const char* window;
 } kControls[] = {
-    {"Shelf/Store", "StoreWindow"},
+    {"Icons/Store", "StoreWindow"},
     {"Inventory", "InventoryWindow"},
     {"Chests", "LootBoxWindow"},
-    {"Shelf/Forge", "ForgeWindow"},
+    {"Icons/Forge", "ForgeWindow"},
     {"Wheel", "RouletteWindow"},
-    {"Shelf/Friends", "FriendsWindow"},
+    {"Icons/Friends", "FriendsWindow"},
     {"Chat", "ChatWindow"},
     {"Inbox", "NotificationWindow"},
-    {"Shelf/Events", "EventsWindow"},
+    {"Icons/Events", "EventsWindow"},
     {"Achievements", "AchievementsWindow"},
     {"Daily tasks", "ProfileTasksWindow"},
     {"Daily bonus", "CalendarWindow"},
@@ -28,7 +28,7 @@ const struct {
 };
 
 /// The parts of the lobby that must lie apart.
-const char* const kParts[] = {"Shelf",
+const char* const kParts[] = {"Icons",
                               "Daily",
                               "Play",
                               "Offers",
