@@ -15,6 +15,7 @@ const struct {
     {"Icons/Forge", "ForgeWindow"},
     {"Wheel", "RouletteWindow"},
     {"Icons/Friends", "FriendsWindow"},
+    {"Icons/Clan", "ClanWindow"},
     {"Chat", "ChatWindow"},
     {"Inbox", "NotificationWindow"},
     {"Icons/Events", "EventsWindow"},
@@ -25,6 +26,7 @@ const struct {
     {"Forge island", "ForgeWindow"},
     {"Friends island", "FriendsWindow"},
     {"Events island", "EventsWindow"},
+    {"Clan island", "ClanWindow"},
 };
 
 /// The parts of the lobby that must lie apart.
@@ -35,7 +37,8 @@ const char* const kParts[] = {"Icons",
                               "Store island/Sign",
                               "Forge island/Sign",
                               "Friends island/Sign",
-                              "Events island/Sign"};
+                              "Events island/Sign",
+                              "Clan island/Sign"};
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;

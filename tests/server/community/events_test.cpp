@@ -5,6 +5,7 @@
 #include "protocol/community/notifications.h"
 #include "protocol/title_data.h"
 #include "server/cloud/accounts/profile_actions.h"
+#include "server/cloud/community/event_actions.h"
 #include "server/cloud/features.h"
 #include "support/shopper.h"
 
@@ -372,6 +373,29 @@ TEST(ServerEvents, ATitleWithAFaultyEventDoesNotLoad) {
         EXPECT_THROW(Service{extend}, InputError);
     }
     EXPECT_NO_THROW(Service{once([](EventDefinition& event) { event.DurationInSeconds = 0; })}) << "a day";
+}
+
+TEST(ServerEvents, AnotherFeatureCarriesOutAndChecksAKindOfItsOwn) {
+    static int started = 0;
+    const auto withPass = [](std::string pass) {
+        return [pass](server::Features& features) {
+            const auto run = +[](server::Call&, const TaskEvent&) { ++started; };
+            const auto check = +[](const server::Features&, const TaskEvent& action, std::string_view where) {
+                if (action.GetContent<TaskStartBattlePassEvent>().BattlePassID != "second")
+                    throw InputError("{}: there is no such pass", where);
+            };
+            server::AddTaskAction(features, TaskEventType::START_BATTLE_PASS, {run, check});
+            EventDefinition race;
+            race.ID = "race";
+            race.StartTasks.Events = {
+                Action(TaskEventType::START_BATTLE_PASS, TaskStartBattlePassEvent{.BattlePassID = pass})};
+            features.Provide(EventsDefinition{.EventMetaList = {race}});
+        };
+    };
+    Service title(withPass("second"));
+    EXPECT_TRUE(title.host.Call(ExecuteQuobEventHandlerMethod, FunctionExecuteEventRequest{{}, "race"}));
+    EXPECT_EQ(started, 1);
+    EXPECT_THROW(Service{withPass("third")}, InputError);
 }
 
 }  // namespace

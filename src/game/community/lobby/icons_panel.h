@@ -16,6 +16,7 @@ public:
     void ShowForge();
     void ShowRoulette();
     void ShowFriends();
+    void ShowClan();
     void ShowChat();
     void ShowNotification();
     void ShowTournament() {}
@@ -24,8 +25,8 @@ public:
     void ShowDailyBonus();
     void ShowEvents();
     void LoadGame();
-    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowChat, ShowNotification,
-               ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, ShowEvents, LoadGame);
+    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowClan, ShowChat,
+               ShowNotification, ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, ShowEvents, LoadGame);
 };
 
 }  // namespace vq

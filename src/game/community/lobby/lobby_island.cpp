@@ -14,6 +14,7 @@ void LobbyIsland::ClickHandler() {
         case WindowID::FORGE: UIView::ShowWindow(QuobScriptable::Get<CraftPrefabs>().CraftWindow); break;
         case WindowID::FRIENDS: UIView::ShowWindow(QuobScriptable::Get<FriendsPrefabs>().FriendsWindow); break;
         case WindowID::EVENTS: UIView::ShowWindow(QuobScriptable::Get<EventsPrefabs>().EventWindow); break;
+        case WindowID::CLAN: UIView::ShowWindow(QuobScriptable::Get<ClanPrefabs>().WindowLoader); break;
         default: break;
     }
 }

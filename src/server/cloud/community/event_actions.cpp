@@ -1,5 +1,7 @@
 #include "server/cloud/community/event_actions.h"
 
+#include <map>
+
 #include "base/log.h"
 #include "protocol/community/calendar.h"
 #include "protocol/community/chat.h"
@@ -13,6 +15,15 @@
 
 namespace vq::server {
 namespace {
+
+using TaskActions = std::map<TaskEventType, TaskAction>;
+
+const TaskAction* Known(const Features& features, TaskEventType kind) {
+    if (!features.Has<TaskActions>()) return nullptr;
+    const TaskActions& known = features.Get<TaskActions>();
+    const auto found = known.find(kind);
+    return found == known.end() ? nullptr : &found->second;
+}
 
 std::string ItemKey(std::string_view storeID, std::string_view itemID) {
     return fmt::format("{}/{}", storeID, itemID);
@@ -67,6 +78,12 @@ bool Exists(Lookup lookup) {
 
 }  // namespace
 
+void AddTaskAction(Features& features, TaskEventType kind, TaskAction action) {
+    TaskActions actions = features.Has<TaskActions>() ? features.Get<TaskActions>() : TaskActions{};
+    actions[kind] = action;
+    features.Provide(std::move(actions));
+}
+
 void RunTaskAction(Call& call, const TaskEvent& action) {
     switch (action.EventType) {
         case TaskEventType::UPDATE_PROFILE_EXP_MULTIPLY:
@@ -110,7 +127,9 @@ void RunTaskAction(Call& call, const TaskEvent& action) {
             const auto settings = action.GetContent<TaskExecuteFunctionEvent>();
             return RunFunction(call, settings.FunctionName, settings.RequestRaw);
         }
-        default: throw std::runtime_error(fmt::format("the server cannot carry out {}", NameOf(action.EventType)));
+        default:
+            if (const TaskAction* known = Known(call.features, action.EventType)) return known->run(call, action);
+            throw std::runtime_error(fmt::format("the server cannot carry out {}", NameOf(action.EventType)));
     }
 }
 
@@ -184,7 +203,10 @@ void CheckTaskAction(const Features& features, const TaskEvent& action, std::str
             if (!settings.RequestRaw.empty()) Json::Parse(settings.RequestRaw);
             return;
         }
-        default: throw InputError("{}: the server cannot carry out {}", where, NameOf(action.EventType));
+        default:
+            if (const TaskAction* known = Known(features, action.EventType))
+                return known->check(features, action, where);
+            throw InputError("{}: the server cannot carry out {}", where, NameOf(action.EventType));
     }
 }
 
