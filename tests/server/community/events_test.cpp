@@ -2,6 +2,7 @@
 #include "protocol/accounts/levels.h"
 #include "protocol/community/calendar.h"
 #include "protocol/community/chat.h"
+#include "protocol/community/clans.h"
 #include "protocol/community/notifications.h"
 #include "protocol/title_data.h"
 #include "server/cloud/accounts/profile_actions.h"
@@ -373,6 +374,38 @@ TEST(ServerEvents, ATitleWithAFaultyEventDoesNotLoad) {
         EXPECT_THROW(Service{extend}, InputError);
     }
     EXPECT_NO_THROW(Service{once([](EventDefinition& event) { event.DurationInSeconds = 0; })}) << "a day";
+}
+
+TEST(ServerEvents, ChampionsRewardsTheMembersOfTheThreeBestClansAndTellsEveryone) {
+    Service title;
+    std::vector<Shopper> owners;
+    for (const int experience : {300, 100, 400, 200}) {
+        const Shopper& owner = owners.emplace_back(NewPlayer(*title.service));
+        const auto clan =
+            owner.Call(CreateClanMethod, FunctionCreateClanRequest{.DisplayName = fmt::format("Clan {}", experience)});
+        ASSERT_TRUE(clan);
+        ASSERT_TRUE(
+            title.host.Call(AddExperienceToClanMethod, FunctionAddClanExpRequest{{}, clan->ClanID, experience}));
+    }
+    const auto news = [](const TestPlayer& player) {
+        const auto inbox =
+            player.Call(GetNotificationsMethod, FunctionGetNotificationsRequest{{}, NotificationRequest::PROFILE, 100});
+        return std::ranges::count(inbox->Notifications, "The champions are crowned", &QuobNotification::Title);
+    };
+    std::vector<int> coins;
+    for (const Shopper& owner : owners) coins.push_back(owner.Coins());
+
+    EXPECT_TRUE(title.host.Call(StartQuobEventHandlerMethod, FunctionStartEventRequest{{}, "champions", true}));
+    EXPECT_FALSE(title.Event("champions").IsRunning) << "a one-shot is done at once";
+    for (size_t i = 0; i < owners.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool champion = i != 1;
+        EXPECT_EQ(owners[i].Coins() - coins[i], champion ? 500 : 0);
+        EXPECT_EQ(owners[i].Count("box_golden"), champion ? 1 : 0);
+        EXPECT_EQ(news(owners[i]), 1);
+    }
+    EXPECT_EQ(news(title.player), 1) << "everyone hears of it";
+    EXPECT_TRUE(title.Logged().back().starts_with("champions ok")) << title.Logged().back();
 }
 
 TEST(ServerEvents, AnotherFeatureCarriesOutAndChecksAKindOfItsOwn) {

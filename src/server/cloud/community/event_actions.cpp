@@ -8,8 +8,10 @@
 #include "protocol/community/notifications.h"
 #include "server/cloud/accounts/profile_actions.h"
 #include "server/cloud/community/chats.h"
+#include "server/cloud/community/clans.h"
 #include "server/cloud/community/notifications.h"
 #include "server/cloud/economy/offers.h"
+#include "server/cloud/economy/rewards.h"
 #include "server/cloud/feature.h"
 #include "server/cloud/title_data.h"
 
@@ -50,6 +52,25 @@ void ChangeOffer(Change change, ErrorCode alreadySo) {
 void NotifyEveryone(Call& call, const std::string& notificationID) {
     for (const std::string& profile : call.db.All<std::string>("SELECT id FROM profiles"))
         SendTitleNotification(call, profile, notificationID);
+}
+
+/// The most clans that an action may reach down the board.
+constexpr int kMostTopClans = 100;
+
+/// The members of the best clans, the best clan's first.
+std::vector<std::string> MembersOfTopClans(Call& call, std::string_view statistic, int count) {
+    std::vector<std::string> members;
+    for (const std::string& clan : Clans::TopClans(call, statistic, count))
+        std::ranges::move(Clans::MemberIDs(call, clan), back_inserter(members));
+    return members;
+}
+
+void CheckTopClans(int nTop, std::string_view statistic, std::string_view where) {
+    if (nTop < 1 || nTop > kMostTopClans)
+        throw InputError("{}: it reaches the top {} clans, but 1 to {} may be reached", where, nTop, kMostTopClans);
+    if (statistic != ClanExperienceStatistic)
+        throw InputError("{}: clans are ranked by '{}', which they do not keep; only '{}' is kept", where, statistic,
+                         ClanExperienceStatistic);
 }
 
 bool IsGroupChat(std::string_view chatID) {
@@ -127,6 +148,18 @@ void RunTaskAction(Call& call, const TaskEvent& action) {
             const auto settings = action.GetContent<TaskExecuteFunctionEvent>();
             return RunFunction(call, settings.FunctionName, settings.RequestRaw);
         }
+        case TaskEventType::REWARD_MEMBERS_OF_TOP_CLAN: {
+            const auto settings = action.GetContent<TaskRewardMembersOfTopClansEvent>();
+            for (const std::string& member : MembersOfTopClans(call, settings.StatisticName, settings.nTop))
+                GrantReward(call, member, settings.Reward);
+            return;
+        }
+        case TaskEventType::EXECUTE_EVENTS_FOR_MEMBERS_OF_TOP_CLAN: {
+            const auto settings = action.GetContent<TaskExecuteEventMembersOfTopClansEvent>();
+            for (const std::string& member : MembersOfTopClans(call, settings.StatisticName, settings.nTop))
+                RunProfileActions(call, member, settings.Events);
+            return;
+        }
         default:
             if (const TaskAction* known = Known(call.features, action.EventType)) return known->run(call, action);
             throw std::runtime_error(fmt::format("the server cannot carry out {}", NameOf(action.EventType)));
@@ -202,6 +235,16 @@ void CheckTaskAction(const Features& features, const TaskEvent& action, std::str
             require(features.Find(Endpoint(settings.FunctionName).Path()), "the function", settings.FunctionName);
             if (!settings.RequestRaw.empty()) Json::Parse(settings.RequestRaw);
             return;
+        }
+        case TaskEventType::REWARD_MEMBERS_OF_TOP_CLAN: {
+            const auto settings = Read<TaskRewardMembersOfTopClansEvent>(action, where);
+            CheckTopClans(settings.nTop, settings.StatisticName, where);
+            if (settings.Reward.IsEmpty()) throw InputError("{}: the top clans' reward is empty", where);
+            return CheckReward(features, settings.Reward, where);
+        }
+        case TaskEventType::EXECUTE_EVENTS_FOR_MEMBERS_OF_TOP_CLAN: {
+            const auto settings = Read<TaskExecuteEventMembersOfTopClansEvent>(action, where);
+            return CheckTopClans(settings.nTop, settings.StatisticName, where);
         }
         default:
             if (const TaskAction* known = Known(features, action.EventType))
