@@ -55,10 +55,14 @@ void RegisterAllTypes() {
     REGISTER(Chat);
     REGISTER(Notification);
     REGISTER(Friends);
+    REGISTER(Clan);
     REGISTER(Achievements);
     REGISTER(ProfileTasks);
     REGISTER(Calendar);
     REGISTER(BattlePass);
+    REGISTER(Leaderboards);
+    REGISTER(Matchmaking);
+    REGISTER(Events);
     REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);

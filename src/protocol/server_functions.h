@@ -27,79 +27,19 @@ inline constexpr std::string_view StartBattlePassInstanceMethod = "StartBattlePa
 inline constexpr std::string_view StopBattlePassInstanceMethod = "StopBattlePassInstance";
 
 // Leaderboards
-inline constexpr std::string_view GetLeaderboardMethod = "GetLeaderboard";
-inline constexpr std::string_view GetLeaderboardAroundProfileMethod = "GetLeaderboardAroundPlayer";
-inline constexpr std::string_view GetFriendsLeaderboardMethod = "GetFriendsLeaderboard";
-inline constexpr std::string_view UpdateStatisticMethod = "UpdateStatisticPoint";
-inline constexpr std::string_view AddStatisticMethod = "AddStatisticPoint";
-inline constexpr std::string_view ResetProfileStatisticsMethod = "ResetPlayerStatistics";
 inline constexpr std::string_view GetClanLeaderboardMethod = "GetClansLeaderboard";
 inline constexpr std::string_view GetLeaderboardAroundClanMethod = "GetLeaderboardAroundClan";
 inline constexpr std::string_view AddClanStatisticMethod = "AddClanStatisticPoint";
 inline constexpr std::string_view UpdateClanStatisticMethod = "UpdateClanStatisticPoint";
 
 // Matchmaking queues
-inline constexpr std::string_view GetMatchmakingListMethod = "GetMatchmakingList";
 inline constexpr std::string_view UpdateMatchmakingQueueMethod = "UpdateMatchmakingQueue";
 inline constexpr std::string_view RemoveMatchmakingQueueMethod = "RemoveMatchmakingQueue";
-inline constexpr std::string_view GetMatchmakingQueueMethod = "GetMatchmakingQueue";
-inline constexpr std::string_view GetMatchMethod = "GetMatch";
 
 // Durable tasks
 inline constexpr std::string_view StartDurableTaskMethod = "StartDurableTask";
 inline constexpr std::string_view DurableContextProcessMethod = "DurableContextProcess";
 inline constexpr std::string_view DurabaleTaskEndMethod = "DurabaleTaskEnd";
-
-// Events
-inline constexpr std::string_view GetEventQueueContainerMethod = "GetEventQueueContainer";
-inline constexpr std::string_view GetQuobEventsMethod = "GetQuobEventsMethod";
-inline constexpr std::string_view GetQuobEventByIDMethod = "GetQuobEventByID";
-inline constexpr std::string_view GetEventBadgeMethod = "GetEventBadge";
-inline constexpr std::string_view StartQuobEventHandlerMethod = "StartQuobEventHandle";
-inline constexpr std::string_view StopQuobEventHandlerMethod = "StopQuobEventHandle";
-inline constexpr std::string_view ExecuteQuobEventHandlerMethod = "ExecuteQuobEventHandle";
-inline constexpr std::string_view RevokeQuobEventHandlerMethod = "RevokeQuobEventHandle";
-inline constexpr std::string_view GetQuobEventsLogListMethod = "GetQuobEventsLogList";
-
-// Clans
-inline constexpr std::string_view CreateClanMethod = "CreateClan";
-inline constexpr std::string_view FindClanMethod = "FindClan";
-inline constexpr std::string_view GetClanEntityMethod = "GetClanEntity";
-inline constexpr std::string_view GetClanOfProfileMethod = "GetClanOfProfile";
-inline constexpr std::string_view InviteToClanMethod = "InviteToClan";
-inline constexpr std::string_view GetProfileInvationsMethod = "GetProfileInvations";
-inline constexpr std::string_view AcceptClanInvationMethod = "AcceptClanInvation";
-inline constexpr std::string_view DeclineClanInvationMethod = "DeclineClanInvation";
-inline constexpr std::string_view JoinToClanMethod = "JoinToClan";
-inline constexpr std::string_view SendClanJoinRequestMethod = "SendClanJoinRequest";
-inline constexpr std::string_view AcceptClanJoinRequestMethod = "AcceptClanJoinRequest";
-inline constexpr std::string_view DeclineClanJoinRequestMethod = "DeclineClanJoinRequest";
-inline constexpr std::string_view GetClanJoinRequestListMethod = "GetClanJoinRequestList";
-inline constexpr std::string_view LeaveClanMethod = "LeaveClan";
-inline constexpr std::string_view GetClanFullInformationMethod = "GetClanFullInformation";
-inline constexpr std::string_view UpdateClanDisplayNameMethod = "UpdateClanDisplayName";
-inline constexpr std::string_view UpdateClanDescriptionMethod = "UpdateClanDescription";
-inline constexpr std::string_view UpdateClanVisibilityMethod = "UpdateClanVisibility";
-inline constexpr std::string_view UpdateClanAvatarMethod = "UpdateClanAvatar";
-inline constexpr std::string_view UpdateClanCustomDataMethod = "UpdateClanCustomData";
-inline constexpr std::string_view GetClanCustomDataMethod = "GetClanCustomData";
-inline constexpr std::string_view GetClanBadgeMethod = "GetClanBadge";
-inline constexpr std::string_view GetClanMembersMethod = "GetClanMembers";
-inline constexpr std::string_view KickClanMemberMethod = "KickClanMember";
-inline constexpr std::string_view ChangeClanMemberRoleMethod = "ChangeClanMemberRole";
-inline constexpr std::string_view DisbandClanMethod = "DisbandClan";
-inline constexpr std::string_view GetClanInventoryMethod = "GetClanInventory";
-inline constexpr std::string_view GrantItemsToClanMethod = "GrantItemsToClan";
-inline constexpr std::string_view GetClanCurrencyMethod = "GetClanVirtualCurrency";
-inline constexpr std::string_view AddClanCurrencyMethod = "AddClanVirtualCurrency";
-inline constexpr std::string_view SubtractClanCurrencyMethod = "SubtractClanVirtualCurrency";
-inline constexpr std::string_view TransferItemFromProfileToClanMethod = "TransferItemFromProfileToClan";
-inline constexpr std::string_view TransferItemFromClanToProfileMethod = "TransferItemFromClanToProfile";
-inline constexpr std::string_view AddExperienceToClanMethod = "AddExperienceToClan";
-inline constexpr std::string_view GetClanExperienceMethod = "GetClanExperience";
-inline constexpr std::string_view GetTasksForClanMethod = "GetTasksForClan";
-inline constexpr std::string_view AddClanTaskPointsMethod = "AddClanTaskPoints";
-inline constexpr std::string_view ResetClanTasksMethod = "ResetClanTasks";
 
 // Service
 inline constexpr std::string_view ExampleTestMethod = "ExampleTest";

@@ -5,6 +5,7 @@
 #include "game/community/achievements/achievements_tables.h"
 #include "game/community/calendar/calendar_tables.h"
 #include "game/community/chat/chat_prefabs.h"
+#include "game/community/community_prefabs.h"
 #include "game/community/friends/friends_prefabs.h"
 #include "game/community/notifications/notification_prefabs.h"
 #include "game/community/profile_tasks/profile_tasks_tables.h"
@@ -44,12 +45,24 @@ void IconsPanel::ShowFriends() {
     Open(&FriendsPrefabs::FriendsWindow);
 }
 
+void IconsPanel::ShowClan() {
+    UIView::ShowWindow(QuobScriptable::Get<ClanPrefabs>().WindowLoader);
+}
+
 void IconsPanel::ShowChat() {
     Open(&ChatPrefabs::ChatWindow);
 }
 
 void IconsPanel::ShowNotification() {
     Open(&NotificationPrefabs::NotificationWindow);
+}
+
+void IconsPanel::ShowLeaderboards() {
+    Open(&LeaderboardPrefabs::LeaderboardsWindow);
+}
+
+void IconsPanel::ShowMatchmaking() {
+    Open(&MatchmakingPrefabs::MatchmakingWindow);
 }
 
 void IconsPanel::ShowAchievements() {
@@ -62,6 +75,10 @@ void IconsPanel::ShowDailyTasks() {
 
 void IconsPanel::ShowDailyBonus() {
     Open(&CalendarPrefabs::CalendarWindow);
+}
+
+void IconsPanel::ShowEvents() {
+    Open(&EventsPrefabs::EventWindow);
 }
 
 void IconsPanel::LoadGame() {

@@ -16,15 +16,20 @@ public:
     void ShowForge();
     void ShowRoulette();
     void ShowFriends();
+    void ShowClan();
     void ShowChat();
     void ShowNotification();
     void ShowTournament() {}
     void ShowAchievements();
     void ShowDailyTasks();
     void ShowDailyBonus();
+    void ShowLeaderboards();
+    void ShowMatchmaking();
+    void ShowEvents();
     void LoadGame();
-    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowChat, ShowNotification,
-               ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, LoadGame);
+    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowClan, ShowChat,
+               ShowNotification, ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, ShowLeaderboards,
+               ShowMatchmaking, ShowEvents, LoadGame);
 };
 
 }  // namespace vq
