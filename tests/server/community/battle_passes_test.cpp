@@ -2,7 +2,7 @@
 
 #include "protocol/community/battle_pass.h"
 #include "protocol/community/notifications.h"
-#include "server/cloud/community/title_actions.h"
+#include "server/cloud/community/event_actions.h"
 #include "server/cloud/features.h"
 #include "support/shopper.h"
 
@@ -254,7 +254,7 @@ TEST(ServerBattlePass, TheEventsActionsStopAndStartRuns) {
     TestCloud cloud([&](server::Features& features) {
         features.Write(
             runActions, server::Right::Operator, +[](server::Call& call, const TaskEventContainer& actions) {
-                server::RunTitleActions(call, actions);
+                for (const TaskEvent& action : actions.Events) server::RunTaskAction(call, action);
                 return FunctionEmptyResult{};
             });
     });

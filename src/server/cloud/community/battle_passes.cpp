@@ -4,9 +4,9 @@
 #include "protocol/community/battle_pass.h"
 #include "protocol/community/events.h"
 #include "server/cloud/allowances.h"
+#include "server/cloud/community/event_actions.h"
 #include "server/cloud/community/notifications.h"
 #include "server/cloud/community/profile_tasks.h"
-#include "server/cloud/community/title_actions.h"
 #include "server/cloud/economy/purchase.h"
 #include "server/cloud/economy/rewards.h"
 #include "server/cloud/economy/wallet.h"
@@ -480,13 +480,19 @@ void SetSchedule(Call& call, std::string_view passID, bool running) {
 }
 
 void StartByAction(Call& call, const TaskEvent& action) {
-    const std::string id = action.GetContent<TaskStartBattlePassEvent>().BattlePassID;
-    if (call.Get<BattlePassData>().Find(id)) SetSchedule(call, id, true);
+    SetSchedule(call, RequirePass(call, action.GetContent<TaskStartBattlePassEvent>().BattlePassID).ID, true);
 }
 
 void StopByAction(Call& call, const TaskEvent& action) {
-    const std::string id = action.GetContent<TaskStopBattlePassEvent>().BattlePassID;
-    if (call.Get<BattlePassData>().Find(id)) SetSchedule(call, id, false);
+    SetSchedule(call, RequirePass(call, action.GetContent<TaskStopBattlePassEvent>().BattlePassID).ID, false);
+}
+
+/// Both kinds name the pass alike.
+void CheckAction(const Features& features, const TaskEvent& action, std::string_view where) {
+    const std::string id = action.GetContent<TaskStartBattlePassEvent>().BattlePassID;
+    if (!features.Get<BattlePassData>().Find(id))
+        throw InputError("{}: {} names the battle pass '{}', which the title lacks", where, NameOf(action.EventType),
+                         id);
 }
 
 void Check(const Features& features, BattlePassData& data) {
@@ -541,8 +547,8 @@ void AddBattlePasses(Features& features) {
             origin INTEGER NOT NULL
         ) WITHOUT ROWID)"});
     AddSeller(features, CatalogKeys::BattlePass, Sell);
-    AddTitleAction(features, TaskEventType::START_BATTLE_PASS, StartByAction);
-    AddTitleAction(features, TaskEventType::STOP_BATTLE_PASS, StopByAction);
+    AddTaskAction(features, TaskEventType::START_BATTLE_PASS, {StartByAction, CheckAction});
+    AddTaskAction(features, TaskEventType::STOP_BATTLE_PASS, {StopByAction, CheckAction});
 
     using namespace ServerFunctions;
     features.ReadUnlessWriting(GetProfileBattlePassStatesMethod, Right::Owner, GetStates);
