@@ -129,7 +129,7 @@ const Bench reads({"cloud_reads_per_s", "cloud_p99_ms"}, [] {
     Report("cloud_p99_ms", load.p99Ms);
 });
 
-const Bench crowd({"cloud_clients_p99_ms"}, [] {
+const Bench crowd({"cloud_clients_p99_ms", "cloud_clients_per_s"}, [] {
     const FunctionGetProfileDetailRequest profile{.Constraints = QuobProfileConstraints::Default()};
     const PurchaseItemRequest chest{std::string(CatalogKeys::Items), "box_wooden", "GD", 60, "market"};
     // Back to back, each client calling again as soon as it is answered: the most that 512 players can ask of it.
@@ -139,6 +139,7 @@ const Bench crowd({"cloud_clients_p99_ms"}, [] {
                                {ServerFunctions::GetProfileInventoryMethod, ""}},
                               kManyClients, /*ownAccounts=*/true);
     Report("cloud_clients_p99_ms", load.p99Ms);
+    Report("cloud_clients_per_s", load.perSecond);
 });
 
 const Bench growth({"cloud_growth"}, [] {

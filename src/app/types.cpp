@@ -55,6 +55,7 @@ void RegisterAllTypes() {
     REGISTER(Chat);
     REGISTER(Notification);
     REGISTER(Friends);
+    REGISTER(Clan);
     REGISTER(Achievements);
     REGISTER(ProfileTasks);
     REGISTER(Calendar);

@@ -12,6 +12,7 @@
 #include "protocol/accounts/profile_entity.h"
 #include "protocol/community/calendar.h"
 #include "protocol/community/chat.h"
+#include "protocol/community/clans.h"
 #include "protocol/community/friends.h"
 #include "protocol/community/notifications.h"
 #include "protocol/community/tasks.h"

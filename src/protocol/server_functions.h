@@ -73,46 +73,6 @@ inline constexpr std::string_view ExecuteQuobEventHandlerMethod = "ExecuteQuobEv
 inline constexpr std::string_view RevokeQuobEventHandlerMethod = "RevokeQuobEventHandle";
 inline constexpr std::string_view GetQuobEventsLogListMethod = "GetQuobEventsLogList";
 
-// Clans
-inline constexpr std::string_view CreateClanMethod = "CreateClan";
-inline constexpr std::string_view FindClanMethod = "FindClan";
-inline constexpr std::string_view GetClanEntityMethod = "GetClanEntity";
-inline constexpr std::string_view GetClanOfProfileMethod = "GetClanOfProfile";
-inline constexpr std::string_view InviteToClanMethod = "InviteToClan";
-inline constexpr std::string_view GetProfileInvationsMethod = "GetProfileInvations";
-inline constexpr std::string_view AcceptClanInvationMethod = "AcceptClanInvation";
-inline constexpr std::string_view DeclineClanInvationMethod = "DeclineClanInvation";
-inline constexpr std::string_view JoinToClanMethod = "JoinToClan";
-inline constexpr std::string_view SendClanJoinRequestMethod = "SendClanJoinRequest";
-inline constexpr std::string_view AcceptClanJoinRequestMethod = "AcceptClanJoinRequest";
-inline constexpr std::string_view DeclineClanJoinRequestMethod = "DeclineClanJoinRequest";
-inline constexpr std::string_view GetClanJoinRequestListMethod = "GetClanJoinRequestList";
-inline constexpr std::string_view LeaveClanMethod = "LeaveClan";
-inline constexpr std::string_view GetClanFullInformationMethod = "GetClanFullInformation";
-inline constexpr std::string_view UpdateClanDisplayNameMethod = "UpdateClanDisplayName";
-inline constexpr std::string_view UpdateClanDescriptionMethod = "UpdateClanDescription";
-inline constexpr std::string_view UpdateClanVisibilityMethod = "UpdateClanVisibility";
-inline constexpr std::string_view UpdateClanAvatarMethod = "UpdateClanAvatar";
-inline constexpr std::string_view UpdateClanCustomDataMethod = "UpdateClanCustomData";
-inline constexpr std::string_view GetClanCustomDataMethod = "GetClanCustomData";
-inline constexpr std::string_view GetClanBadgeMethod = "GetClanBadge";
-inline constexpr std::string_view GetClanMembersMethod = "GetClanMembers";
-inline constexpr std::string_view KickClanMemberMethod = "KickClanMember";
-inline constexpr std::string_view ChangeClanMemberRoleMethod = "ChangeClanMemberRole";
-inline constexpr std::string_view DisbandClanMethod = "DisbandClan";
-inline constexpr std::string_view GetClanInventoryMethod = "GetClanInventory";
-inline constexpr std::string_view GrantItemsToClanMethod = "GrantItemsToClan";
-inline constexpr std::string_view GetClanCurrencyMethod = "GetClanVirtualCurrency";
-inline constexpr std::string_view AddClanCurrencyMethod = "AddClanVirtualCurrency";
-inline constexpr std::string_view SubtractClanCurrencyMethod = "SubtractClanVirtualCurrency";
-inline constexpr std::string_view TransferItemFromProfileToClanMethod = "TransferItemFromProfileToClan";
-inline constexpr std::string_view TransferItemFromClanToProfileMethod = "TransferItemFromClanToProfile";
-inline constexpr std::string_view AddExperienceToClanMethod = "AddExperienceToClan";
-inline constexpr std::string_view GetClanExperienceMethod = "GetClanExperience";
-inline constexpr std::string_view GetTasksForClanMethod = "GetTasksForClan";
-inline constexpr std::string_view AddClanTaskPointsMethod = "AddClanTaskPoints";
-inline constexpr std::string_view ResetClanTasksMethod = "ResetClanTasks";
-
 // Service
 inline constexpr std::string_view ExampleTestMethod = "ExampleTest";
 

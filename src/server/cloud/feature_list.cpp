@@ -47,6 +47,10 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddAchievements);
     FEATURE(AddProfileTasks);
     FEATURE(AddCalendars);
+    FEATURE(AddClans);
+    FEATURE(AddClanEconomy);
+    FEATURE(AddClanTasks);
+    FEATURE(AddClanDemo);
 
 #undef FEATURE
 }
