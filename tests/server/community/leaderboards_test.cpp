@@ -118,6 +118,26 @@ TEST(ServerLeaderboards, AroundAndFriendsPlaceTheNamedPlayerAmongOthers) {
     EXPECT_EQ(friends->ProfileEntry->StatisticPosition, 1);
 }
 
+TEST(ServerLeaderboards, PlacesAreCountedRightAcrossTheWholeRangeOfValues) {
+    TestCloud cloud;
+    // Far apart and close together, below zero and at the ends of the range, and written out of order.
+    const std::vector<int> values = {70'000, -5, 64, 63, 0, INT32_MAX, 1'000'000, 4096, INT32_MIN, 65, 4095, 64};
+    std::vector<TestPlayer> riders;
+    for (const int value : values) {
+        riders.push_back(cloud.NewPlayer());
+        ASSERT_TRUE(riders.back().Call(UpdateStatisticMethod, FunctionUpdateStatisticRequest{{}, kWeekly, value}));
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        int above = 0;
+        for (size_t j = 0; j < values.size(); ++j) above += values[j] > values[i] || (values[j] == values[i] && j < i);
+        SCOPED_TRACE(values[i]);
+        EXPECT_EQ(Board{riders[i]}.Top(1)->ProfileEntry->StatisticPosition, above);
+    }
+    ASSERT_TRUE(riders[0].Call(UpdateStatisticMethod, FunctionUpdateStatisticRequest{{}, kWeekly, -10}));
+    EXPECT_EQ(Board{riders[0]}.Top(1)->ProfileEntry->StatisticPosition, 10) << "moved down, above only INT32_MIN";
+    EXPECT_EQ(Board{riders[1]}.Top(1)->ProfileEntry->StatisticPosition, 9) << "-5 now stands above it";
+}
+
 TEST(ServerLeaderboards, TheExperienceBoardFollowsTheProfileAndRowsCarryWhatIsAsked) {
     TestCloud cloud;
     const TestPlayer ann = cloud.NewPlayer(), bob = cloud.NewPlayer();

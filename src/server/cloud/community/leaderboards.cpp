@@ -58,6 +58,33 @@ int64_t RankKey(int value, int64_t reached) {
     return int64_t(value) * kReachedSpan + (kReachedSpan - 1 - reached % kReachedSpan);
 }
 
+// Places are counted through tallies of the rows in ranges of keys, so that a place far down the board costs a few
+// hundred rows rather than all those above it: a fine tally for each 2^38 keys (64 values), a coarse one for each 2^44.
+constexpr int kFineShift = 38;
+constexpr int kCoarseShift = 44;
+constexpr int64_t kFineWidth = int64_t(1) << kFineShift;
+
+}  // namespace
+
+/// How many rows of the version rank above `key`.
+int PlaceOfKey(Call& call, const std::string& statistic, int version, int64_t key) {
+    const int64_t fine = key >> kFineShift, coarse = key >> kCoarseShift;
+    const int64_t aboveCoarse = *call.db.One<int64_t>(
+        "SELECT coalesce(sum(count), 0) FROM statistic_tallies WHERE statistic = ? AND version = ? AND level = 2 "
+        "AND bucket > ?",
+        statistic, version, coarse);
+    const int64_t aboveFine = *call.db.One<int64_t>(
+        "SELECT coalesce(sum(count), 0) FROM statistic_tallies WHERE statistic = ? AND version = ? AND level = 1 "
+        "AND bucket > ? AND bucket <= ?",
+        statistic, version, fine, (coarse << (kCoarseShift - kFineShift)) + (1 << (kCoarseShift - kFineShift)) - 1);
+    const int64_t aboveInRange = *call.db.One<int64_t>(
+        "SELECT count(*) FROM statistic_values WHERE statistic = ? AND version = ? AND rank_key > ? AND rank_key <= ?",
+        statistic, version, key, (fine << kFineShift) + (kFineWidth - 1));
+    return int(aboveCoarse + aboveFine + aboveInRange);
+}
+
+namespace {
+
 const StatisticsData& Statistics(const Call& call) {
     return call.Get<StatisticsData>();
 }
@@ -178,10 +205,7 @@ private:
             "SELECT value, rank_key FROM statistic_values WHERE statistic = ? AND version = ? AND owner = ?",
             statistic_.Name, version_, owner);
         if (!row) return std::nullopt;
-        const int better = *call_.db.One<int>(
-            "SELECT count(*) FROM statistic_values WHERE statistic = ? AND version = ? AND rank_key > ?",
-            statistic_.Name, version_, std::get<1>(*row));
-        return Ranked{owner, std::get<0>(*row), better};
+        return Ranked{owner, std::get<0>(*row), PlaceOfKey(call_, statistic_.Name, version_, std::get<1>(*row))};
     }
 
     Call& call_;
@@ -329,7 +353,9 @@ int Boards::Set(const StatisticDefinition& statistic, const std::string& owner, 
     if (old != value) {
         const int64_t reached = *call_.db.One<int64_t>("UPDATE statistic_clock SET next = next + 1 RETURNING next");
         call_.db.Execute(
-            "REPLACE INTO statistic_values (statistic, version, owner, value, rank_key) VALUES (?, ?, ?, ?, ?)",
+            "INSERT INTO statistic_values (statistic, version, owner, value, rank_key) VALUES (?, ?, ?, ?, ?) "
+            "ON CONFLICT (statistic, version, owner) DO UPDATE SET value = excluded.value, rank_key = "
+            "excluded.rank_key",
             statistic.Name, version, owner, value, RankKey(value, reached));
     }
     return PlaceOf(statistic.Name, version, owner).value_or(0);
@@ -347,9 +373,7 @@ std::optional<int> Boards::PlaceOf(const std::string& statistic, int version, co
         call_.db.One<int64_t>("SELECT rank_key FROM statistic_values WHERE statistic = ? AND version = ? AND owner = ?",
                               statistic, version, owner);
     if (!key) return std::nullopt;
-    return call_.db.One<int>(
-        "SELECT count(*) FROM statistic_values WHERE statistic = ? AND version = ? AND rank_key > ?", statistic,
-        version, *key);
+    return PlaceOfKey(call_, statistic, version, *key);
 }
 
 void SeedDemoBoards(Call& call, const std::map<std::string, std::string, std::less<>>& riderIds) {
@@ -410,6 +434,54 @@ void AddLeaderboards(Features& features) {
         END;
         CREATE TRIGGER player_statistics_go AFTER DELETE ON profiles BEGIN
             DELETE FROM statistic_values WHERE owner = OLD.id;
+        END)",
+                                      // The tallies by which places are counted, which the rows keep up to date.
+                                      R"(
+        CREATE TABLE statistic_tallies (
+            statistic TEXT NOT NULL,
+            version INTEGER NOT NULL,
+            level INTEGER NOT NULL,
+            bucket INTEGER NOT NULL,
+            count INTEGER NOT NULL,
+            PRIMARY KEY (statistic, version, level, bucket)
+        ) WITHOUT ROWID;
+        INSERT INTO statistic_tallies
+            SELECT statistic, version, 1, rank_key >> 38, count(*) FROM statistic_values GROUP BY 1, 2, 4;
+        INSERT INTO statistic_tallies
+            SELECT statistic, version, 2, rank_key >> 44, count(*) FROM statistic_values GROUP BY 1, 2, 4;
+        CREATE TRIGGER statistic_tally_in AFTER INSERT ON statistic_values BEGIN
+            INSERT INTO statistic_tallies SELECT NEW.statistic, NEW.version, 1, NEW.rank_key >> 38, 0
+                WHERE NOT EXISTS (SELECT 1 FROM statistic_tallies WHERE statistic = NEW.statistic
+                    AND version = NEW.version AND level = 1 AND bucket = NEW.rank_key >> 38);
+            INSERT INTO statistic_tallies SELECT NEW.statistic, NEW.version, 2, NEW.rank_key >> 44, 0
+                WHERE NOT EXISTS (SELECT 1 FROM statistic_tallies WHERE statistic = NEW.statistic
+                    AND version = NEW.version AND level = 2 AND bucket = NEW.rank_key >> 44);
+            UPDATE statistic_tallies SET count = count + 1 WHERE statistic = NEW.statistic AND version = NEW.version
+                AND ((level = 1 AND bucket = NEW.rank_key >> 38) OR (level = 2 AND bucket = NEW.rank_key >> 44));
+        END;
+        CREATE TRIGGER statistic_tally_out AFTER DELETE ON statistic_values BEGIN
+            UPDATE statistic_tallies SET count = count - 1 WHERE statistic = OLD.statistic AND version = OLD.version
+                AND ((level = 1 AND bucket = OLD.rank_key >> 38) OR (level = 2 AND bucket = OLD.rank_key >> 44));
+        END;
+        CREATE TRIGGER statistic_tally_move AFTER UPDATE OF rank_key ON statistic_values BEGIN
+            UPDATE statistic_tallies SET count = count - 1 WHERE statistic = OLD.statistic AND version = OLD.version
+                AND ((level = 1 AND bucket = OLD.rank_key >> 38) OR (level = 2 AND bucket = OLD.rank_key >> 44));
+            INSERT INTO statistic_tallies SELECT NEW.statistic, NEW.version, 1, NEW.rank_key >> 38, 0
+                WHERE NOT EXISTS (SELECT 1 FROM statistic_tallies WHERE statistic = NEW.statistic
+                    AND version = NEW.version AND level = 1 AND bucket = NEW.rank_key >> 38);
+            INSERT INTO statistic_tallies SELECT NEW.statistic, NEW.version, 2, NEW.rank_key >> 44, 0
+                WHERE NOT EXISTS (SELECT 1 FROM statistic_tallies WHERE statistic = NEW.statistic
+                    AND version = NEW.version AND level = 2 AND bucket = NEW.rank_key >> 44);
+            UPDATE statistic_tallies SET count = count + 1 WHERE statistic = NEW.statistic AND version = NEW.version
+                AND ((level = 1 AND bucket = NEW.rank_key >> 38) OR (level = 2 AND bucket = NEW.rank_key >> 44));
+        END;
+        DROP TRIGGER player_exp_moves;
+        CREATE TRIGGER player_exp_moves AFTER UPDATE OF experience ON profiles
+        WHEN NEW.experience <> OLD.experience BEGIN
+            UPDATE statistic_clock SET next = next + 1;
+            UPDATE statistic_values SET value = NEW.experience,
+                rank_key = NEW.experience * 4294967296 + (4294967295 - (SELECT next FROM statistic_clock) % 4294967296)
+            WHERE statistic = 'PlayerExp' AND version = 0 AND owner = NEW.id;
         END)"});
     features.Provide(ReadStatistics(features));
     features.Load<DemoBoards>(kDemoKey);
