@@ -45,6 +45,10 @@ void IconsPanel::ShowFriends() {
     Open(&FriendsPrefabs::FriendsWindow);
 }
 
+void IconsPanel::ShowClan() {
+    UIView::ShowWindow(QuobScriptable::Get<ClanPrefabs>().WindowLoader);
+}
+
 void IconsPanel::ShowChat() {
     Open(&ChatPrefabs::ChatWindow);
 }

@@ -16,6 +16,7 @@ public:
     void ShowForge();
     void ShowRoulette();
     void ShowFriends();
+    void ShowClan();
     void ShowChat();
     void ShowNotification();
     void ShowTournament() {}
@@ -25,9 +26,9 @@ public:
     void ShowLeaderboards();
     void ShowMatchmaking();
     void LoadGame();
-    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowChat, ShowNotification,
-               ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, ShowLeaderboards, ShowMatchmaking,
-               LoadGame);
+    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowClan, ShowChat,
+               ShowNotification, ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, ShowLeaderboards,
+               ShowMatchmaking, LoadGame);
 };
 
 }  // namespace vq
