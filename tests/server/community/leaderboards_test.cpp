@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "protocol/accounts/levels.h"
+#include "protocol/community/clans.h"
 #include "protocol/community/friends.h"
 #include "protocol/community/leaderboards.h"
 #include "server/cloud/accounts/profile_actions.h"
@@ -213,6 +214,52 @@ TEST(ServerLeaderboards, HostileCallsChangeNothing) {
     EXPECT_EQ(Board{bob}.Top(1'000'000)->Leaderboard.size(), 1u) << "clamped, and answered";
     EXPECT_EQ(Board{bob}.Top(0)->Leaderboard.size(), 1u) << "at least one row";
     EXPECT_EQ(Board{bob}.Read(GetLeaderboardMethod, 5, {}, -7)->Leaderboard.size(), 1u) << "from the top";
+}
+
+TEST(ServerLeaderboards, ClansRankByTheirExperienceAndOnlyMembersWithTheRightWriteTheirStatistics) {
+    TestCloud cloud;
+    const TestPlayer owner = cloud.NewPlayer(), member = cloud.NewPlayer(), stranger = cloud.NewPlayer();
+    const auto make = [&](const TestPlayer& who, const std::string& name) {
+        return who.Call(CreateClanMethod, FunctionCreateClanRequest{.DisplayName = name})->ClanID;
+    };
+    const std::string riders = make(owner, "Sky Riders"), hooves = make(stranger, "Swift Hooves");
+    ASSERT_EQ(member.Call(JoinToClanMethod, FunctionClanRequest{.ClanID = riders}).Rule(), std::nullopt);
+    const TestPlayer host = cloud.NewOperator();
+    ASSERT_TRUE(host.Call(AddExperienceToClanMethod, FunctionAddClanExpRequest{{}, hooves, 500}));
+    ASSERT_TRUE(host.Call(AddExperienceToClanMethod, FunctionAddClanExpRequest{{}, riders, 200}));
+
+    const auto board = [&](const ServerCall<FunctionGetClanLeaderboardRequest, FunctionGetClanLeaderboardResult>& call,
+                           const std::string& clan, const std::string& statistic = "ClanExp") {
+        return member.Call(call, FunctionGetClanLeaderboardRequest{{}, clan, statistic, {.LoadAvatar = true}, 10});
+    };
+    const auto top = board(GetClanLeaderboardMethod, riders);
+    ASSERT_EQ(top->Leaderboard.size(), 2u);
+    EXPECT_EQ(top->Leaderboard[0].ClanID, hooves);
+    EXPECT_EQ(top->Leaderboard[0].DisplayName, "Swift Hooves");
+    EXPECT_GT(top->Leaderboard[0].StatisticValue, top->Leaderboard[1].StatisticValue);
+    EXPECT_EQ(top->ClanEntry->ClanID, riders);
+    EXPECT_EQ(top->ClanEntry->StatisticPosition, 1);
+    EXPECT_FALSE(top->NextReset);
+    EXPECT_EQ(board(GetLeaderboardAroundClanMethod, riders)->Leaderboard.size(), 2u);
+    EXPECT_FALSE(board(GetClanLeaderboardMethod, "")->ClanEntry) << "a player without a clan";
+
+    const auto write = [&](const TestPlayer& who, const std::string& clan, const std::string& statistic) {
+        return who.Call(AddClanStatisticMethod, FunctionUpdateClanStatisticRequest{{}, clan, statistic, 30});
+    };
+    const auto added = write(owner, riders, "ClanWeeklyPoints");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->StatisticValue, 30);
+    EXPECT_EQ(added->StatisticPosition, 0);
+    EXPECT_TRUE(board(GetClanLeaderboardMethod, riders, "ClanWeeklyPoints")->NextReset);
+
+    const std::string before = cloud.Dump();
+    EXPECT_EQ(write(member, riders, "ClanWeeklyPoints").Rule(), ErrorCode::NOT_ENOUGH_RIGHTS);
+    EXPECT_EQ(write(owner, hooves, "ClanWeeklyPoints").Rule(), ErrorCode::PROFILE_IS_NOT_MEMBER_OF_CLAN)
+        << "another's clan";
+    EXPECT_EQ(write(owner, riders, "ClanExp").Rule(), ErrorCode::INVALID_INPUT) << "the server keeps it";
+    EXPECT_EQ(write(owner, riders, "WeeklyPoints").Rule(), ErrorCode::INVALID_INPUT) << "a players' statistic";
+    EXPECT_EQ(board(GetClanLeaderboardMethod, riders, "WeeklyPoints").Rule(), ErrorCode::INVALID_INPUT);
+    EXPECT_EQ(cloud.Dump(), before);
 }
 
 }  // namespace
