@@ -51,7 +51,7 @@ std::vector<std::string> DuelNames() {
 TEST(MatchmakingWindows, TheQueuesShowTheirKindAndALoneTicketGivesUpBackToThem) {
     SignedInGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);
-    game.Submit("Compete/Matchmaking");
+    game.Submit("Community/Matchmaking");
     EXPECT_TRUE(game.Sees("Duel") && game.Sees("Four riders") && game.Sees("Two by two"));
     EXPECT_TRUE(game.Sees("Single") && game.Sees("Team"));
     game.Snap("matchmaking_queues");
@@ -74,7 +74,7 @@ TEST(MatchmakingWindows, ADuelWithAnotherRiderShowsBothAndCancellingGoesBack) {
     const TestPlayer bob = game.NewPlayer();
     ASSERT_TRUE(bob.Call(ServerFunctions::UpdateProfileDisplayNameMethod,
                          FunctionUpdateDisplayNameRequest{{}, "Bravo Brightmane"}));
-    game.Submit("Compete/Matchmaking");
+    game.Submit("Community/Matchmaking");
     Choose(game, "Duel");
     game.Submit("Cancel");
     EXPECT_FALSE(game.Sees("Looking for riders"));
@@ -107,7 +107,7 @@ TEST(MatchmakingWindows, ATeamMatchShowsABlockForEachTeam) {
         ASSERT_TRUE(rider.Call(ServiceCalls::CreateMatchmakingTicket,
                                CreateMatchmakingTicketRequest{{entity, {"{}"}}, 120, std::nullopt, "Two by two"}));
     }
-    game.Submit("Compete/Matchmaking");
+    game.Submit("Community/Matchmaking");
     Choose(game, "Two by two");
     ASSERT_TRUE(game.PlayUntil([&] { return game.Sees("Your teams"); }, 13)) << "within two polls";
     game.Settle();
@@ -149,7 +149,7 @@ void Enter(OnlineGame& game, const std::string& url, const std::string& name) {
     EXPECT_TRUE(self.Call(ServerFunctions::UpdateProfileDisplayNameMethod, FunctionUpdateDisplayNameRequest{{}, name}));
     Live(
         game, [] { return false; }, 1);
-    game.Click("Compete/Matchmaking");
+    game.Click("Community/Matchmaking");
     Live(
         game, [&] { return game.Sees("Four riders"); }, 5);
 }

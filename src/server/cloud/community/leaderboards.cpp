@@ -513,15 +513,21 @@ void AddLeaderboards(Features& features) {
                 WHERE NOT EXISTS (SELECT 1 FROM statistic_tallies WHERE statistic = NEW.statistic
                     AND version = NEW.version AND level = 2 AND bucket = NEW.rank_key >> 44);
             UPDATE statistic_tallies SET count = count + 1 WHERE statistic = NEW.statistic AND version = NEW.version
-                AND ((level = 1 AND bucket = NEW.rank_key >> 38) OR (level = 2 AND bucket = NEW.rank_key >> 44));
+                AND level = 1 AND bucket = NEW.rank_key >> 38;
+            UPDATE statistic_tallies SET count = count + 1 WHERE statistic = NEW.statistic AND version = NEW.version
+                AND level = 2 AND bucket = NEW.rank_key >> 44;
         END;
         CREATE TRIGGER statistic_tally_out AFTER DELETE ON statistic_values BEGIN
             UPDATE statistic_tallies SET count = count - 1 WHERE statistic = OLD.statistic AND version = OLD.version
-                AND ((level = 1 AND bucket = OLD.rank_key >> 38) OR (level = 2 AND bucket = OLD.rank_key >> 44));
+                AND level = 1 AND bucket = OLD.rank_key >> 38;
+            UPDATE statistic_tallies SET count = count - 1 WHERE statistic = OLD.statistic AND version = OLD.version
+                AND level = 2 AND bucket = OLD.rank_key >> 44;
         END;
         CREATE TRIGGER statistic_tally_move AFTER UPDATE OF rank_key ON statistic_values BEGIN
             UPDATE statistic_tallies SET count = count - 1 WHERE statistic = OLD.statistic AND version = OLD.version
-                AND ((level = 1 AND bucket = OLD.rank_key >> 38) OR (level = 2 AND bucket = OLD.rank_key >> 44));
+                AND level = 1 AND bucket = OLD.rank_key >> 38;
+            UPDATE statistic_tallies SET count = count - 1 WHERE statistic = OLD.statistic AND version = OLD.version
+                AND level = 2 AND bucket = OLD.rank_key >> 44;
             INSERT INTO statistic_tallies SELECT NEW.statistic, NEW.version, 1, NEW.rank_key >> 38, 0
                 WHERE NOT EXISTS (SELECT 1 FROM statistic_tallies WHERE statistic = NEW.statistic
                     AND version = NEW.version AND level = 1 AND bucket = NEW.rank_key >> 38);
@@ -529,7 +535,9 @@ void AddLeaderboards(Features& features) {
                 WHERE NOT EXISTS (SELECT 1 FROM statistic_tallies WHERE statistic = NEW.statistic
                     AND version = NEW.version AND level = 2 AND bucket = NEW.rank_key >> 44);
             UPDATE statistic_tallies SET count = count + 1 WHERE statistic = NEW.statistic AND version = NEW.version
-                AND ((level = 1 AND bucket = NEW.rank_key >> 38) OR (level = 2 AND bucket = NEW.rank_key >> 44));
+                AND level = 1 AND bucket = NEW.rank_key >> 38;
+            UPDATE statistic_tallies SET count = count + 1 WHERE statistic = NEW.statistic AND version = NEW.version
+                AND level = 2 AND bucket = NEW.rank_key >> 44;
         END;
         DROP TRIGGER player_exp_moves;
         CREATE TRIGGER player_exp_moves AFTER UPDATE OF experience ON profiles
