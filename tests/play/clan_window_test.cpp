@@ -22,6 +22,7 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
     Name(cole, "Cole Cloudhoof");
     ASSERT_TRUE(host.Call(GrantItemsToProfileMethod, GrantItemsToProfileRequest{{game.Self().id}, {"treat_apple"}}));
 
+    game.Snap("clan_lobby");
     game.Submit("Icons/Clan");
     EXPECT_TRUE(game.Sees("Search") && game.Sees("Invitations"));
     game.Submit("General/Buttons/Create");
@@ -84,6 +85,19 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
     EXPECT_EQ(held->Instances.size(), 1u) << "one item moved to the clan";
     game.Snap("clan_inventory");
     game.Submit("Inventory/Top/Back");
+
+    ASSERT_TRUE(host.Call(AddExperienceToClanMethod, FunctionAddClanExpRequest{{}, clan.CurrentClanID(), 350}));
+    game.Submit("General/Buttons/Profile");
+    EXPECT_TRUE(game.PlayUntil([&] { return game.Sees("350/500") && game.Sees("Level 1"); }, 1));
+    game.TypeInto("Profile/Form/Fields/Name/Field", "Skyriders of the Peak");
+    game.Submit("Profile/Form/Fields/Name/Save");
+    EXPECT_TRUE(game.Sees("The clan has a new name"));
+    game.Submit("OK");
+    game.Snap("clan_profile");
+    game.Submit("Profile/Top/Back");
+    EXPECT_EQ(
+        bravo.Call(GetClanEntityMethod, GetClanEntityRequest{.ClanID = clan.CurrentClanID()})->ClanEntity.DisplayName,
+        "Skyriders of the Peak");
 
     game.Submit("General/Buttons/Tasks");
     EXPECT_TRUE(game.PlayUntil([&] { return game.Sees("End in"); }, 1));

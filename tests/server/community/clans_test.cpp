@@ -9,6 +9,7 @@
 #include "protocol/community/clans.h"
 #include "protocol/community/notifications.h"
 #include "server/cloud/accounts/tickets.h"
+#include "server/cloud/community/demo.h"
 #include "server/cloud/features.h"
 #include "support/server_process.h"
 #include "support/test_cloud.h"
@@ -658,6 +659,24 @@ TEST(ServerClans, DisbandingLeavesNothingOfTheClanAndLevelsPayEachPlayerOnce) {
     const std::string again = Clanner{b}.MakeClan("Levelers Again");
     ASSERT_TRUE(host.Call(AddExperienceToClanMethod, FunctionAddClanExpRequest{{}, again, 1300}));
     EXPECT_EQ(InboxSize(b), inbox + 2) << "those levels paid b already, in whatever clan";
+}
+
+TEST(ServerClans, TheDemoRidersHaveClansAndEachNewcomerAnInvitation) {
+    TestCloud cloud;
+    const TestPlayer before = cloud.NewPlayer();
+    cloud.service.Administer(server::SeedDemo);
+    const TestPlayer newcomer = cloud.NewPlayer();
+    const auto open = newcomer.Call(FindClanMethod, FunctionIDRequest{.ID = "meadow gallopers"});
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->ClanEntity.Visibility, ClanVisibility::OPEN);
+    EXPECT_EQ(open->ClanEntity.MembersCount, 2);
+    EXPECT_FALSE(open->ClanEntity.Avatar->ComplexEmblem.AvatarID.empty());
+    const auto invitations = newcomer.Call(GetProfileInvationsMethod, FunctionGetInvationsRequest{});
+    ASSERT_EQ(invitations->Invitations.size(), 1u);
+    EXPECT_EQ(invitations->Invitations.front().ClanEntity.DisplayName, "Cloud Keepers");
+    EXPECT_EQ(Clanner{before}.Badge().InvationsCount, 0) << "only accounts made after the demo";
+    EXPECT_FALSE(
+        newcomer.Call(GetClanInventoryMethod, FunctionIDRequest{.ID = open->ClanEntity.ClanID})->Instances.empty());
 }
 
 /// Where the server says that each of the items is: the clan's id or a member's.
