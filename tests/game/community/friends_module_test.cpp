@@ -17,14 +17,16 @@ TEST(FriendsModule, AcceptingHeraldsTheNewFriendBeforeTheCallerHears) {
     friends.OnFriendAdded.Add(&listener, [&](const std::string& id) { heard.push_back("added " + id); });
     friends.OnFriendDeclined.Add(&listener, [&](const std::string& id) { heard.push_back("declined " + id); });
 
+    // A new account finds a demo rider's request first.
+    const int waiting = game.Await<QuobBadgeResult>([&](auto done) { friends.GetFriendsBadge(done); }).Count;
     const TestPlayer bob = game.NewPlayer(), cid = game.NewPlayer();
     for (const TestPlayer* asker : {&bob, &cid})
         ASSERT_TRUE(asker->Call(SendFriendRequestMethod, FunctionFriendsRequest{{}, game.Self().id}));
-    EXPECT_EQ(game.Await<QuobBadgeResult>([&](auto done) { friends.GetFriendsBadge(done); }).Count, 2);
+    EXPECT_EQ(game.Await<QuobBadgeResult>([&](auto done) { friends.GetFriendsBadge(done); }).Count, waiting + 2);
     const auto requested =
         game.Await<QuobGetFriendsResult>([&](auto done) { friends.GetRequestedFriends(std::nullopt, done); });
-    ASSERT_EQ(requested.CurrentCount, 2);
-    EXPECT_EQ(requested.Friends[0].ProfileID, bob.id) << "in the order they asked";
+    ASSERT_EQ(requested.CurrentCount, waiting + 2);
+    EXPECT_EQ(requested.Friends[waiting].ProfileID, bob.id) << "in the order they asked";
 
     const auto accepted = game.Await<QuobActionWithFriendResult>([&](auto done) {
         friends.AcceptFriend(bob.id, {&listener, [&heard, done](const QuobActionWithFriendResult& result) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "protocol/accounts/account.h"
 #include "protocol/community/friends.h"
+#include "server/cloud/community/demo.h"
 #include "support/test_cloud.h"
 
 namespace vq {
@@ -152,6 +155,29 @@ TEST(ServerFriends, FriendshipsGoWithAnAccount) {
     EXPECT_TRUE(Friends{bob}.List().empty());
     EXPECT_EQ(Friends{cid}.List().size(), 0u);
     EXPECT_FALSE(Friends{cid}.Check(bob).WaitForProfileAccept);
+}
+
+TEST(ServerFriends, TheDemoRidersAreFriendsAndEachNewPlayerFindsARequestFromOne) {
+    TestCloud cloud;
+    const TestPlayer before = cloud.NewPlayer();
+    cloud.service.Administer(server::SeedDemo);
+    cloud.service.Administer(server::SeedDemo);
+    EXPECT_EQ(Friends{before}.Badge(), 0) << "only accounts made after the seeding";
+
+    std::set<std::string> askers;
+    for (int i = 0; i < 4; ++i) {
+        const TestPlayer newcomer = cloud.NewPlayer();
+        const auto asked = newcomer.Call(GetRequestedFriendsListMethod, FunctionGetFriendsListRequest{});
+        ASSERT_EQ(asked->Profiles.size(), 1u);
+        const auto& [rider, profile] = *asked->Profiles.begin();
+        askers.insert(rider);
+        const auto theirs = before.Call(GetFriendsListMethod, FunctionGetFriendsListRequest{{rider}});
+        EXPECT_EQ(theirs->Profiles.size(), 3u) << profile.DisplayName << " is a friend of the other three";
+        if (i > 0) continue;
+        ASSERT_TRUE(newcomer.Call(AcceptFriendRequestMethod, FunctionFriendsRequest{{}, rider}));
+        EXPECT_EQ(Friends{newcomer}.List(), std::vector{rider});
+    }
+    EXPECT_EQ(askers.size(), 4u) << "each rider in turn";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/accounts/profile_config_data.h"
 #include "game/backend/core/cache_utils.h"
 #include "game/backend/core/config/icons_data.h"
+#include "game/community/chat/user_info_form.h"
 #include "services/http/http_client.h"
 
 namespace vq {
@@ -109,6 +110,10 @@ void AvatarDrawer::DrawOnlineStatus(const std::optional<OnlineStatusData>& info)
     if (!Config().EnableOnlineStatus || !OnlineImage) return;
     OnlineImage->Object().SetActive(true);
     OnlineImage->SetColor(info && info->IsOnline ? kOnline : kOffline);
+}
+
+void AvatarDrawer::ClickAvatar() {
+    if (!profileID_.empty()) UserInfoForm::Show(profileID_);
 }
 
 void AvatarDrawer::StopLoading() {

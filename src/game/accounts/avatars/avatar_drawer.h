@@ -9,7 +9,7 @@ struct AvatarInfo;
 struct OnlineStatusData;
 
 /// Draws any profile's avatar in the way that `ProfileConfigData::AvatarDisplay` chooses. It keeps nothing between
-/// uses: switched on, it shows the default picture.
+/// uses: switched on, it shows the default picture, and switched off it forgets whose card a click opens.
 class AvatarDrawer : public Component {
 public:
     Ref<Image> AvatarImage;
@@ -27,10 +27,19 @@ public:
     /// Red when there is no status.
     void DrawOnlineStatus(const std::optional<OnlineStatusData>& info);
 
+    /// Whose card `ClickAvatar` opens; empty for none.
+    void SetClickable(const std::string& profileID) { profileID_ = profileID; }
+    const std::string& ProfileID() const { return profileID_; }
+    virtual void ClickAvatar();
+    OPERATIONS(ClickAvatar);
+
 private:
     void OnCreate() override;
     void OnEnable() override { DisplayDefaultAvatar(); }
-    void OnDisable() override { StopLoading(); }
+    void OnDisable() override {
+        profileID_.clear();
+        StopLoading();
+    }
 
     Routine DisplayFromUrl(std::string url, std::string profile);
     /// False when the cache is off or holds no picture under that key.
@@ -39,6 +48,7 @@ private:
     void StopLoading();
 
     Tracked reads_;  ///< Owns the calls to the server.
+    std::string profileID_;
 };
 
 }  // namespace vq

@@ -9,9 +9,11 @@
 #include "game/community/chat/chat_window.h"
 #include "game/community/chat/items_popup.h"
 #include "game/community/chat/message_popup.h"
+#include "game/community/chat/private_message_view.h"
 #include "game/community/chat/quob_chat_module.h"
 #include "game/community/chat/stickers_popup.h"
 #include "game/community/chat/user_info_form.h"
+#include "game/community/friends/friends_window.h"
 
 namespace vq {
 
@@ -22,7 +24,7 @@ void RegisterChatTypes() {
     RegisterTypes<ChatPrefabs, ChatLocalConfig, StickersIcons>();
     RegisterTypes<ChatWindow, ChatView, ChatScroller, ChatTagDrawer, SimpleChatMessage, BubbleChatMessage,
                   StickersPopup, StickerSlot>();
-    RegisterTypes<MessagePopup, UserInfoForm, SimpleChatWindow, ItemsPopup, ItemSlot>();
+    RegisterTypes<MessagePopup, UserInfoForm, SimpleChatWindow, PrivateMessageView, ItemsPopup, ItemSlot>();
 }
 
 }  // namespace vq

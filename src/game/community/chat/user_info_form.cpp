@@ -2,15 +2,27 @@
 
 #include "game/accounts/avatars/avatar_drawer.h"
 #include "game/accounts/profile/quob_profile_module.h"
+#include "game/accounts/profile/signed_in.h"
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/window_request.h"
 #include "game/community/chat/chat_prefabs.h"
 #include "game/community/chat/chat_view.h"
+#include "game/community/friends/friends_window.h"
+#include "game/community/friends/quob_friends_module.h"
 
 namespace vq {
 
+namespace {
+
+IFriends& Friends() {
+    return QuobModule::Get<IFriends>();
+}
+
+}  // namespace
+
 void UserInfoForm::Show(const std::string& profileID) {
+    if (profileID.empty() || profileID == SignedInID()) return;
     UIView::Show<UserInfoForm>(QuobScriptable::Get<PopupPrefabs>().UserInfoForm).Load(profileID);
 }
 
@@ -22,6 +34,52 @@ void UserInfoForm::Load(const std::string& profileID) {
     request.ProfileID = profileID;
     request.Constraints = QuobProfileConstraints::Default();
     QuobModule::Get<QuobProfileModule>().GetProfileDetail(request, Ask(this, &UserInfoForm::OnProfile));
+    LoadFriendPart();
+}
+
+void UserInfoForm::LoadFriendPart() {
+    if (FriendsLoader) FriendsLoader->LoadFriends(profileID_);
+    CheckFriendsExist();
+}
+
+void UserInfoForm::CheckFriendsExist() {
+    // The card is reused: what was asked about an earlier player is never drawn on this one.
+    friendAnswers_.EndLifetime();
+    for (SceneObject* button : {AddToFriendBtn.Get(), RemoveFriendBtn.Get(), DeclineFriendBtn.Get()}) {
+        if (button) button->SetActive(false);
+    }
+    Friends().CheckFriendship(profileID_,
+                              {&friendAnswers_, [this, asked = profileID_](const QuobCheckFriendshipResult& result) {
+                                   if (asked == profileID_) OnFriendship(result);
+                               }});
+}
+
+void UserInfoForm::OnFriendship(const QuobCheckFriendshipResult& result) {
+    if (!result.IsSuccess) return;
+    const bool strangers =
+        !result.ExistAsAcceptedFriend && !result.ExistAsRequestedFriend && !result.WaitForProfileAccept;
+    if (AddToFriendBtn) AddToFriendBtn->SetActive(strangers);
+    if (RemoveFriendBtn) RemoveFriendBtn->SetActive(result.ExistAsAcceptedFriend);
+    if (DeclineFriendBtn) DeclineFriendBtn->SetActive(result.ExistAsRequestedFriend);
+}
+
+// A friend action that fails says nothing: the buttons stay as they were.
+void UserInfoForm::SendFriendsRequest() {
+    Friends().SendFriendsRequest(profileID_, {&friendAnswers_, [this](const QuobSendFriendsRequestResult& result) {
+                                                  if (result.IsSuccess) CheckFriendsExist();
+                                              }});
+}
+
+void UserInfoForm::RemoveFriend() {
+    Friends().RemoveFriend(profileID_, {&friendAnswers_, [this](const QuobActionWithFriendResult& result) {
+                                            if (result.IsSuccess) CheckFriendsExist();
+                                        }});
+}
+
+void UserInfoForm::DeclineFriendRequest() {
+    Friends().DeclineFriendRequest(profileID_, {&friendAnswers_, [this](const QuobActionWithFriendResult& result) {
+                                                    if (result.IsSuccess) CheckFriendsExist();
+                                                }});
 }
 
 void UserInfoForm::OnProfile(const QuobGetProfileResult& result) {

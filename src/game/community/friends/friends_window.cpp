@@ -5,6 +5,8 @@
 #include "game/accounts/profile_config_data.h"
 #include "game/backend/ui/texts/txt_handlers.h"
 #include "game/backend/ui/window_request.h"
+#include "game/community/chat/private_message_view.h"
+#include "game/community/chat/user_info_form.h"
 #include "game/community/friends/friends_prefabs.h"
 #include "game/community/friends/quob_friends_module.h"
 
@@ -33,6 +35,7 @@ void FriendUI::Display(const ProfileEntity& profile) {
     if (Avatar && Avatar->Object().IsActive()) {
         Avatar->LoadProfileAvatar(profile.ProfileID, profile.Avatar);
         Avatar->DrawOnlineStatus(profile.OnlineStatus);
+        Avatar->SetClickable(profile.ProfileID);
     }
     std::string status;
     if (QuobScriptable::Get<ProfileConfigData>().EnableOnlineStatus && profile.OnlineStatus) {
@@ -41,6 +44,14 @@ void FriendUI::Display(const ProfileEntity& profile) {
                      : ProfileTXTHandler::GetLastOnlineNotification(profile.OnlineStatus->LastSeenOnline());
     }
     Notification->SetText(status);
+}
+
+void FriendUI::ShowInfo() {
+    UserInfoForm::Show(currentFriend_.ProfileID);
+}
+
+void FriendUI::Message() {
+    if (const FriendsSection* section = GetInParents<FriendsSection>()) section->SelectChat(currentFriend_.ProfileID);
 }
 
 void RequestedFriendUI::AcceptFriend() {
@@ -123,6 +134,7 @@ void FriendsWindow::OnCreate() {
 }
 
 void FriendsWindow::ShowSection(FriendsTabTitle title) {
+    if (ChatPanel) ChatPanel->SetActive(false);
     for (FriendsSection* section : AllView) {
         section->Clean();
         section->Hide();
@@ -146,11 +158,20 @@ void FriendsWindow::OnTabSelected(const std::string& title) {
     ShowSection(CurrentTab);
 }
 
-void FriendsWindow::OnChatSelected(const std::string&) {
+void FriendsWindow::OnChatSelected(const std::string& userID) {
+    if (ChatTitle) {
+        ChatTitle->SetText("");
+        for (const FriendUI* row : Object().GetAllInChildren<FriendUI>()) {
+            if (row->CurrentFriend().ProfileID == userID) ChatTitle->SetLiteral(row->CurrentFriend().DisplayName);
+        }
+    }
     for (FriendsSection* section : AllView) {
         section->Clean();
         section->Hide();
     }
+    if (!ChatPanel || !PrivateChat) return;
+    ChatPanel->SetActive(true);
+    PrivateChat->Setup(userID);
 }
 
 }  // namespace vq

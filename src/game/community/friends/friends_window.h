@@ -8,6 +8,7 @@
 
 namespace vq {
 
+class PrivateMessageView;
 struct QuobGetFriendsResult;
 
 enum class FriendsTabTitle { FRIENDS, REQUESTED, ONLINE };
@@ -30,7 +31,8 @@ public:
     float DeltaToPreload() const override { return 0.7f; }
 };
 
-/// A friend: name, avatar with its online mark, and when they were last seen.
+/// A friend: name, avatar with its online mark, and when they were last seen. The row and its avatar open the
+/// friend's card, and Message their private chat.
 class FriendUI : public Component, public IScrollableItem<ProfileEntity> {
 public:
     Ref<Text> DisplayName;
@@ -40,6 +42,11 @@ public:
 
     void Display(const ProfileEntity& profile) override;
     const ProfileEntity& CurrentFriend() const { return currentFriend_; }
+
+    void ShowInfo();
+    /// Raises the chat action of the section that holds the row.
+    void Message();
+    OPERATIONS(ShowInfo, Message);
 
 protected:
     ProfileEntity currentFriend_;
@@ -78,6 +85,9 @@ public:
     void Clean();
     void Hide() { Object().SetActive(false); }
     void SetChatAction(Callback<const std::string&> action) { selectChatAction_ = std::move(action); }
+    void SelectChat(const std::string& profileID) const {
+        if (selectChatAction_) selectChatAction_(profileID);
+    }
 
 protected:
     Callback<const std::string&> selectChatAction_;
@@ -130,18 +140,24 @@ public:
     void LoadFriends(const std::string& profileID);
 };
 
-/// The friends window: a tab a section. It opens on the tab last chosen, and reloads what it shows each time.
+/// The friends window: a tab a section, and the private chat with a friend in place of the sections. It opens on
+/// the tab last chosen, and reloads what it shows each time.
 class FriendsWindow : public Component {
 public:
     std::vector<Ref<BaseFriendsTab>> AllTabes;  ///< Every tab.
     std::vector<Ref<FriendsSection>> AllView;   ///< Every section.
     FriendsTabTitle CurrentTab = FriendsTabTitle::FRIENDS;
-    COMPONENT(FriendsWindow, AllTabes, AllView, CurrentTab);
+    Ref<SceneObject> ChatPanel;           ///< Holds the private chat and its back button.
+    Ref<PrivateMessageView> PrivateChat;  ///< Inside `ChatPanel`.
+    Ref<Text> ChatTitle;                  ///< The friend's name over the chat.
+    COMPONENT(FriendsWindow, AllTabes, AllView, CurrentTab, ChatPanel, PrivateChat, ChatTitle);
 
     void OnTabSelected(const std::string& title);
     void OnChatSelected(const std::string& userID);
+    /// From the chat back to the tab that was shown.
+    void CloseChat() { ShowSection(CurrentTab); }
     void CloseWindow() { Object().SetActive(false); }
-    OPERATIONS(CloseWindow);
+    OPERATIONS(CloseChat, CloseWindow);
 
 private:
     void OnCreate() override;

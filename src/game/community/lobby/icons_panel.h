@@ -23,9 +23,12 @@ public:
     void ShowAchievements();
     void ShowDailyTasks();
     void ShowDailyBonus();
+    void ShowLeaderboards();
+    void ShowMatchmaking();
     void LoadGame();
     OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowClan, ShowChat,
-               ShowNotification, ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, LoadGame);
+               ShowNotification, ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, ShowLeaderboards,
+               ShowMatchmaking, LoadGame);
 };
 
 }  // namespace vq

@@ -14,6 +14,9 @@ void LobbyIsland::ClickHandler() {
         case WindowID::FORGE: UIView::ShowWindow(QuobScriptable::Get<CraftPrefabs>().CraftWindow); break;
         case WindowID::FRIENDS: UIView::ShowWindow(QuobScriptable::Get<FriendsPrefabs>().FriendsWindow); break;
         case WindowID::CLAN: UIView::ShowWindow(QuobScriptable::Get<ClanPrefabs>().WindowLoader); break;
+        case WindowID::MATCHMAKING:
+            UIView::ShowWindow(QuobScriptable::Get<MatchmakingPrefabs>().MatchmakingWindow);
+            break;
         default: break;
     }
 }

@@ -6,6 +6,8 @@
 #include "server/cloud/accounts/profiles.h"
 #include "server/cloud/community/chats.h"
 #include "server/cloud/community/clans.h"
+#include "server/cloud/community/friends.h"
+#include "server/cloud/community/leaderboards.h"
 #include "server/cloud/economy/inventory.h"
 #include "server/cloud/feature.h"
 
@@ -61,6 +63,14 @@ ChatMessage LineOf(Call& rider, const DemoMessage& line) {
     return message;
 }
 
+/// A new player finds a request from one of the riders, each rider in turn.
+void AskFromARider(Call& call) {
+    const std::vector<std::string> riders = call.db.All<std::string>("SELECT profile FROM demo_riders ORDER BY rowid");
+    if (riders.empty()) return;
+    const int64_t players = *call.db.One<int64_t>("SELECT count(*) FROM profiles");
+    Friendships::Ask(call, riders[static_cast<size_t>(players) % riders.size()], call.profile);
+}
+
 }  // namespace
 
 void SeedDemo(Call& call) {
@@ -77,6 +87,13 @@ void SeedDemo(Call& call) {
         }
         riders[rider.Name] = profile;
     }
+    for (auto one = riders.begin(); one != riders.end(); ++one) {
+        for (auto other = std::next(one); other != riders.end(); ++other)
+            Friendships::Befriend(call, one->second, other->second);
+    }
+    for (const DemoRider& rider : demo.Riders)
+        call.db.Execute("INSERT INTO demo_riders (profile) VALUES (?)", riders.at(rider.Name));
+    SeedDemoBoards(call, riders);
     for (const DemoMessage& line : demo.History) {
         Call rider = call.For(riders.at(line.Rider));
         ChatMessage message = LineOf(rider, line);
@@ -93,8 +110,11 @@ void SeedDemo(Call& call) {
 }
 
 void AddDemo(Features& features) {
-    features.Migrate("demo_seeded", {"CREATE TABLE demo_seeded (seeded INTEGER PRIMARY KEY)"});
+    features.Migrate("demo_seeded",
+                     {"CREATE TABLE demo_seeded (seeded INTEGER PRIMARY KEY)",
+                      "CREATE TABLE demo_riders (profile TEXT PRIMARY KEY REFERENCES profiles ON DELETE CASCADE)"});
     Check(features, features.Load<Demo>(kDemoKey));
+    features.OnAccountCreated(AskFromARider);
 }
 
 }  // namespace vq::server

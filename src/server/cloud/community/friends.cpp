@@ -1,7 +1,8 @@
 // Friends: requests that the other accepts or declines, and friendships that go both ways.
 
-#include "protocol/community/friends.h"
+#include "server/cloud/community/friends.h"
 
+#include "protocol/community/friends.h"
 #include "server/cloud/accounts/profile_details.h"
 #include "server/cloud/accounts/profiles.h"
 #include "server/cloud/feature.h"
@@ -36,12 +37,20 @@ int RequestCount(Call& call, std::string_view profile) {
     return *call.db.One<int>("SELECT count(*) FROM friend_requests WHERE receiver = ?", profile);
 }
 
+bool HasRoomForAFriend(Call& call, std::string_view profile) {
+    return FriendCount(call, profile) < Limits(call).MaxFriend;
+}
+
+bool HasRoomForARequest(Call& call, std::string_view profile) {
+    return RequestCount(call, profile) < Limits(call).MaxRequested;
+}
+
 void RequireRoomForAFriend(Call& call, std::string_view profile) {
-    if (FriendCount(call, profile) >= Limits(call).MaxFriend)
+    if (!HasRoomForAFriend(call, profile))
         Refuse(ErrorCode::FRIENDS_LIMIT_REACHED, "There is no room for another friend");
 }
 
-void Befriend(Call& call, const std::string& one, const std::string& other) {
+void MakeFriends(Call& call, const std::string& one, const std::string& other) {
     call.db.Execute(
         "DELETE FROM friend_requests WHERE (sender = ?1 AND receiver = ?2) OR (sender = ?2 AND receiver = ?1)", one,
         other);
@@ -62,7 +71,7 @@ FunctionFriendRequestResult SendRequest(Call& call, const FunctionFriendsRequest
     if (HasAsked(call, other, call.profile))
         Refuse(ErrorCode::INVALID_INPUT, "They have asked you already: accept their request");
     RequireRoomForAFriend(call, call.profile);
-    if (RequestCount(call, other) >= Limits(call).MaxRequested)
+    if (!HasRoomForARequest(call, other))
         Refuse(ErrorCode::FRIENDS_LIMIT_REACHED, "They have too many requests waiting");
     call.db.Execute("INSERT INTO friend_requests (sender, receiver) VALUES (?, ?)", call.profile, other);
     return {other};
@@ -73,7 +82,7 @@ FunctionFriendRequestResult Accept(Call& call, const FunctionFriendsRequest& req
     if (!HasAsked(call, other, call.profile)) Refuse(ErrorCode::INVALID_INPUT, "They have not asked you");
     RequireRoomForAFriend(call, call.profile);
     RequireRoomForAFriend(call, other);
-    Befriend(call, call.profile, other);
+    MakeFriends(call, call.profile, other);
     return {other};
 }
 
@@ -99,7 +108,7 @@ FunctionFriendRequestResult ForceAdd(Call& call, const FunctionFriendsRequest& r
     if (AreFriends(call, call.profile, other)) Refuse(ErrorCode::INVALID_INPUT, "They are friends already");
     RequireRoomForAFriend(call, call.profile);
     RequireRoomForAFriend(call, other);
-    Befriend(call, call.profile, other);
+    MakeFriends(call, call.profile, other);
     return {other};
 }
 
@@ -144,6 +153,21 @@ FriendsMetaData ReadLimits(const Features& features) {
 }
 
 }  // namespace
+
+void Friendships::Befriend(Call& call, const std::string& one, const std::string& other) {
+    if (one == other || AreFriends(call, one, other) || !HasRoomForAFriend(call, one) ||
+        !HasRoomForAFriend(call, other))
+        return;
+    MakeFriends(call, one, other);
+}
+
+bool Friendships::Ask(Call& call, const std::string& from, const std::string& to) {
+    if (from == to || AreFriends(call, from, to) || HasAsked(call, from, to) || HasAsked(call, to, from) ||
+        !HasRoomForAFriend(call, from) || !HasRoomForARequest(call, to))
+        return false;
+    call.db.Execute("INSERT INTO friend_requests (sender, receiver) VALUES (?, ?)", from, to);
+    return true;
+}
 
 void AddFriends(Features& features) {
     features.Migrate("friends", {R"(

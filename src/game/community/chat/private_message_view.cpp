@@ -1,0 +1,23 @@
+#include "game/community/chat/private_message_view.h"
+
+#include "game/community/chat/chat_view.h"
+#include "game/community/chat/quob_chat_module.h"
+
+namespace vq {
+
+void PrivateMessageView::Setup(const std::string& userID) {
+    userID_ = userID;
+    QuobChatModule& chats = QuobModule::Get<QuobChatModule>();
+    ChatView->Dispose();
+    ChatView->Init(chats.GetOrCreatePrivateChatWithProfile(userID));
+    chats.ClearDialogBadgeWithProfile(userID);
+}
+
+void PrivateMessageView::OnDisable() {
+    // What came while it was open has been read.
+    if (userID_.empty()) return;
+    QuobModule::Get<QuobChatModule>().ClearDialogBadgeWithProfile(userID_);
+    userID_.clear();
+}
+
+}  // namespace vq

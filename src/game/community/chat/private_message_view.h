@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace vq {
+
+class ChatView;
+
+/// A panel of one private chat, bound to the player it is with. Opening it, and leaving it, marks that dialog read.
+class PrivateMessageView : public Component {
+public:
+    Ref<vq::ChatView> ChatView;
+    COMPONENT(PrivateMessageView, ChatView);
+
+    void Setup(const std::string& userID);
+    const std::string& UserID() const { return userID_; }
+
+private:
+    void OnDisable() override;
+
+    std::string userID_;  ///< The other player's profile.
+};
+
+}  // namespace vq
