@@ -172,7 +172,7 @@ TEST(ServerFriends, TheDemoRidersAreFriendsAndEachNewPlayerFindsARequestFromOne)
         const auto& [rider, profile] = *asked->Profiles.begin();
         askers.insert(rider);
         const auto theirs = before.Call(GetFriendsListMethod, FunctionGetFriendsListRequest{{rider}});
-        EXPECT_EQ(theirs->Profiles.size(), 3u) << profile.DisplayName << " is a friend of the other three";
+        EXPECT_EQ(theirs->Profiles.size(), 9u) << profile.DisplayName << " is a friend of the other nine";
         if (i > 0) continue;
         ASSERT_TRUE(newcomer.Call(AcceptFriendRequestMethod, FunctionFriendsRequest{{}, rider}));
         EXPECT_EQ(Friends{newcomer}.List(), std::vector{rider});
