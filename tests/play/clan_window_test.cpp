@@ -1,3 +1,4 @@
+#include "game/community/chat/user_info_form.h"
 #include "game/community/clans/clan_badge.h"
 #include "game/community/clans/quob_clan_module.h"
 #include "protocol/accounts/account.h"
@@ -59,11 +60,20 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
     game.Submit("Accept");
     game.Submit("Requests/Top/Back");
 
-    // Cole is invited from his card's side of things, and accepts.
-    ASSERT_TRUE(
-        game.Await<QuobInviteToClanResult>([&](auto done) { QuobModule::Get<IClan>().InviteToClan(cole.id, done); })
-            .IsSuccess);
+    // Cole is invited from his card, and accepts.
+    game.Submit("ClanWindow/Close");
+    UserInfoForm::Show(cole.id);
+    game.Settle();
+    game.Step(2);
+    EXPECT_TRUE(game.Sees("Cole Cloudhoof") && game.Sees("Not Exist"));
+    game.Snap("clan_card");
+    game.Submit("Invite to clan");
+    EXPECT_TRUE(game.Sees("Invite sent. Waiting for accept"));
+    game.Submit("OK");
+    game.Submit("UserInfoForm/Close");
+    EXPECT_EQ(cole.Call(GetClanBadgeMethod)->InvationsCount, 2) << "with the demo clan's";
     ASSERT_TRUE(cole.Call(AcceptClanInvationMethod, FunctionClanRequest{.ClanID = clan.CurrentClanID()}));
+    game.Submit("Icons/Clan");
 
     game.Submit("General/Buttons/Members");
     EXPECT_TRUE(game.Sees("Bravo Brightmane") && game.Sees("Cole Cloudhoof") && game.Sees("Owner"));
