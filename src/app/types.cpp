@@ -62,6 +62,7 @@ void RegisterAllTypes() {
     REGISTER(BattlePass);
     REGISTER(Leaderboards);
     REGISTER(Matchmaking);
+    REGISTER(Events);
     REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);

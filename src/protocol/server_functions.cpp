@@ -14,6 +14,7 @@
 #include "protocol/community/calendar.h"
 #include "protocol/community/chat.h"
 #include "protocol/community/clans.h"
+#include "protocol/community/events.h"
 #include "protocol/community/friends.h"
 #include "protocol/community/leaderboards.h"
 #include "protocol/community/matchmaking.h"

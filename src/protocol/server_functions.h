@@ -41,17 +41,6 @@ inline constexpr std::string_view StartDurableTaskMethod = "StartDurableTask";
 inline constexpr std::string_view DurableContextProcessMethod = "DurableContextProcess";
 inline constexpr std::string_view DurabaleTaskEndMethod = "DurabaleTaskEnd";
 
-// Events
-inline constexpr std::string_view GetEventQueueContainerMethod = "GetEventQueueContainer";
-inline constexpr std::string_view GetQuobEventsMethod = "GetQuobEventsMethod";
-inline constexpr std::string_view GetQuobEventByIDMethod = "GetQuobEventByID";
-inline constexpr std::string_view GetEventBadgeMethod = "GetEventBadge";
-inline constexpr std::string_view StartQuobEventHandlerMethod = "StartQuobEventHandle";
-inline constexpr std::string_view StopQuobEventHandlerMethod = "StopQuobEventHandle";
-inline constexpr std::string_view ExecuteQuobEventHandlerMethod = "ExecuteQuobEventHandle";
-inline constexpr std::string_view RevokeQuobEventHandlerMethod = "RevokeQuobEventHandle";
-inline constexpr std::string_view GetQuobEventsLogListMethod = "GetQuobEventsLogList";
-
 // Service
 inline constexpr std::string_view ExampleTestMethod = "ExampleTest";
 

@@ -54,6 +54,7 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddBattlePasses);
     FEATURE(AddLeaderboards);
     FEATURE(AddMatchmaking);
+    FEATURE(AddEvents);
 
 #undef FEATURE
 }

@@ -77,6 +77,10 @@ void IconsPanel::ShowDailyBonus() {
     Open(&CalendarPrefabs::CalendarWindow);
 }
 
+void IconsPanel::ShowEvents() {
+    Open(&EventsPrefabs::EventWindow);
+}
+
 void IconsPanel::LoadGame() {
     Scenes::Load(GameScene);
 }

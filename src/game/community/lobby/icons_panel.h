@@ -25,10 +25,11 @@ public:
     void ShowDailyBonus();
     void ShowLeaderboards();
     void ShowMatchmaking();
+    void ShowEvents();
     void LoadGame();
     OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowClan, ShowChat,
                ShowNotification, ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, ShowLeaderboards,
-               ShowMatchmaking, LoadGame);
+               ShowMatchmaking, ShowEvents, LoadGame);
 };
 
 }  // namespace vq
