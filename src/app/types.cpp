@@ -55,9 +55,11 @@ void RegisterAllTypes() {
     REGISTER(Chat);
     REGISTER(Notification);
     REGISTER(Friends);
+    REGISTER(Clan);
     REGISTER(Achievements);
     REGISTER(ProfileTasks);
     REGISTER(Calendar);
+    REGISTER(BattlePass);
     REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);

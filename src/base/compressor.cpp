@@ -32,10 +32,11 @@ void SetOutput(z_stream& stream, std::string& bytes, size_t from) {
 
 std::string Compress(std::string_view text) {
     VQ_ASSERT(text.size() <= INT32_MAX);
-    // Clearing full-sized tables would cost more than compressing a typical answer.
+    // Clearing full-sized tables would cost more than compressing a typical answer. Every answer of the service is
+    // compressed, and on one of 16 KB the fastest level takes a third of the default's time, for a tenth more bytes.
     const int windowBits = std::clamp<int>(std::bit_width(text.size()) + 1, 10, MAX_WBITS);
     z_stream stream{};
-    VQ_ASSERT(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits + kGzipFraming, windowBits - 7,
+    VQ_ASSERT(deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, windowBits + kGzipFraming, windowBits - 7,
                            Z_DEFAULT_STRATEGY) == Z_OK);
     const StreamGuard guard(&stream, deflateEnd);
 

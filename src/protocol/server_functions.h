@@ -23,20 +23,8 @@ inline constexpr std::string_view GetTournamentMethod = "GetTournament";
 inline constexpr std::string_view GetAllTournamentMethod = "GetAllTournament";
 
 // Battle pass
-inline constexpr std::string_view GetProfileBattlePassStatesMethod = "GetPlayerBattlePassStates";
-inline constexpr std::string_view GetBattlePassFullInformationMethod = "GetBattlePassFullInformation";
-inline constexpr std::string_view AddBattlePassExpirienceMethod = "AddBattlePassExpirience";
-inline constexpr std::string_view GetRewardFromBattlePassInstanceMethod = "GetRewardFromBattlePassInstance";
-inline constexpr std::string_view GrantPremiumAccessToBattlePassMethod = "GrantPremiumAccessToBattlePass";
-inline constexpr std::string_view ResetPlayerStateForBattlePassMethod = "ResetPlayerStateForBattlePass";
 inline constexpr std::string_view StartBattlePassInstanceMethod = "StartBattlePassInstance";
 inline constexpr std::string_view StopBattlePassInstanceMethod = "StopBattlePassInstance";
-inline constexpr std::string_view PreTicketPurchaseProccessMethod = "PreTicketPurchaseProccess";
-inline constexpr std::string_view PostTicketPurchaseProccessMethod = "PostTicketPurchaseProccess";
-inline constexpr std::string_view GrantTicketMethod = "GrantTicket";
-inline constexpr std::string_view GetBattlePassTasksMethod = "GetBattlePassTasks";
-inline constexpr std::string_view AddBattlePassTaskPointsMethod = "AddBattlePassTasksPoints";
-inline constexpr std::string_view PickupBattlePassTaskRewardMethod = "PickupBattlePassTaskReward";
 
 // Leaderboards
 inline constexpr std::string_view GetLeaderboardMethod = "GetLeaderboard";
@@ -72,46 +60,6 @@ inline constexpr std::string_view StopQuobEventHandlerMethod = "StopQuobEventHan
 inline constexpr std::string_view ExecuteQuobEventHandlerMethod = "ExecuteQuobEventHandle";
 inline constexpr std::string_view RevokeQuobEventHandlerMethod = "RevokeQuobEventHandle";
 inline constexpr std::string_view GetQuobEventsLogListMethod = "GetQuobEventsLogList";
-
-// Clans
-inline constexpr std::string_view CreateClanMethod = "CreateClan";
-inline constexpr std::string_view FindClanMethod = "FindClan";
-inline constexpr std::string_view GetClanEntityMethod = "GetClanEntity";
-inline constexpr std::string_view GetClanOfProfileMethod = "GetClanOfProfile";
-inline constexpr std::string_view InviteToClanMethod = "InviteToClan";
-inline constexpr std::string_view GetProfileInvationsMethod = "GetProfileInvations";
-inline constexpr std::string_view AcceptClanInvationMethod = "AcceptClanInvation";
-inline constexpr std::string_view DeclineClanInvationMethod = "DeclineClanInvation";
-inline constexpr std::string_view JoinToClanMethod = "JoinToClan";
-inline constexpr std::string_view SendClanJoinRequestMethod = "SendClanJoinRequest";
-inline constexpr std::string_view AcceptClanJoinRequestMethod = "AcceptClanJoinRequest";
-inline constexpr std::string_view DeclineClanJoinRequestMethod = "DeclineClanJoinRequest";
-inline constexpr std::string_view GetClanJoinRequestListMethod = "GetClanJoinRequestList";
-inline constexpr std::string_view LeaveClanMethod = "LeaveClan";
-inline constexpr std::string_view GetClanFullInformationMethod = "GetClanFullInformation";
-inline constexpr std::string_view UpdateClanDisplayNameMethod = "UpdateClanDisplayName";
-inline constexpr std::string_view UpdateClanDescriptionMethod = "UpdateClanDescription";
-inline constexpr std::string_view UpdateClanVisibilityMethod = "UpdateClanVisibility";
-inline constexpr std::string_view UpdateClanAvatarMethod = "UpdateClanAvatar";
-inline constexpr std::string_view UpdateClanCustomDataMethod = "UpdateClanCustomData";
-inline constexpr std::string_view GetClanCustomDataMethod = "GetClanCustomData";
-inline constexpr std::string_view GetClanBadgeMethod = "GetClanBadge";
-inline constexpr std::string_view GetClanMembersMethod = "GetClanMembers";
-inline constexpr std::string_view KickClanMemberMethod = "KickClanMember";
-inline constexpr std::string_view ChangeClanMemberRoleMethod = "ChangeClanMemberRole";
-inline constexpr std::string_view DisbandClanMethod = "DisbandClan";
-inline constexpr std::string_view GetClanInventoryMethod = "GetClanInventory";
-inline constexpr std::string_view GrantItemsToClanMethod = "GrantItemsToClan";
-inline constexpr std::string_view GetClanCurrencyMethod = "GetClanVirtualCurrency";
-inline constexpr std::string_view AddClanCurrencyMethod = "AddClanVirtualCurrency";
-inline constexpr std::string_view SubtractClanCurrencyMethod = "SubtractClanVirtualCurrency";
-inline constexpr std::string_view TransferItemFromProfileToClanMethod = "TransferItemFromProfileToClan";
-inline constexpr std::string_view TransferItemFromClanToProfileMethod = "TransferItemFromClanToProfile";
-inline constexpr std::string_view AddExperienceToClanMethod = "AddExperienceToClan";
-inline constexpr std::string_view GetClanExperienceMethod = "GetClanExperience";
-inline constexpr std::string_view GetTasksForClanMethod = "GetTasksForClan";
-inline constexpr std::string_view AddClanTaskPointsMethod = "AddClanTaskPoints";
-inline constexpr std::string_view ResetClanTasksMethod = "ResetClanTasks";
 
 // Service
 inline constexpr std::string_view ExampleTestMethod = "ExampleTest";

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
@@ -89,6 +90,12 @@ void Run(const Options& options) {
 }  // namespace vq::server
 
 int main(int count, char** arguments) {
+    // A few hundred threads allocate and free answers all the time. By default the allocator hands the top of each
+    // thread's heap back to the system as soon as it is free, and a process-wide flush of every core's address cache
+    // follows each time; kept, it is taken again by the next call.
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+
     vq::server::Options options;
     CLI::App program("The Vosqueth server, for playing together");
     program.add_option("--data-dir", options.dataFolder, "Where the database and the mail outbox are kept");

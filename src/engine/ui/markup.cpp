@@ -12,7 +12,10 @@ constexpr size_t kLongestTag = 64;
 
 class MarkupReader {
 public:
-    explicit MarkupReader(bool bold) : bold_(bold) {}
+    MarkupReader(bool bold, std::vector<StyledCharacter>& into) : characters(into), bold_(bold) {
+        characters.clear();
+        colors_.clear();
+    }
 
     void Add(char32_t character) {
         if (character == '\t') character = ' ';
@@ -42,7 +45,7 @@ public:
         return true;
     }
 
-    std::vector<StyledCharacter> characters;
+    std::vector<StyledCharacter>& characters;
 
 private:
     void Add(char32_t character, Glyph glyph) {
@@ -54,15 +57,22 @@ private:
     bool bold_;
     int boldDepth_ = 0;
     int italicDepth_ = 0;
-    std::vector<Color> colors_;
+    /// The colours open, kept from one reading to the next for their room.
+    static inline thread_local std::vector<Color> colors_;
 };
+
+/// The text being read, kept for its room like the colours.
+std::u32string_view Decoded(std::string_view text) {
+    static thread_local std::u32string decoded;
+    DecodeUtf8(text, decoded);
+    return decoded;
+}
 
 }  // namespace
 
-std::vector<StyledCharacter> ParseMarkup(std::string_view text, bool bold) {
-    MarkupReader reader(bold);
-    const std::u32string decoded = DecodeUtf8(text);
-    for (std::u32string_view rest = decoded; !rest.empty();) {
+void ParseMarkup(std::string_view text, bool bold, std::vector<StyledCharacter>& into) {
+    MarkupReader reader(bold, into);
+    for (std::u32string_view rest = Decoded(text); !rest.empty();) {
         const size_t close = rest.front() == '<' ? rest.substr(0, kLongestTag).find('>') : rest.npos;
         if (close != rest.npos && reader.Apply(EncodeUtf8(rest.substr(1, close - 1)))) {
             rest.remove_prefix(close + 1);
@@ -71,13 +81,23 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text, bool bold) {
             rest.remove_prefix(1);
         }
     }
-    return std::move(reader.characters);
+}
+
+void ParsePlainText(std::string_view text, bool bold, std::vector<StyledCharacter>& into) {
+    MarkupReader reader(bold, into);
+    for (const char32_t character : Decoded(text)) reader.Add(character);
+}
+
+std::vector<StyledCharacter> ParseMarkup(std::string_view text, bool bold) {
+    std::vector<StyledCharacter> characters;
+    ParseMarkup(text, bold, characters);
+    return characters;
 }
 
 std::vector<StyledCharacter> ParsePlainText(std::string_view text, bool bold) {
-    MarkupReader reader(bold);
-    for (const char32_t character : DecodeUtf8(text)) reader.Add(character);
-    return std::move(reader.characters);
+    std::vector<StyledCharacter> characters;
+    ParsePlainText(text, bold, characters);
+    return characters;
 }
 
 std::string EscapeMarkup(std::string_view text) {

@@ -24,6 +24,9 @@ struct StyledCharacter {
 /// An open tag lasts to the end, a stray closing tag is dropped, and anything else in angle brackets is text.
 std::vector<StyledCharacter> ParseMarkup(std::string_view text, bool bold);
 std::vector<StyledCharacter> ParsePlainText(std::string_view text, bool bold);
+/// The same into `into`, which is emptied first and keeps its room: a label that changes its text allocates nothing.
+void ParseMarkup(std::string_view text, bool bold, std::vector<StyledCharacter>& into);
+void ParsePlainText(std::string_view text, bool bold, std::vector<StyledCharacter>& into);
 
 /// Makes a player's text show literally inside a marked-up line.
 std::string EscapeMarkup(std::string_view text);

@@ -1,5 +1,7 @@
 #include "engine/ui/pointer_router.h"
 
+#include <deque>
+
 #include "engine/device/window.h"
 #include "engine/scene/guard.h"
 #include "engine/ui/canvas.h"
@@ -34,10 +36,19 @@ SceneObject* NearestWith(
 template <class Handler, class Parameter>
 void Send(SceneObject* object, void (Handler::*event)(Parameter), std::type_identity_t<Parameter> argument) {
     if (!object) return;
-    for (Component* component : object->GetComponents<Component>()) {
+    // A handler may add or remove components, so a copy is walked. The wheel sends in every frame that it turns, so
+    // the copies are kept for their room: one for each send that a handler's own send lies within.
+    static std::deque<std::vector<Component*>> copies;
+    static size_t depth = 0;
+    if (copies.size() == depth) copies.emplace_back();
+    std::vector<Component*>& components = copies[depth];
+    components.assign(object->Components().begin(), object->Components().end());
+    ++depth;
+    for (Component* component : components) {
         auto* handler = dynamic_cast<Handler*>(component);
         if (handler && component->IsRunning()) Guard::Run(object->name, [&] { (handler->*event)(argument); });
     }
+    --depth;
 }
 
 }  // namespace

@@ -35,22 +35,25 @@ void Text::SetFontSize(float size) {
 }
 
 void Text::OnContentChanged() {
-    paragraph_.reset();
+    paragraphRead_ = false;
     MarkDirty();
     RectTransform::Of(*this).Invalidate();
 }
 
 Paragraph& Text::GetParagraph() {
-    if (!paragraph_) {
-        auto characters = markup_ ? ParseMarkup(text_, bold_) : ParsePlainText(text_, bold_);
+    if (std::exchange(paragraphRead_, true)) return paragraph_;
+    paragraph_.Refill([&](std::vector<StyledCharacter>& characters) {
+        if (markup_)
+            ParseMarkup(text_, bold_, characters);
+        else
+            ParsePlainText(text_, bold_, characters);
         if (icon_.glyph) {
             StyledCharacter icon{.character = kIconCharacter, .glyph = *icon_.glyph, .icon = true};
             if (!characters.empty()) icon.glyph.advance += kGapAfterIcon;
             characters.insert(characters.begin(), icon);
         }
-        paragraph_.emplace(std::move(characters));
-    }
-    return *paragraph_;
+    });
+    return paragraph_;
 }
 
 Paragraph& Text::WrappedTo(float width, float size) {

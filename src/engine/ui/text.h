@@ -53,7 +53,8 @@ private:
     float outline_ = 0;
     Color outlineColor_;
     float drop_ = 0;  ///< How far the outline is let down, to read as a shadow.
-    std::optional<Paragraph> paragraph_;
+    Paragraph paragraph_;
+    bool paragraphRead_ = false;  ///< Whether `paragraph_` holds `text_` as it stands.
 };
 
 }  // namespace vq

@@ -117,6 +117,11 @@ CloudResponse CloudService::Handle(const CloudRequest& request) {
     }
 }
 
+bool CloudService::MayWrite(std::string_view path) const {
+    const Features::Function* function = features_.Find(path);
+    return function && function->write && !function->writeOnlyIfNeeded;
+}
+
 Json CloudService::Run(const Features::Function& function, const CloudRequest& request) {
     const Json body = ParseBody(request.body);
     const std::string id = NewId();

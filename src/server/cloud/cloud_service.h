@@ -26,6 +26,8 @@ public:
 
     /// Returns once the call is done and durable, and never throws. Any number of threads may call it at once.
     CloudResponse Handle(const CloudRequest& request);
+    /// Whether a call to `path` takes the writer for certain, rather than for a first time at most.
+    bool MayWrite(std::string_view path) const;
 
     /// Runs `work` in one transaction with the host's own authority, and throws what it throws.
     void Administer(const std::function<void(Call&)>& work);

@@ -41,8 +41,9 @@ Database::Database(const Path& file, Mode mode) {
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA cache_size = -32768");
     } else {
-        // Mapped, the readers share the system's copy of the file in place of a cache each.
-        RunScript("PRAGMA query_only = ON; PRAGMA mmap_size = 1073741824");
+        // Not mapped: a reader drops its pages, mapped or cached, whenever a write has been committed since its last
+        // read, and unmapping would stop every thread of the process to flush what it has mapped.
+        RunScript("PRAGMA query_only = ON");
     }
 }
 

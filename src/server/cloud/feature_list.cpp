@@ -47,6 +47,11 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddAchievements);
     FEATURE(AddProfileTasks);
     FEATURE(AddCalendars);
+    FEATURE(AddClans);
+    FEATURE(AddClanEconomy);
+    FEATURE(AddClanTasks);
+    FEATURE(AddClanDemo);
+    FEATURE(AddBattlePasses);
 
 #undef FEATURE
 }

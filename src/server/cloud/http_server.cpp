@@ -136,7 +136,10 @@ HttpServer::HttpServer(CloudService& service, Settings settings)
         {MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(kTlsPriorities)},
         {MHD_OPTION_END, 0, nullptr},
     };
-    for (unsigned worker = 0; worker < settings_.workers; ++worker) workers_.emplace_back(&HttpServer::Work, this);
+    for (unsigned worker = 0; worker < settings_.workers; ++worker)
+        reads_.threads.emplace_back(&HttpServer::Work, this, std::ref(reads_));
+    for (unsigned worker = 0; worker < settings_.writers; ++worker)
+        writes_.threads.emplace_back(&HttpServer::Work, this, std::ref(writes_));
     daemon_ = MHD_start_daemon(flags, settings_.port, nullptr, nullptr, &Exchange::Advance, this, MHD_OPTION_ARRAY,
                                options, MHD_OPTION_END);
     if (!daemon_) {
@@ -158,27 +161,30 @@ void HttpServer::StopWorkers() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    arrived_.notify_all();
-    for (std::thread& worker : workers_) worker.join();
+    for (Lane* lane : {&reads_, &writes_}) {
+        lane->arrived.notify_all();
+        for (std::thread& worker : lane->threads) worker.join();
+    }
 }
 
 bool HttpServer::Hand(Job job) {
+    Lane& lane = service_.MayWrite(job.exchange->request.path) ? writes_ : reads_;
     {
         const std::lock_guard lock(mutex_);
         if (stopping_) return false;
-        jobs_.push_back(job);
+        lane.jobs.push_back(job);
     }
-    arrived_.notify_one();
+    lane.arrived.notify_one();
     return true;
 }
 
-void HttpServer::Work() {
+void HttpServer::Work(Lane& lane) {
     std::unique_lock lock(mutex_);
     while (true) {
-        arrived_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
-        if (jobs_.empty()) return;
-        const Job job = jobs_.front();
-        jobs_.pop_front();
+        lane.arrived.wait(lock, [&] { return stopping_ || !lane.jobs.empty(); });
+        if (lane.jobs.empty()) return;
+        const Job job = lane.jobs.front();
+        lane.jobs.pop_front();
         lock.unlock();
         job.exchange->response = service_.Handle(job.exchange->request);
         MHD_resume_connection(job.connection);

@@ -35,7 +35,11 @@ public:
         unsigned connections = 16384;  ///< Open at once, from everyone.
         /// Open at once from one network address, which may be a whole school behind one router.
         unsigned connectionsPerAddress = 1024;
-        unsigned workers = 64;  ///< Calls carried out at once.
+        unsigned workers = 64;  ///< Reads carried out at once.
+        /// Writes under way at once. They spend most of their time waiting for the database's one writer, which
+        /// commits all that wait together: in a lane of their own they leave the readers free, and the more of them
+        /// wait, the more each commit carries.
+        unsigned writers = 256;
     };
 
     /// Throws `std::runtime_error` when it cannot listen.
@@ -55,9 +59,16 @@ private:
         Exchange* exchange;
     };
 
+    /// Calls waiting for a thread, and the threads that carry them out.
+    struct Lane {
+        std::condition_variable arrived;
+        std::deque<Job> jobs;
+        std::vector<std::thread> threads;
+    };
+
     /// False once the server is stopping: the caller then carries the call out itself.
     bool Hand(Job job);
-    void Work();
+    void Work(Lane& lane);
     /// Lets the workers finish what they were handed, and carries out the rest on the library's threads.
     void StopWorkers();
 
@@ -65,10 +76,9 @@ private:
     Settings settings_;
     Watchdog watchdog_;
     std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::deque<Job> jobs_;
+    Lane reads_;
+    Lane writes_;
     bool stopping_ = false;
-    std::vector<std::thread> workers_;
     MHD_Daemon* daemon_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/scalar.h"
 #include "engine/ui/markup.h"
 
 namespace vq {
@@ -20,6 +21,13 @@ public:
     };
 
     explicit Paragraph(std::vector<StyledCharacter> characters = {});
+
+    /// Takes new characters in place of the old, which `fill` is given emptied, keeping the room of both lists.
+    template <class Fill>
+    void Refill(Fill fill) {
+        fill(characters_);
+        Wrap(kInfinity);
+    }
 
     /// Breaks at line feeds and blanks, and inside a word only when it is wider than `width` by itself.
     void Wrap(float width);

@@ -32,9 +32,14 @@ char32_t TakeCharacter(std::string_view& text) {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
-    characters.reserve(text.size());
-    while (!text.empty()) characters += TakeCharacter(text);
+    DecodeUtf8(text, characters);
     return characters;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& into) {
+    into.clear();
+    into.reserve(text.size());
+    while (!text.empty()) into += TakeCharacter(text);
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

@@ -5,6 +5,7 @@
 #include "game/community/achievements/achievements_tables.h"
 #include "game/community/calendar/calendar_tables.h"
 #include "game/community/chat/chat_prefabs.h"
+#include "game/community/community_prefabs.h"
 #include "game/community/friends/friends_prefabs.h"
 #include "game/community/notifications/notification_prefabs.h"
 #include "game/community/profile_tasks/profile_tasks_tables.h"
@@ -42,6 +43,10 @@ void IconsPanel::ShowRoulette() {
 
 void IconsPanel::ShowFriends() {
     Open(&FriendsPrefabs::FriendsWindow);
+}
+
+void IconsPanel::ShowClan() {
+    UIView::ShowWindow(QuobScriptable::Get<ClanPrefabs>().WindowLoader);
 }
 
 void IconsPanel::ShowChat() {

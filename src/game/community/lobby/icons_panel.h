@@ -16,6 +16,7 @@ public:
     void ShowForge();
     void ShowRoulette();
     void ShowFriends();
+    void ShowClan();
     void ShowChat();
     void ShowNotification();
     void ShowTournament() {}
@@ -23,8 +24,8 @@ public:
     void ShowDailyTasks();
     void ShowDailyBonus();
     void LoadGame();
-    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowChat, ShowNotification,
-               ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, LoadGame);
+    OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowClan, ShowChat,
+               ShowNotification, ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, LoadGame);
 };
 
 }  // namespace vq

@@ -1,6 +1,7 @@
 #include "game/community/lobby/lobby_island.h"
 
 #include "game/backend/ui/ui_view.h"
+#include "game/community/community_prefabs.h"
 #include "game/community/friends/friends_prefabs.h"
 #include "game/economy/economy_prefabs.h"
 
@@ -12,6 +13,7 @@ void LobbyIsland::ClickHandler() {
         case WindowID::SHOP: UIView::ShowWindow(QuobScriptable::Get<StorePrefabs>().StoreWindows); break;
         case WindowID::FORGE: UIView::ShowWindow(QuobScriptable::Get<CraftPrefabs>().CraftWindow); break;
         case WindowID::FRIENDS: UIView::ShowWindow(QuobScriptable::Get<FriendsPrefabs>().FriendsWindow); break;
+        case WindowID::CLAN: UIView::ShowWindow(QuobScriptable::Get<ClanPrefabs>().WindowLoader); break;
         default: break;
     }
 }

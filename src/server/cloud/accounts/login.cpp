@@ -8,6 +8,7 @@
 #include "server/cloud/accounts/profile_details.h"
 #include "server/cloud/accounts/tickets.h"
 #include "server/cloud/community/chats.h"
+#include "server/cloud/community/clans.h"
 #include "server/cloud/economy/catalog.h"
 #include "server/cloud/economy/inventory.h"
 #include "server/cloud/economy/wallet.h"
@@ -78,6 +79,11 @@ FunctionPostLoginResult GetPostAuthData(Call& call, const FunctionPostLoginReque
     if (request.PreloadAccountData) result.AvatarID = AvatarOf(call, call.profile).AvatarID;
     if (request.PreloadPlayerLevel) result.PlayerLevelInfo = LevelInfoOf(call, call.profile);
     result.ProfileChatData = Chats::StandingOf(call, call.profile);
+    if (const std::optional<Clans::Membership> clan = Clans::MembershipOf(call, call.profile)) {
+        result.ClanID = clan->clanID;
+        result.ClanRoleID = clan->roleID;
+        if (request.PreloadClan) result.ClanEntity = Clans::Describe(call, clan->clanID, QuobClanConstraints::Full());
+    }
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "server/cloud/accounts/levels.h"
 #include "server/cloud/accounts/profile_data.h"
 #include "server/cloud/accounts/profiles.h"
+#include "server/cloud/community/clans.h"
 #include "server/cloud/feature.h"
 
 namespace vq::server {
@@ -52,6 +53,12 @@ ProfileEntity DescribeProfile(Call& call, const std::string& profile, const Quob
     if (constraints.LoadLevel) {
         const LevelInfo level = LevelInfoOf(call, profile);
         entity.Level = {level.CurrentExp, level.CurrentLevel};
+    }
+    if (constraints.LoadClan) {
+        if (const std::optional<Clans::Membership> clan = Clans::MembershipOf(call, profile)) {
+            entity.ClanID = clan->clanID;
+            entity.ClanEntity = Clans::Describe(call, clan->clanID, QuobClanConstraints::Default());
+        }
     }
     if (constraints.LoadProfileData) {
         entity.ProfileData = DataInfo();

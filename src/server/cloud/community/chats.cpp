@@ -307,6 +307,10 @@ ChatMember MemberOf(Call& call, std::string_view profile) {
 ChatAccess RequireReachable(Call& call, std::string_view chatID) {
     if (chatID == ChatIDs::Global || chatID == ChatIDs::DefaultServer || chatID == ChatIDs::DefaultRegion)
         return ChatAccess::GROUP;
+    if (const std::optional<bool> member = call.Get<ClanChats>().reaches(call, chatID)) {
+        if (!*member) RefuseRights("That chat is its clan's");
+        return ChatAccess::GROUP;
+    }
     const auto members = MembersOf(chatID);
     if (!members) Refuse(ServiceCode::InvalidParams, ErrorCode::INVALID_INPUT, "There is no such chat");
     if (call.profile != members->first && call.profile != members->second) RefuseRights("That chat is not yours");
@@ -344,9 +348,14 @@ ChatMessage PostNotice(Call& call, std::string_view chatID, std::string text) {
                        .ContentRawData = std::move(text)});
 }
 
+void Erase(Call& call, std::string_view chatID) {
+    call.db.Execute("DELETE FROM chat_messages WHERE chat = ?", chatID);
+}
+
 }  // namespace Chats
 
 void AddChats(Features& features) {
+    features.Emplace<Chats::ClanChats>();
     features.Migrate("chat_messages", {R"(
         CREATE TABLE chat_messages (
             id INTEGER PRIMARY KEY,

@@ -22,6 +22,15 @@ ChatAccess RequireReachable(Call& call, std::string_view chatID);
 ChatMessage Post(Call& call, ChatMessage message, std::optional<int64_t> itemRow = std::nullopt);
 /// A notice of the server's own.
 ChatMessage PostNotice(Call& call, std::string_view chatID, std::string text);
+/// Deletes every message of the chat, for a group that is gone.
+void Erase(Call& call, std::string_view chatID);
+
+/// How the chats learn whether a chat is a clan's, and if so whether `Call::profile` is in it. The clans provide it.
+struct ClanChats {
+    std::optional<bool> (*reaches)(Call&, std::string_view chatID) = [](Call&, std::string_view) {
+        return std::optional<bool>();
+    };
+};
 
 /// Bans `profile` from the chat until `until`, and posts the notice if the title wants one.
 ChatBanDetail Ban(Call& call, const std::string& profile, const std::string& chatID, Date until, std::string reason,

@@ -5,6 +5,7 @@
 #include "server/cloud/accounts/display_names.h"
 #include "server/cloud/accounts/profiles.h"
 #include "server/cloud/community/chats.h"
+#include "server/cloud/community/clans.h"
 #include "server/cloud/community/friends.h"
 #include "server/cloud/economy/inventory.h"
 #include "server/cloud/feature.h"
@@ -103,6 +104,7 @@ void SeedDemo(Call& call) {
         }
         Chats::Post(rider, std::move(message), itemRow);
     }
+    SeedDemoClans(call, riders);
 }
 
 void AddDemo(Features& features) {

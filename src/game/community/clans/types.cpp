@@ -1,0 +1,18 @@
+#include "engine/content/registry.h"
+#include "game/community/clans/clan_avatar.h"
+#include "game/community/clans/clan_badge.h"
+#include "game/community/clans/clan_screens.h"
+
+namespace vq {
+
+void RegisterClanTypes() {
+    RegisterTypes<ClanScreenBase, ClanMetaIcon, ClanCurrencyPanel, ClanGeneral, ClanScreenLoader, ClanBadge>();
+    RegisterTypes<ClanAvatarDrawer, ClanAvatarSelector, ClanInfoForm, CreateClanForm, ClanSearchForm>();
+    RegisterTypes<ClanInvitationsScroller, ClanInvationResult, ProfileInvitations, ClanRequestsScroller,
+                  ClanRequestedUser, ClanRequests>();
+    RegisterTypes<ClanMembersScroller, ClanMemberUI, ClanMembers, ChangeRolePopup, ChangeRoleOption, ClanMetaScreen>();
+    RegisterTypes<ClanChat, ClanItemsScroller, ClanItemUI, ClanInventoryScreen, ClanTasksScroller, ClanTaskUI,
+                  ClanTasksScreen>();
+}
+
+}  // namespace vq
