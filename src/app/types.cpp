@@ -60,6 +60,9 @@ void RegisterAllTypes() {
     REGISTER(ProfileTasks);
     REGISTER(Calendar);
     REGISTER(BattlePass);
+    REGISTER(Leaderboards);
+    REGISTER(Matchmaking);
+    REGISTER(Events);
     REGISTER(Multiplayer);
     REGISTER(Sample);
     REGISTER(Debug);

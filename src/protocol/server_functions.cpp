@@ -14,7 +14,10 @@
 #include "protocol/community/calendar.h"
 #include "protocol/community/chat.h"
 #include "protocol/community/clans.h"
+#include "protocol/community/events.h"
 #include "protocol/community/friends.h"
+#include "protocol/community/leaderboards.h"
+#include "protocol/community/matchmaking.h"
 #include "protocol/community/notifications.h"
 #include "protocol/community/tasks.h"
 #include "protocol/economy/catalog.h"
@@ -269,6 +272,8 @@ std::vector<Endpoint> DeclaredCalls() {
                                    ServiceCalls::UpdateDisplayName,        ServiceCalls::RegisterUser,
                                    ServiceCalls::SendAccountRecoveryEmail, ServiceCalls::ResetPassword,
                                    ServiceCalls::GetRealtimeToken,         ServiceCalls::Logout};
+    declared.insert(declared.end(), {ServiceCalls::CreateMatchmakingTicket, ServiceCalls::GetMatchmakingTicket,
+                                     ServiceCalls::CancelAllMatchmakingTicketsForPlayer, ServiceCalls::GetMatch});
     for (const Named& named : Names()) {
         if (named.declared) declared.push_back(*named.declared);
     }

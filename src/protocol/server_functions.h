@@ -27,39 +27,19 @@ inline constexpr std::string_view StartBattlePassInstanceMethod = "StartBattlePa
 inline constexpr std::string_view StopBattlePassInstanceMethod = "StopBattlePassInstance";
 
 // Leaderboards
-inline constexpr std::string_view GetLeaderboardMethod = "GetLeaderboard";
-inline constexpr std::string_view GetLeaderboardAroundProfileMethod = "GetLeaderboardAroundPlayer";
-inline constexpr std::string_view GetFriendsLeaderboardMethod = "GetFriendsLeaderboard";
-inline constexpr std::string_view UpdateStatisticMethod = "UpdateStatisticPoint";
-inline constexpr std::string_view AddStatisticMethod = "AddStatisticPoint";
-inline constexpr std::string_view ResetProfileStatisticsMethod = "ResetPlayerStatistics";
 inline constexpr std::string_view GetClanLeaderboardMethod = "GetClansLeaderboard";
 inline constexpr std::string_view GetLeaderboardAroundClanMethod = "GetLeaderboardAroundClan";
 inline constexpr std::string_view AddClanStatisticMethod = "AddClanStatisticPoint";
 inline constexpr std::string_view UpdateClanStatisticMethod = "UpdateClanStatisticPoint";
 
 // Matchmaking queues
-inline constexpr std::string_view GetMatchmakingListMethod = "GetMatchmakingList";
 inline constexpr std::string_view UpdateMatchmakingQueueMethod = "UpdateMatchmakingQueue";
 inline constexpr std::string_view RemoveMatchmakingQueueMethod = "RemoveMatchmakingQueue";
-inline constexpr std::string_view GetMatchmakingQueueMethod = "GetMatchmakingQueue";
-inline constexpr std::string_view GetMatchMethod = "GetMatch";
 
 // Durable tasks
 inline constexpr std::string_view StartDurableTaskMethod = "StartDurableTask";
 inline constexpr std::string_view DurableContextProcessMethod = "DurableContextProcess";
 inline constexpr std::string_view DurabaleTaskEndMethod = "DurabaleTaskEnd";
-
-// Events
-inline constexpr std::string_view GetEventQueueContainerMethod = "GetEventQueueContainer";
-inline constexpr std::string_view GetQuobEventsMethod = "GetQuobEventsMethod";
-inline constexpr std::string_view GetQuobEventByIDMethod = "GetQuobEventByID";
-inline constexpr std::string_view GetEventBadgeMethod = "GetEventBadge";
-inline constexpr std::string_view StartQuobEventHandlerMethod = "StartQuobEventHandle";
-inline constexpr std::string_view StopQuobEventHandlerMethod = "StopQuobEventHandle";
-inline constexpr std::string_view ExecuteQuobEventHandlerMethod = "ExecuteQuobEventHandle";
-inline constexpr std::string_view RevokeQuobEventHandlerMethod = "RevokeQuobEventHandle";
-inline constexpr std::string_view GetQuobEventsLogListMethod = "GetQuobEventsLogList";
 
 // Service
 inline constexpr std::string_view ExampleTestMethod = "ExampleTest";

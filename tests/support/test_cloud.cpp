@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "protocol/community/events.h"
 #include "server/cloud/accounts/profiles.h"
 #include "server/cloud/accounts/tickets.h"
 #include "server/cloud/economy/ledger.h"
@@ -20,7 +21,10 @@ TestPlayer NewPlayer(server::CloudService& service, bool isOperator) {
 
 TestCloud::TestCloud(std::function<void(server::Features&)> extend)
     : clock(*ParseDate("2026-03-04T12:00:00Z")),
-      service({.dataFolder = folder.Get(), .clock = &clock, .seed = 1, .extend = std::move(extend)}) {}
+      service({.dataFolder = folder.Get(), .clock = &clock, .seed = 1, .extend = [extend](server::Features& title) {
+                   title.Provide(EventsDefinition{});
+                   if (extend) extend(title);
+               }}) {}
 
 TestPlayer TestCloud::Stranger() {
     return {std::bind_front(&server::CloudService::Handle, &service)};

@@ -55,7 +55,8 @@ std::vector<std::string> LedgerFaults(server::CloudService& service);
 /// The players of a running service, made without the trouble of logging in.
 TestPlayer NewPlayer(server::CloudService& service, bool isOperator = false);
 
-/// The real service with the real title, on a temporary database, a stepped clock and repeatable luck.
+/// The real service with the real title, on a temporary database, a stepped clock and repeatable luck. The title's
+/// live events are left out, as they change stores, chats and calendars while the clock goes by.
 class TestCloud {
 public:
     /// `extend` may add functions, or `Provide` another document in place of the title's.

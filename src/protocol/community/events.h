@@ -3,6 +3,8 @@
 #include "protocol/economy/reward.h"
 #include "protocol/profile_events.h"
 #include "protocol/requests.h"
+#include "protocol/results.h"
+#include "protocol/server_call.h"
 
 namespace vq {
 
@@ -307,4 +309,65 @@ struct CreateQuobEventRequest : FunctionBaseRequest {
     RECORD(CreateQuobEventRequest, DisplayName);
 };
 
+/// A live event as the title writes it: its definition, and what players are shown of it.
+struct EventDefinition : EventMetaData {
+    std::string DisplayName;
+    std::string Description;
+    /// A preset's name or schedule, unless `CustomCron`; then five fields of its own.
+    std::string CronExpression;
+    RECORD(EventDefinition, DisplayName, Description, CronExpression);
+};
+
+/// The title's document "QuobEvents".
+struct EventsDefinition {
+    EventCategories Categories;
+    std::vector<EventDefinition> EventMetaList;
+    RECORD(EventsDefinition, Categories, EventMetaList);
+};
+
+struct FunctionGetQuobEventsRequest : FunctionBaseRequest {
+    bool ActiveOnly = false;  ///< Only the running ones.
+    std::string ByCategory;   ///< Empty or "ALL" for every category.
+    RECORD(FunctionGetQuobEventsRequest, ActiveOnly, ByCategory);
+};
+
+struct FunctionGetQuobEventRequest : FunctionBaseRequest {
+    std::string EventID;
+    RECORD(FunctionGetQuobEventRequest, EventID);
+};
+
+struct FunctionGetQuobEventsResult {
+    std::vector<QuobEvent> Events;
+    RECORD(FunctionGetQuobEventsResult, Events);
+};
+
+struct FunctionGetQuobEventResult {
+    QuobEvent Event;
+    RECORD(FunctionGetQuobEventResult, Event);
+};
+
 }  // namespace vq
+
+namespace vq::ServerFunctions {
+
+inline constexpr ServerCall<FunctionGetQuobEventsRequest, FunctionGetQuobEventsResult> GetQuobEventsMethod{
+    "GetQuobEventsMethod"};
+inline constexpr ServerCall<FunctionGetQuobEventRequest, FunctionGetQuobEventResult> GetQuobEventByIDMethod{
+    "GetQuobEventByID"};
+inline constexpr ServerCall<FunctionGetQuobEventsRequest, FunctionBadgeResult> GetEventBadgeMethod{"GetEventBadge"};
+// The operator's.
+inline constexpr ServerCall<FunctionStartEventRequest, FunctionEmptyResult> StartQuobEventHandlerMethod{
+    "StartQuobEventHandle"};
+inline constexpr ServerCall<FunctionStopEventRequest, FunctionEmptyResult> StopQuobEventHandlerMethod{
+    "StopQuobEventHandle"};
+inline constexpr ServerCall<FunctionExecuteEventRequest, FunctionEmptyResult> ExecuteQuobEventHandlerMethod{
+    "ExecuteQuobEventHandle"};
+/// Drops what waits in the queues for the event.
+inline constexpr ServerCall<FunctionEventProccesRequest, FunctionEmptyResult> RevokeQuobEventHandlerMethod{
+    "RevokeQuobEventHandle"};
+inline constexpr ServerCall<FunctionBaseRequest, FunctionGetEventLogResult> GetQuobEventsLogListMethod{
+    "GetQuobEventsLogList"};
+inline constexpr ServerCall<FunctionBaseRequest, FunctionGetEventQueueResult> GetEventQueueContainerMethod{
+    "GetEventQueueContainer"};
+
+}  // namespace vq::ServerFunctions

@@ -22,6 +22,7 @@ Features Assemble(const CloudService::Settings& settings) {
     Features features(settings.titleFolder, settings.dataFolder);
     AddAllFeatures(features);
     if (settings.extend) settings.extend(features);
+    features.Assembled();
     for (const std::string& name : features.Document<Access>("Access").OpenToPlayers) features.OpenToPlayers(name);
     return features;
 }
@@ -93,6 +94,45 @@ CloudService::CloudService(const Settings& settings)
       writer_(DatabaseFile()),
       readers_(DatabaseFile()) {
     writer_.Run([&](Database& db) { Migrate(db, features_.Schemas()); });
+    // Work that fell due while the service was down is done now, once.
+    Tick();
+    timer_ = std::thread([this] {
+        std::unique_lock lock(stopping_);
+        while (!stopped_.wait_for(lock, std::chrono::seconds(kTimerSeconds), [this] { return stop_; })) {
+            lock.unlock();
+            Tick();
+            lock.lock();
+        }
+    });
+}
+
+CloudService::~CloudService() {
+    {
+        const std::lock_guard lock(stopping_);
+        stop_ = true;
+    }
+    stopped_.notify_all();
+    timer_.join();
+}
+
+void CloudService::Tick() {
+    const Date now = clock_.Now();
+    const auto& timers = features_.Timers();
+    if (std::ranges::none_of(timers, [&](const Features::Timer& timer) { return timer.due(now); })) return;
+    const std::lock_guard lock(ticking_);
+    const Features::Transact transact = [this](const std::function<void(Call&)>& work) {
+        writer_.Run([&](Database& db) {
+            Call call = Begin(db).For({});
+            work(call);
+        });
+    };
+    for (const Features::Timer& timer : timers) {
+        try {
+            if (timer.due(clock_.Now())) timer.run(clock_.Now(), transact);
+        } catch (const std::exception& error) {
+            Log::Error("The service's timed work failed: {}", error.what());
+        }
+    }
 }
 
 CloudResponse CloudService::Handle(const CloudRequest& request) {
@@ -100,6 +140,12 @@ CloudResponse CloudService::Handle(const CloudRequest& request) {
     if (!function)
         return ErrorResponse({ServiceCode::UnknownCall, "The server knows no " + request.path.substr(0, 100)});
     const Endpoint endpoint = function->endpoint;
+    Tick();
+    // What the call put in a queue is done before it is answered.
+    const struct AfterCall {
+        CloudService& service;
+        ~AfterCall() { service.Tick(); }
+    } after{*this};
     try {
         return Answer(endpoint, Run(*function, request));
     } catch (const Rejection& rejection) {

@@ -23,6 +23,7 @@ public:
 
     /// Loads the title and brings the database up to date. Throws when either cannot be done.
     explicit CloudService(const Settings& settings);
+    ~CloudService();
 
     /// Returns once the call is done and durable, and never throws. Any number of threads may call it at once.
     CloudResponse Handle(const CloudRequest& request);
@@ -31,6 +32,11 @@ public:
 
     /// Runs `work` in one transaction with the host's own authority, and throws what it throws.
     void Administer(const std::function<void(Call&)>& work);
+
+    /// Does the work that the clock has made due. The service does so before and after each call, and on its own
+    /// at least every `kTimerSeconds`.
+    void Tick();
+    static constexpr int kTimerSeconds = 20;
 
     const Features& GetFeatures() const { return features_; }
     const Clock& GetClock() const { return clock_; }
@@ -45,6 +51,11 @@ private:
     Dice dice_;
     Writer writer_;
     Readers readers_;
+    std::mutex ticking_;
+    std::mutex stopping_;
+    std::condition_variable stopped_;
+    bool stop_ = false;
+    std::thread timer_;  ///< Last, so that it is stopped first.
 };
 
 }  // namespace vq::server

@@ -52,6 +52,9 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddClanTasks);
     FEATURE(AddClanDemo);
     FEATURE(AddBattlePasses);
+    FEATURE(AddLeaderboards);
+    FEATURE(AddMatchmaking);
+    FEATURE(AddEvents);
 
 #undef FEATURE
 }

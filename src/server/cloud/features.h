@@ -134,6 +134,24 @@ public:
     const std::vector<Hook>& AccountCreatedHooks() const { return accountCreated_; }
     const std::vector<Hook>& AccountDeletedHooks() const { return accountDeleted_; }
 
+    /// Work that the service does by its clock. `due` answers at once, on any thread, whether there is any at that
+    /// instant; `run` then does it on one thread at a time, each step through `transact`, which is a transaction of
+    /// its own with the host's authority.
+    using Transact = std::function<void(const std::function<void(Call&)>&)>;
+    struct Timer {
+        std::function<bool(Date now)> due;
+        std::function<void(Date now, const Transact& transact)> run;
+    };
+    void AddTimer(Timer timer) { timers_.push_back(std::move(timer)); }
+    const std::vector<Timer>& Timers() const { return timers_; }
+
+    /// Runs once every feature, and whatever extends them, has been added: for a check of the title that must see all
+    /// that they registered. Throws `InputError`.
+    void OnAssembled(std::function<void(const Features&)> check) { assembled_.push_back(std::move(check)); }
+    void Assembled() const {
+        for (const auto& check : assembled_) check(*this);
+    }
+
     void OpenToPlayers(std::string_view function);
     /// Has each call of a write run anew, even a repeat: for one whose answer is a secret that is spent once used.
     void RunEveryTime(Endpoint endpoint);
@@ -167,6 +185,8 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> provided_;
     std::vector<Hook> accountCreated_;
     std::vector<Hook> accountDeleted_;
+    std::vector<Timer> timers_;
+    std::vector<std::function<void(const Features&)>> assembled_;
 };
 
 /// Every feature of the game. `feature_list.cpp` has a line for each.

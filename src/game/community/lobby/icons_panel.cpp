@@ -57,6 +57,14 @@ void IconsPanel::ShowNotification() {
     Open(&NotificationPrefabs::NotificationWindow);
 }
 
+void IconsPanel::ShowLeaderboards() {
+    Open(&LeaderboardPrefabs::LeaderboardsWindow);
+}
+
+void IconsPanel::ShowMatchmaking() {
+    Open(&MatchmakingPrefabs::MatchmakingWindow);
+}
+
 void IconsPanel::ShowAchievements() {
     Open(&AchievementsPrefabs::AchievementsWindow);
 }
@@ -67,6 +75,10 @@ void IconsPanel::ShowDailyTasks() {
 
 void IconsPanel::ShowDailyBonus() {
     Open(&CalendarPrefabs::CalendarWindow);
+}
+
+void IconsPanel::ShowEvents() {
+    Open(&EventsPrefabs::EventWindow);
 }
 
 void IconsPanel::LoadGame() {

@@ -13,7 +13,11 @@ void LobbyIsland::ClickHandler() {
         case WindowID::SHOP: UIView::ShowWindow(QuobScriptable::Get<StorePrefabs>().StoreWindows); break;
         case WindowID::FORGE: UIView::ShowWindow(QuobScriptable::Get<CraftPrefabs>().CraftWindow); break;
         case WindowID::FRIENDS: UIView::ShowWindow(QuobScriptable::Get<FriendsPrefabs>().FriendsWindow); break;
+        case WindowID::EVENTS: UIView::ShowWindow(QuobScriptable::Get<EventsPrefabs>().EventWindow); break;
         case WindowID::CLAN: UIView::ShowWindow(QuobScriptable::Get<ClanPrefabs>().WindowLoader); break;
+        case WindowID::MATCHMAKING:
+            UIView::ShowWindow(QuobScriptable::Get<MatchmakingPrefabs>().MatchmakingWindow);
+            break;
         default: break;
     }
 }

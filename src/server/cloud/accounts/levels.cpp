@@ -4,6 +4,7 @@
 #include "server/cloud/community/notifications.h"
 #include "server/cloud/economy/rewards.h"
 #include "server/cloud/feature.h"
+#include "server/cloud/title_data.h"
 
 namespace vq::server {
 namespace {
@@ -58,7 +59,8 @@ int LevelOf(Call& call, std::string_view profile) {
 FunctionAddExpirienceResult AddExperience(Call& call, const std::string& profile, int amount) {
     const auto& table = call.Get<ProfileLevelTable>();
     const int levelBefore = LevelOf(call, profile);
-    RaiseExperience(call, profile, double(amount) * table.GetExpMultiply());
+    const float factor = TitleOverlay::ReadOr(call, TitleOverlay::ExperienceFactor, "", table.GetExpMultiply());
+    RaiseExperience(call, profile, double(amount) * factor);
 
     std::optional<RewardObject> earned;
     while (const std::optional<int> level = ClaimLevel(call, profile)) {

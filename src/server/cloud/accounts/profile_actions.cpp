@@ -56,6 +56,16 @@ void RunProfileActions(Call& call, std::string_view profile, const ProfileEventC
 void RunFunction(Call& call, std::string_view name, std::string_view requestJson) {
     const Features::Function* function = call.features.Find(Endpoint(name).Path());
     if (!function) throw std::runtime_error(fmt::format("the title names the unknown function '{}'", name));
+    // A call runs on one thread from start to end, so this counts the functions that its lists have led into.
+    thread_local int depth = 0;
+    if (depth >= kMostNestedFunctions)
+        Refuse(ServiceCode::ExecutionError, ErrorCode::INVALID_INPUT,
+               fmt::format("The title's actions lead to functions more than {} deep, at '{}'", kMostNestedFunctions,
+                           name));
+    ++depth;
+    const struct Leave {
+        ~Leave() { --depth; }
+    } leave;
     Json value = Json::Parse(requestJson.empty() ? JsonPlugin::EMPTY_JSON : requestJson);
     value["ProfileID"] = call.profile;
     // Such a read and its write are one step, which here may write at once.

@@ -13,7 +13,10 @@ void AddProfileAction(Features& features, ProfileEventType kind, ProfileAction a
 /// Carries out a list of actions from the title's data for one player, on the server's own authority.
 void RunProfileActions(Call& call, std::string_view profile, const ProfileEventContainer& actions);
 
+/// How deep functions that run action lists that run functions may go: a loop in the title's data would never end.
+inline constexpr int kMostNestedFunctions = 8;
 /// Runs a server function inside this call, with no test of rights. The body's own `ProfileID` counts for nothing.
+/// Refuses, and so undoes the call, beyond `kMostNestedFunctions`.
 void RunFunction(Call& call, std::string_view name, std::string_view requestJson);
 
 }  // namespace vq::server

@@ -7,6 +7,7 @@
 #include "server/cloud/economy/rewards.h"
 #include "server/cloud/economy/wallet.h"
 #include "server/cloud/feature.h"
+#include "server/cloud/title_data.h"
 
 namespace vq::server {
 namespace {
@@ -204,12 +205,17 @@ CalendarInstance Show(Call& call, Seen seen) {
     return std::move(seen.calendar);
 }
 
-const CalendarInstance& Require(const Call& call, std::string_view id) {
+/// Whether players are offered it now: as the title says, unless a live event has said otherwise.
+bool IsOffered(Call& call, const CalendarInstance& calendar) {
+    return TitleOverlay::ReadOr(call, TitleOverlay::Calendar, calendar.ID, calendar.Enabled);
+}
+
+const CalendarInstance& Require(Call& call, std::string_view id) {
     const CalendarContainer& container = call.Get<CalendarContainer>();
     if (container.IsEmpty()) Refuse(ErrorCode::CALENDAR_NOT_CONFIGURED, "The title has no calendars");
     const CalendarInstance* calendar = container.GetInstanceByID(id);
     if (!calendar) Refuse(ErrorCode::CALENDAR_NOT_FOUND, "There is no such calendar");
-    if (!calendar->Enabled) Refuse(ErrorCode::CALENDAR_NOT_ENABLED, "That calendar is not offered");
+    if (!IsOffered(call, *calendar)) Refuse(ErrorCode::CALENDAR_NOT_ENABLED, "That calendar is not offered");
     return *calendar;
 }
 
@@ -230,7 +236,7 @@ FunctionAllCalendarsResult GetAll(Call& call, const FunctionCalendarRequest& req
     NoteZone(call, request.TimeZone);
     FunctionAllCalendarsResult result;
     for (const CalendarInstance& calendar : call.Get<CalendarContainer>().Instances)
-        if (calendar.Enabled) result.Instances.push_back(Show(call, See(call, calendar)));
+        if (IsOffered(call, calendar)) result.Instances.push_back(Show(call, See(call, calendar)));
     return result;
 }
 
@@ -314,7 +320,7 @@ PurchaseItemResult Sell(Call& call, const PurchaseItemRequest& request) {
 void GrantByAction(Call& call, const ProfileEvent& action) {
     const std::string id = action.GetContent<ProfileGrantCalendarEvent>().CalendarID;
     const CalendarInstance* calendar = call.Get<CalendarContainer>().GetInstanceByID(id);
-    if (calendar && calendar->Enabled) Own(call, *calendar);
+    if (calendar && IsOffered(call, *calendar)) Own(call, *calendar);
 }
 
 void Check(const Features& features, const CalendarContainer& container) {

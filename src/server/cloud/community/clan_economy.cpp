@@ -141,6 +141,11 @@ int StatisticOf(Call& call, std::string_view clanID, std::string_view statistic)
         .value_or(0);
 }
 
+std::vector<std::string> TopClans(Call& call, std::string_view statistic, int count) {
+    return call.db.All<std::string>("SELECT clan FROM clan_statistics WHERE name = ? ORDER BY value DESC, clan LIMIT ?",
+                                    statistic, count);
+}
+
 LevelInfo LevelOf(Call& call, std::string_view clanID) {
     LevelInfo level = Levels(call).StateAt(StatisticOf(call, clanID, ClanExperienceStatistic));
     level.TargetID = std::string(clanID);

@@ -36,6 +36,8 @@ std::vector<std::string> MemberIDs(Call& call, std::string_view clanID);
 
 /// The clan's value of a statistic; 0 when it has none.
 int StatisticOf(Call& call, std::string_view clanID, std::string_view statistic);
+/// The `count` clans with the most of a statistic, the best first. A clan without it has no place.
+std::vector<std::string> TopClans(Call& call, std::string_view statistic, int count);
 /// Adds `amount` (1 or more, times the table's multiplier) to "ClanExp", runs each level's events that it reaches and
 /// pays each member that level's reward, once for each player and level.
 FunctionAddExpirienceResult AddExperience(Call& call, const std::string& clanID, int amount);

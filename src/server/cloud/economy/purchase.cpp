@@ -21,7 +21,7 @@ PurchaseItemResult SellItem(Call& call, const PurchaseItemRequest& request) {
     Inventory inventory(call, call.profile);
     if (item.oneOfAKind && !inventory.InstancesOf(item.ItemId).empty())
         Refuse(ServiceCode::AlreadyOwned, "You have this already, and there is only one of it");
-    const Amounts& prices =
+    const Amounts prices =
         request.StoreId.empty() ? item.VirtualCurrencyPrices : TakeFromStore(call, request.StoreId, item.ItemId);
     const QuobPrice paid = PayAgreedPrice(call, request, prices);
     return {inventory.GrantBought(item.ItemId, paid).GrantedInstances};

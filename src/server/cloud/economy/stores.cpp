@@ -5,12 +5,17 @@
 #include "server/cloud/economy/catalog.h"
 #include "server/cloud/economy/offers.h"
 #include "server/cloud/feature.h"
+#include "server/cloud/title_data.h"
 
 namespace vq::server {
 namespace {
 
-bool IsOpen(Call& call, const Shelf& store) {
-    if (!store.Enable) return false;
+std::string ItemKey(std::string_view storeID, std::string_view itemID) {
+    return fmt::format("{}/{}", storeID, itemID);
+}
+
+bool IsOpen(Call& call, std::string_view storeID, const Shelf& store) {
+    if (!TitleOverlay::ReadOr(call, TitleOverlay::Store, storeID, store.Enable)) return false;
     if (store.HasClanLimit && !call.Get<ClanMembership>().isMember(call)) return false;
     if (store.HasLevelLimit && !Passes(LevelOf(call, call.profile), store.LevelFilter, store.LevelLimit)) return false;
     return !store.HasStatisticLimit || Passes(call.Get<StatisticValues>().valueOf(call, store.StatisticLimitName),
@@ -19,12 +24,18 @@ bool IsOpen(Call& call, const Shelf& store) {
 
 const Shelf& RequireOpen(Call& call, const std::string& storeID) {
     const Shelf& store = call.Get<Shelves>().Store(storeID);
-    if (!IsOpen(call, store)) Refuse(ErrorCode::STORE_NOT_ENBALED, "That store is closed");
+    if (!IsOpen(call, storeID, store)) Refuse(ErrorCode::STORE_NOT_ENBALED, "That store is closed");
     return store;
 }
 
 bool IsOnSale(Call& call, std::string_view storeID, const ShelfItem& item) {
-    return IsOfferStore(storeID) ? OpenOffer(call, storeID, item).has_value() : item.Enable;
+    if (IsOfferStore(storeID)) return OpenOffer(call, storeID, item).has_value();
+    return TitleOverlay::ReadOr(call, TitleOverlay::StoreItem, ItemKey(storeID, item.ItemID), item.Enable);
+}
+
+/// What the item costs there now: the title's prices, or those that a live event has set.
+Amounts PricesOf(Call& call, std::string_view storeID, const ShelfItem& item) {
+    return TitleOverlay::ReadOr(call, TitleOverlay::StorePrice, ItemKey(storeID, item.ItemID), item.Prices);
 }
 
 const ShelfItem& RequireOnSale(Call& call, const std::string& storeID, const std::string& itemID) {
@@ -51,6 +62,7 @@ std::optional<StoreLimitationInfo> Limitation(Call& call, std::string_view store
 
 QuobStoreItem Shown(Call& call, const std::string& storeID, const ShelfItem& item) {
     QuobStoreItem shown = item.Shown(storeID);
+    shown.Prices = PricesOf(call, storeID, item);
     shown.Limitation = Limitation(call, storeID, item);
     return shown;
 }
@@ -72,7 +84,7 @@ FunctionGetStoreTitlesResult GetTitles(Call& call, const FunctionsGetStoresReque
     const Shelves& shelves = call.Get<Shelves>();
     FunctionGetStoreTitlesResult result;
     for (const std::string& id : shelves.Listed()) {
-        if (IsOpen(call, shelves.Store(id))) result.StoreTitles.push_back(Title(id, shelves.Store(id)));
+        if (IsOpen(call, id, shelves.Store(id))) result.StoreTitles.push_back(Title(id, shelves.Store(id)));
     }
     return result;
 }
@@ -98,7 +110,7 @@ FunctionSpecialOffersResult GetOffers(Call& call) {
     FunctionSpecialOffersResult result;
     for (const auto id : {StoresContainer::GLOBAL_OFFER_STORE_ID, StoresContainer::PROFILE_OFFER_STORE_ID}) {
         const Shelf& store = call.Get<Shelves>().Store(id);
-        if (!IsOpen(call, store)) continue;
+        if (!IsOpen(call, id, store)) continue;
         for (const ShelfItem& item : store.Items) {
             std::optional<QuobSpecialOffer> offer = OpenOffer(call, id, item);
             if (!offer) continue;
@@ -133,7 +145,7 @@ FunctionRevokeLimitationResult RevokeLimit(Call& call, const FunctionStoreItemRe
 
 }  // namespace
 
-const Amounts& TakeFromStore(Call& call, const std::string& storeID, const std::string& itemID) {
+Amounts TakeFromStore(Call& call, const std::string& storeID, const std::string& itemID) {
     const ShelfItem& item = RequireOnSale(call, storeID, itemID);
     if (item.HasQuantityLimit) {
         Allowance limit = PurchaseLimit(call, storeID, item);
@@ -141,7 +153,7 @@ const Amounts& TakeFromStore(Call& call, const std::string& storeID, const std::
         limit.Use();
     }
     if (IsOfferStore(storeID)) CloseOffer(call, *OpenOffer(call, storeID, item));
-    return item.Prices;
+    return PricesOf(call, storeID, item);
 }
 
 void AddStores(Features& features) {

@@ -14,7 +14,7 @@ struct StatisticValues {
 };
 
 /// Refuses unless `Call::profile` may buy the item there now, and counts the purchase against its limit or its
-/// offer. Returns the prices to choose from.
-const Amounts& TakeFromStore(Call& call, const std::string& storeID, const std::string& itemID);
+/// offer. Returns the prices to choose from, as a live event may have set them.
+Amounts TakeFromStore(Call& call, const std::string& storeID, const std::string& itemID);
 
 }  // namespace vq::server

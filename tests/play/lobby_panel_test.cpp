@@ -1,0 +1,75 @@
+#include "engine/ui/rect_transform.h"
+#include "support/online_game.h"
+
+namespace vq {
+namespace {
+
+/// The lobby's controls, and the name of the window that each opens.
+const struct {
+    const char* control;
+    const char* window;
+} kControls[] = {
+    {"Icons/Store", "StoreWindow"},
+    {"Inventory", "InventoryWindow"},
+    {"Chests", "LootBoxWindow"},
+    {"Icons/Forge", "ForgeWindow"},
+    {"Wheel", "RouletteWindow"},
+    {"Icons/Friends", "FriendsWindow"},
+    {"Icons/Clan", "ClanWindow"},
+    {"Chat", "ChatWindow"},
+    {"Inbox", "NotificationWindow"},
+    {"Icons/Events", "EventsWindow"},
+    {"Achievements", "AchievementsWindow"},
+    {"Daily tasks", "ProfileTasksWindow"},
+    {"Daily bonus", "CalendarWindow"},
+    {"Store island", "StoreWindow"},
+    {"Forge island", "ForgeWindow"},
+    {"Friends island", "FriendsWindow"},
+    {"Events island", "EventsWindow"},
+    {"Clan island", "ClanWindow"},
+};
+
+/// The parts of the lobby that must lie apart.
+const char* const kParts[] = {"Icons",
+                              "Daily",
+                              "Play",
+                              "Offers",
+                              "Store island/Sign",
+                              "Forge island/Sign",
+                              "Friends island/Sign",
+                              "Events island/Sign",
+                              "Clan island/Sign"};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+class LobbyPanel : public testing::TestWithParam<Int2> {};
+
+TEST_P(LobbyPanel, EveryButtonAndIslandOpensItsWindowWhoseCloseButtonClosesIt) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby", .size = GetParam()});
+    game.Step(3);
+    game.Snap(fmt::format("lobby_{}x{}", GetParam().x, GetParam().y));
+    for (const auto& [control, window] : kControls) {
+        SCOPED_TRACE(control);
+        const Rect area = RectTransform::Of(game.Widget(control)).ScreenArea();
+        EXPECT_GE(std::min(area.Size().x, area.Size().y), 48) << "a finger's width, in pixels";
+        game.Submit(control);
+        const std::string close = fmt::format("{}/Close", window);
+        ASSERT_NO_THROW(game.Submit(close));
+        EXPECT_THROW(game.Widget(close), std::exception);
+    }
+    for (size_t i = 0; i < std::size(kParts); ++i) {
+        for (size_t j = i + 1; j < std::size(kParts); ++j) {
+            SCOPED_TRACE(fmt::format("{} and {}", kParts[i], kParts[j]));
+            EXPECT_FALSE(Overlap(RectTransform::Of(game.Widget(kParts[i])).ScreenArea(),
+                                 RectTransform::Of(game.Widget(kParts[j])).ScreenArea()));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LobbyPanel, testing::Values(Int2{1280, 720}, Int2{960, 720}, Int2{1600, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+}  // namespace
+}  // namespace vq
