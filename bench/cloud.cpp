@@ -4,6 +4,7 @@
 
 #include "bench.h"
 #include "protocol/accounts/profile_entity.h"
+#include "protocol/community/battle_pass.h"
 #include "protocol/community/tasks.h"
 #include "server/cloud/accounts/profile_actions.h"
 #include "server/cloud/accounts/profiles.h"
@@ -49,6 +50,7 @@ std::vector<TestPlayer> Populate(const Path& dataFolder, size_t count, Preparati
 struct Work {
     Endpoint endpoint;
     std::string body;
+    bool mayBeRefused = false;  ///< A claim that another made first, say.
 };
 
 struct Load {
@@ -72,14 +74,15 @@ Load Measure(size_t playerCount, const std::vector<Work>& work, int clientCount 
         clients.emplace_back([&, client, send = HttpConnection(server.Url())] {
             std::mt19937 luck(client);
             for (size_t turn = 0;; ++turn) {
-                const auto& [endpoint, body] = work[turn % work.size()];
+                const auto& [endpoint, body, mayBeRefused] = work[turn % work.size()];
                 const TestPlayer& player = players[ownAccounts ? client : luck() % players.size()];
                 const double sent = WallMilliseconds();
                 const CloudResponse response =
                     send({endpoint.Path(), player.ticket, body, fmt::format("{}-{}", client, turn)});
                 const double answered = WallMilliseconds();
                 VQ_ASSERT(response.status == CloudResponse::kOk);
-                if (luck() % kUnpackEvery == 0) VQ_ASSERT(!FunctionUtils::Decode(endpoint, response).error);
+                if (luck() % kUnpackEvery == 0)
+                    VQ_ASSERT(mayBeRefused || !FunctionUtils::Decode(endpoint, response).error);
                 if (answered > end) return;
                 if (answered > start) waits[client].push_back(answered - sent);
                 if (mostThinkMs) std::this_thread::sleep_for(std::chrono::milliseconds(luck() % (mostThinkMs + 1)));
@@ -174,6 +177,34 @@ Load MeasureTaskReads(size_t playerCount) {
 const Bench taskGrowth({"tasks_growth"}, [] {
     const Load many = MeasureTaskReads(100'000);
     Report("tasks_growth", MeasureTaskReads(100).perSecond / many.perSecond);
+});
+
+/// The player holds every ticket of the running pass, has its whole tree's experience and no daily limit, so that
+/// each level's two rewards wait to be claimed.
+void ReachEveryLevel(server::Call& call) {
+    for (const char* ticket : {"premium", "wings"}) {
+        const FunctionTicketRequest grant{{call.profile}, "spring_gallop", ticket, 0};
+        server::RunFunction(call, ServerFunctions::GrantTicketMethod.name, ToJson(grant).Text());
+    }
+    const FunctionAddPassExpRequest exp{{{call.profile}, "spring_gallop", 0}, 1'000'000};
+    server::RunFunction(call, ServerFunctions::AddBattlePassExpirienceMethod.name, ToJson(exp).Text());
+    call.db.Execute(
+        "UPDATE battle_pass_states SET state = json_set(state, '$.DisableTimeLimit', json('true')) "
+        "WHERE profile = ?",
+        call.profile);
+}
+
+const Bench passClaims({"pass_claims_per_s", "pass_claim_ratio"}, [] {
+    // Each claim is of a player drawn at random, so that few find their reward taken already.
+    std::vector<Work> claims;
+    for (int level = 0; level < 35; ++level)
+        for (const bool premium : {false, true}) {
+            const FunctionGetPassRewardRequest claim{{{}, "spring_gallop", 0}, level, premium};
+            claims.push_back({ServerFunctions::GetRewardFromBattlePassInstanceMethod, ToJson(claim).Text(), true});
+        }
+    const double claimed = Measure(2000, claims, kClients, false, 0, ReachEveryLevel).perSecond;
+    Report("pass_claims_per_s", claimed);
+    Report("pass_claim_ratio", claimed / BareCommitsPerSecond());
 });
 
 }  // namespace

@@ -59,6 +59,9 @@ void RegisterAllTypes() {
     REGISTER(Achievements);
     REGISTER(ProfileTasks);
     REGISTER(Calendar);
+    REGISTER(BattlePass);
+    REGISTER(Leaderboards);
+    REGISTER(Matchmaking);
     REGISTER(Events);
     REGISTER(Multiplayer);
     REGISTER(Sample);

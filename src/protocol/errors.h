@@ -28,6 +28,8 @@ enum class ServiceCode {
     NotLinked = 19,
     WrongPrice = 20,
     AlreadyOwned = 21,  ///< The item is one of a kind, and the player has it.
+    QueueNotFound = 22,
+    TicketNotFound = 23,
     ItemNotFound = 1047,
     NameNotAvailable = 1058,
     InsufficientFunds = 1059,

@@ -10,11 +10,14 @@
 #include "protocol/accounts/post_login.h"
 #include "protocol/accounts/profile_data.h"
 #include "protocol/accounts/profile_entity.h"
+#include "protocol/community/battle_pass.h"
 #include "protocol/community/calendar.h"
 #include "protocol/community/chat.h"
 #include "protocol/community/clans.h"
 #include "protocol/community/events.h"
 #include "protocol/community/friends.h"
+#include "protocol/community/leaderboards.h"
+#include "protocol/community/matchmaking.h"
 #include "protocol/community/notifications.h"
 #include "protocol/community/tasks.h"
 #include "protocol/economy/catalog.h"
@@ -269,6 +272,8 @@ std::vector<Endpoint> DeclaredCalls() {
                                    ServiceCalls::UpdateDisplayName,        ServiceCalls::RegisterUser,
                                    ServiceCalls::SendAccountRecoveryEmail, ServiceCalls::ResetPassword,
                                    ServiceCalls::GetRealtimeToken,         ServiceCalls::Logout};
+    declared.insert(declared.end(), {ServiceCalls::CreateMatchmakingTicket, ServiceCalls::GetMatchmakingTicket,
+                                     ServiceCalls::CancelAllMatchmakingTicketsForPlayer, ServiceCalls::GetMatch});
     for (const Named& named : Names()) {
         if (named.declared) declared.push_back(*named.declared);
     }

@@ -23,39 +23,18 @@ inline constexpr std::string_view GetTournamentMethod = "GetTournament";
 inline constexpr std::string_view GetAllTournamentMethod = "GetAllTournament";
 
 // Battle pass
-inline constexpr std::string_view GetProfileBattlePassStatesMethod = "GetPlayerBattlePassStates";
-inline constexpr std::string_view GetBattlePassFullInformationMethod = "GetBattlePassFullInformation";
-inline constexpr std::string_view AddBattlePassExpirienceMethod = "AddBattlePassExpirience";
-inline constexpr std::string_view GetRewardFromBattlePassInstanceMethod = "GetRewardFromBattlePassInstance";
-inline constexpr std::string_view GrantPremiumAccessToBattlePassMethod = "GrantPremiumAccessToBattlePass";
-inline constexpr std::string_view ResetPlayerStateForBattlePassMethod = "ResetPlayerStateForBattlePass";
 inline constexpr std::string_view StartBattlePassInstanceMethod = "StartBattlePassInstance";
 inline constexpr std::string_view StopBattlePassInstanceMethod = "StopBattlePassInstance";
-inline constexpr std::string_view PreTicketPurchaseProccessMethod = "PreTicketPurchaseProccess";
-inline constexpr std::string_view PostTicketPurchaseProccessMethod = "PostTicketPurchaseProccess";
-inline constexpr std::string_view GrantTicketMethod = "GrantTicket";
-inline constexpr std::string_view GetBattlePassTasksMethod = "GetBattlePassTasks";
-inline constexpr std::string_view AddBattlePassTaskPointsMethod = "AddBattlePassTasksPoints";
-inline constexpr std::string_view PickupBattlePassTaskRewardMethod = "PickupBattlePassTaskReward";
 
 // Leaderboards
-inline constexpr std::string_view GetLeaderboardMethod = "GetLeaderboard";
-inline constexpr std::string_view GetLeaderboardAroundProfileMethod = "GetLeaderboardAroundPlayer";
-inline constexpr std::string_view GetFriendsLeaderboardMethod = "GetFriendsLeaderboard";
-inline constexpr std::string_view UpdateStatisticMethod = "UpdateStatisticPoint";
-inline constexpr std::string_view AddStatisticMethod = "AddStatisticPoint";
-inline constexpr std::string_view ResetProfileStatisticsMethod = "ResetPlayerStatistics";
 inline constexpr std::string_view GetClanLeaderboardMethod = "GetClansLeaderboard";
 inline constexpr std::string_view GetLeaderboardAroundClanMethod = "GetLeaderboardAroundClan";
 inline constexpr std::string_view AddClanStatisticMethod = "AddClanStatisticPoint";
 inline constexpr std::string_view UpdateClanStatisticMethod = "UpdateClanStatisticPoint";
 
 // Matchmaking queues
-inline constexpr std::string_view GetMatchmakingListMethod = "GetMatchmakingList";
 inline constexpr std::string_view UpdateMatchmakingQueueMethod = "UpdateMatchmakingQueue";
 inline constexpr std::string_view RemoveMatchmakingQueueMethod = "RemoveMatchmakingQueue";
-inline constexpr std::string_view GetMatchmakingQueueMethod = "GetMatchmakingQueue";
-inline constexpr std::string_view GetMatchMethod = "GetMatch";
 
 // Durable tasks
 inline constexpr std::string_view StartDurableTaskMethod = "StartDurableTask";

@@ -32,6 +32,9 @@ ServerProcess::ServerProcess(const Path& dataFolder) {
     for (char line[512]; std::fgets(line, sizeof line, output_); said += line) {
         if (const char* url = std::strstr(line, "http://")) {
             url_ = Trim(url);
+            drain_ = std::jthread([output = output_] {
+                for (char rest[512]; std::fgets(rest, sizeof rest, output);) continue;
+            });
             return;
         }
     }
@@ -47,6 +50,7 @@ int ServerProcess::Stop(int signal) {
     int status = 0;
     kill(pid_, signal);
     waitpid(std::exchange(pid_, 0), &status, 0);
+    if (drain_.joinable()) drain_.join();
     std::fclose(output_);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 #include "base/files.h"
 #include "protocol/wire.h"
@@ -19,6 +20,7 @@ public:
     ServerProcess(const ServerProcess&) = delete;
 
     const std::string& Url() const { return url_; }
+    pid_t Pid() const { return pid_; }
     /// Returns the exit code, or -1 when the signal killed it.
     int Stop(int signal);
 
@@ -26,6 +28,8 @@ private:
     pid_t pid_ = 0;
     FILE* output_ = nullptr;
     std::string url_;
+    /// Reads what the server says after its start, so that a long run never fills the pipe and stops the server.
+    std::jthread drain_;
 };
 
 /// A `TestPlayer::send` that blocks on a connection of its own, for one thread at a time. Status 0 is no answer.

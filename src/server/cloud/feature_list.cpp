@@ -51,6 +51,9 @@ void AddAllFeatures(Features& features) {
     FEATURE(AddClanEconomy);
     FEATURE(AddClanTasks);
     FEATURE(AddClanDemo);
+    FEATURE(AddBattlePasses);
+    FEATURE(AddLeaderboards);
+    FEATURE(AddMatchmaking);
     FEATURE(AddEvents);
 
 #undef FEATURE

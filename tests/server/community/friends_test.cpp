@@ -163,6 +163,10 @@ TEST(ServerFriends, TheDemoRidersAreFriendsAndEachNewPlayerFindsARequestFromOne)
     cloud.service.Administer(server::SeedDemo);
     cloud.service.Administer(server::SeedDemo);
     EXPECT_EQ(Friends{before}.Badge(), 0) << "only accounts made after the seeding";
+    size_t riders = 0;
+    cloud.service.Administer(
+        [&](server::Call& call) { riders = *call.db.One<int>("SELECT count(*) FROM demo_riders"); });
+    ASSERT_GE(riders, 4u);
 
     std::set<std::string> askers;
     for (int i = 0; i < 4; ++i) {
@@ -172,7 +176,7 @@ TEST(ServerFriends, TheDemoRidersAreFriendsAndEachNewPlayerFindsARequestFromOne)
         const auto& [rider, profile] = *asked->Profiles.begin();
         askers.insert(rider);
         const auto theirs = before.Call(GetFriendsListMethod, FunctionGetFriendsListRequest{{rider}});
-        EXPECT_EQ(theirs->Profiles.size(), 3u) << profile.DisplayName << " is a friend of the other three";
+        EXPECT_EQ(theirs->Profiles.size(), riders - 1) << profile.DisplayName << " is a friend of every other rider";
         if (i > 0) continue;
         ASSERT_TRUE(newcomer.Call(AcceptFriendRequestMethod, FunctionFriendsRequest{{}, rider}));
         EXPECT_EQ(Friends{newcomer}.List(), std::vector{rider});

@@ -57,6 +57,14 @@ void IconsPanel::ShowNotification() {
     Open(&NotificationPrefabs::NotificationWindow);
 }
 
+void IconsPanel::ShowLeaderboards() {
+    Open(&LeaderboardPrefabs::LeaderboardsWindow);
+}
+
+void IconsPanel::ShowMatchmaking() {
+    Open(&MatchmakingPrefabs::MatchmakingWindow);
+}
+
 void IconsPanel::ShowAchievements() {
     Open(&AchievementsPrefabs::AchievementsWindow);
 }

@@ -23,10 +23,13 @@ public:
     void ShowAchievements();
     void ShowDailyTasks();
     void ShowDailyBonus();
+    void ShowLeaderboards();
+    void ShowMatchmaking();
     void ShowEvents();
     void LoadGame();
     OPERATIONS(ShowStore, ShowInvertory, ShowLootBox, ShowForge, ShowRoulette, ShowFriends, ShowClan, ShowChat,
-               ShowNotification, ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, ShowEvents, LoadGame);
+               ShowNotification, ShowTournament, ShowAchievements, ShowDailyTasks, ShowDailyBonus, ShowLeaderboards,
+               ShowMatchmaking, ShowEvents, LoadGame);
 };
 
 }  // namespace vq

@@ -15,6 +15,9 @@ void LobbyIsland::ClickHandler() {
         case WindowID::FRIENDS: UIView::ShowWindow(QuobScriptable::Get<FriendsPrefabs>().FriendsWindow); break;
         case WindowID::EVENTS: UIView::ShowWindow(QuobScriptable::Get<EventsPrefabs>().EventWindow); break;
         case WindowID::CLAN: UIView::ShowWindow(QuobScriptable::Get<ClanPrefabs>().WindowLoader); break;
+        case WindowID::MATCHMAKING:
+            UIView::ShowWindow(QuobScriptable::Get<MatchmakingPrefabs>().MatchmakingWindow);
+            break;
         default: break;
     }
 }

@@ -18,6 +18,8 @@ public:
 
 protected:
     virtual const SceneObject& IconTemplate() const;
+    /// Every icon made so far, shown or not.
+    const std::vector<Ref<SimpleIcon>>& Icons() const { return LootPool; }
 
 private:
     SimpleIcon& ShowIcon(size_t index);

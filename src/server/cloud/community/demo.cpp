@@ -7,6 +7,7 @@
 #include "server/cloud/community/chats.h"
 #include "server/cloud/community/clans.h"
 #include "server/cloud/community/friends.h"
+#include "server/cloud/community/leaderboards.h"
 #include "server/cloud/economy/inventory.h"
 #include "server/cloud/feature.h"
 
@@ -92,6 +93,7 @@ void SeedDemo(Call& call) {
     }
     for (const DemoRider& rider : demo.Riders)
         call.db.Execute("INSERT INTO demo_riders (profile) VALUES (?)", riders.at(rider.Name));
+    SeedDemoBoards(call, riders);
     for (const DemoMessage& line : demo.History) {
         Call rider = call.For(riders.at(line.Rider));
         ChatMessage message = LineOf(rider, line);

@@ -1,6 +1,6 @@
+#include "server/cloud/community/profile_tasks.h"
 #include "protocol/community/tasks.h"
 #include "server/cloud/allowances.h"
-#include "server/cloud/community/task_engine.h"
 #include "server/cloud/feature.h"
 
 namespace vq::server {
@@ -40,10 +40,7 @@ std::vector<std::string> Draw(Call& call, const ProfilePeriodTasksData& pool) {
 
 /// The tasks that the player holds in the pool, with their states: drawn anew at the start of each period, or when
 /// `redraw` says so. A draw forgets the progress, not what the period has paid.
-struct Held {
-    std::vector<QuobProfileTask> tasks;
-    std::optional<Date> ends;  ///< Of the period; none for one that never ends.
-};
+using Held = HeldPoolTasks;
 
 Held HeldTasks(Call& call, std::string_view poolID, const ProfilePeriodTasksData& pool, bool redraw = false) {
     Allowance period(call, "tasks/draw", std::string(poolID), pool.UpdatePeriod, 1);
@@ -142,6 +139,18 @@ FunctionBadgeResult GetBadge(Call& call, const FunctionProfileTasksRequest& requ
 }
 
 }  // namespace
+
+const ProfilePeriodTasksData& RequireTasksPool(const Call& call, std::string_view id) {
+    return RequirePool(call, id);
+}
+
+HeldPoolTasks HoldPoolTasks(Call& call, std::string_view holder, const ProfilePeriodTasksData& pool) {
+    return HeldTasks(call, holder, pool);
+}
+
+TaskRules PoolRules(std::string_view holder, const ProfilePeriodTasksData& pool) {
+    return Rules(holder, pool);
+}
 
 void AddProfileTasks(Features& features) {
     const ProfileTasksData list = features.Document<ProfileTasksData>(kPoolsKey);

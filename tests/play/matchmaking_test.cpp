@@ -1,0 +1,206 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/quick_sign_in.h"
+#include "engine/ui/rect_transform.h"
+#include "game/accounts/profile/quob_profile_module.h"
+#include "game/community/matchmaking/matchmaking_windows.h"
+#include "protocol/accounts/account.h"
+#include "protocol/constants.h"
+#include "support/online_game.h"
+#include "support/server_process.h"
+
+namespace vq {
+namespace {
+
+using namespace std::chrono_literals;
+using RealTime = std::chrono::steady_clock;
+
+/// Presses the Ride button of the queue with that name.
+void Choose(OnlineGame& game, const std::string& queue) {
+    for (MatchmakingQueue* row : FindComponents<MatchmakingQueue>()) {
+        if (row->NameLabel->PlainText() != queue) continue;
+        SceneObject* ride = row->Object().FindDescendant("Ride");
+        ASSERT_NE(ride, nullptr);
+        game.ClickAt(RectTransform::Of(*ride).ScreenArea().Center());
+        game.Settle();
+        game.Step(3);
+        game.Settle();
+        game.Step(3);
+        return;
+    }
+    FAIL() << "no queue " << queue;
+}
+
+bool Waits(Game& game) {
+    return game.Sees("Looking for riders") && !game.Sees("Duel!");
+}
+
+/// The names on the duel's two cards.
+std::vector<std::string> DuelNames() {
+    std::vector<std::string> names;
+    for (DuelPreview* preview : FindComponents<DuelPreview>()) {
+        for (MatchmakingPreviewPlayer* card : preview->PlayersPreview) names.push_back(card->DisplayName->PlainText());
+    }
+    return names;
+}
+
+TEST(MatchmakingWindows, TheQueuesShowTheirKindAndALoneTicketGivesUpBackToThem) {
+    SignedInGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    game.Submit("Compete/Matchmaking");
+    EXPECT_TRUE(game.Sees("Duel") && game.Sees("Four riders") && game.Sees("Two by two"));
+    EXPECT_TRUE(game.Sees("Single") && game.Sees("Team"));
+    game.Snap("matchmaking_queues");
+
+    Choose(game, "Duel");
+    EXPECT_TRUE(Waits(game));
+    game.Snap("matchmaking_wait");
+    game.Play(7);
+    EXPECT_TRUE(Waits(game)) << "still waiting after a poll";
+    game.GetClock().Advance(120s);
+    game.Play(7);
+    EXPECT_FALSE(game.Sees("Looking for riders")) << "given up";
+    EXPECT_TRUE(game.Sees("Four riders")) << "back at the queues";
+    EXPECT_EQ(QuobModule::Get<IMatchmaking>().Status(), MatchmakingStatus::None);
+}
+
+TEST(MatchmakingWindows, ADuelWithAnotherRiderShowsBothAndCancellingGoesBack) {
+    SignedInGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    const TestPlayer bob = game.NewPlayer();
+    ASSERT_TRUE(bob.Call(ServerFunctions::UpdateProfileDisplayNameMethod,
+                         FunctionUpdateDisplayNameRequest{{}, "Bravo Brightmane"}));
+    game.Submit("Compete/Matchmaking");
+    Choose(game, "Duel");
+    game.Submit("Cancel");
+    EXPECT_FALSE(game.Sees("Looking for riders"));
+    EXPECT_TRUE(game.Sees("Four riders")) << "back at the queues";
+
+    const EntityKey entity{bob.id, std::string(QuobConstants::EntityPlayerType)};
+    ASSERT_TRUE(bob.Call(ServiceCalls::CreateMatchmakingTicket,
+                         CreateMatchmakingTicketRequest{{entity, {"{}"}}, 120, std::nullopt, "Duel"}));
+    Choose(game, "Duel");
+    ASSERT_TRUE(game.PlayUntil([] { return DuelNames().size() == 2 && !DuelNames()[1].empty(); }, 13))
+        << "within two polls";
+    game.Settle();
+    game.Step(2);
+    const std::string self = QuobModule::Get<QuobProfileModule>().DisplayName();
+    EXPECT_EQ(DuelNames(), (std::vector<std::string>{"Bravo Brightmane", self})) << "the older ticket first";
+    EXPECT_FALSE(game.Sees("Looking for riders"));
+    game.Snap("matchmaking_duel");
+    game.Submit("Let's ride");
+    EXPECT_FALSE(game.Sees("Duel!"));
+}
+
+/// Steps the game no faster than real time, as the other game and the server live by it, until `done` holds.
+bool Live(Game& game, const std::function<bool()>& done, double seconds) {
+    const auto end = RealTime::now() + std::chrono::duration<double>(seconds);
+    for (auto next = RealTime::now(); RealTime::now() < end;) {
+        game.Step();
+        if (done()) return true;
+        next += std::chrono::microseconds(16'667);
+        std::this_thread::sleep_until(next);
+    }
+    return false;
+}
+
+void Signal(const Path& folder, const std::string& name) {
+    ReplaceFile(folder / name, "");
+}
+
+bool Signalled(const Path& folder, const std::string& name) {
+    return std::filesystem::exists(folder / name);
+}
+
+/// Signs in on the server, takes the name and opens the queues.
+void Enter(OnlineGame& game, const std::string& url, const std::string& name) {
+    if (!CloudClient::Current().IsLoggedIn()) QuickSignIn();
+    const AuthenticationContext& context = QuobModule::Get<IProfile>().AuthenticationContex();
+    const TestPlayer self{HttpConnection(url), context.ProfileID, context.Ticket};
+    EXPECT_TRUE(self.Call(ServerFunctions::UpdateProfileDisplayNameMethod, FunctionUpdateDisplayNameRequest{{}, name}));
+    Live(
+        game, [] { return false; }, 1);
+    game.Click("Compete/Matchmaking");
+    Live(
+        game, [&] { return game.Sees("Four riders"); }, 5);
+}
+
+void ChooseLive(OnlineGame& game, const std::string& queue) {
+    for (MatchmakingQueue* row : FindComponents<MatchmakingQueue>()) {
+        if (row->NameLabel->PlainText() == queue)
+            game.ClickAt(RectTransform::Of(*row->Object().FindDescendant("Ride")).ScreenArea().Center());
+    }
+}
+
+/// The second rider, in a process of its own: it queues once the first has cancelled, waits alone, and then meets the
+/// first. Returns the step at which it failed, or 0.
+int Bramble(const std::string& url, const Path& signals) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby", .server = url, .start = Clock::System().Now()});
+    Enter(game, url, "Bramble");
+    if (!Live(
+            game, [&] { return Signalled(signals, "amber_cancelled"); }, 60))
+        return 1;
+    ChooseLive(game, "Duel");
+    if (!Live(
+            game, [&] { return game.Sees("Looking for riders"); }, 5))
+        return 2;
+    Signal(signals, "bramble_waiting");
+    if (!Live(
+            game, [] { return DuelNames().size() == 2 && DuelNames()[0] == "Bramble" && DuelNames()[1] == "Amber"; },
+            20))
+        return 3;
+    return 0;
+}
+
+TEST(MatchmakingTogether, TwoGamesOnOneServerMeetInADuelAndACancelLeavesTheOtherWaiting) {
+    const TemporaryFolder serverData, signals;
+    ServerProcess server(serverData.Get());
+    std::fflush(nullptr);
+    const pid_t bramble = fork();
+    if (bramble == 0) _exit(Bramble(server.Url(), signals.Get()));
+    const struct Reaper {
+        pid_t pid;
+        ~Reaper() {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, WNOHANG);
+        }
+    } reaper{bramble};
+
+    OnlineGame game(Transport::Embedded, {.scene = "lobby", .server = server.Url(), .start = Clock::System().Now()});
+    Enter(game, server.Url(), "Amber");
+    ChooseLive(game, "Duel");
+    ASSERT_TRUE(Live(
+        game, [&] { return game.Sees("Looking for riders"); }, 5))
+        << game.Logged();
+    game.Click("Cancel");
+    ASSERT_TRUE(Live(
+        game, [&] { return !game.Sees("Looking for riders") && game.Sees("Four riders"); }, 5))
+        << "back at the queues";
+    Signal(signals.Get(), "amber_cancelled");
+
+    ASSERT_TRUE(Live(
+        game, [&] { return Signalled(signals.Get(), "bramble_waiting"); }, 30));
+    // Two polls: the other game must still be waiting, alone.
+    Live(
+        game, [] { return false; }, 1);
+    ChooseLive(game, "Duel");
+    EXPECT_TRUE(Live(
+        game, [] { return DuelNames().size() == 2 && DuelNames()[0] == "Bramble" && DuelNames()[1] == "Amber"; }, 13))
+        << "within two polls";
+    game.Snap("matchmaking_together");
+
+    int status = -1;
+    for (const auto end = RealTime::now() + 30s; RealTime::now() < end;) {
+        if (waitpid(bramble, &status, WNOHANG) == bramble) break;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "the second rider never finished";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the second rider failed at step " << WEXITSTATUS(status);
+}
+
+}  // namespace
+}  // namespace vq
