@@ -12,10 +12,13 @@
 #include "base/text.h"
 #include "bench.h"
 #include "protocol/accounts/profile_entity.h"
+#include "protocol/community/battle_pass.h"
 #include "protocol/community/calendar.h"
 #include "protocol/community/chat.h"
 #include "protocol/community/clans.h"
 #include "protocol/community/friends.h"
+#include "protocol/community/leaderboards.h"
+#include "protocol/community/matchmaking.h"
 #include "protocol/community/notifications.h"
 #include "protocol/community/tasks.h"
 #include "protocol/economy/inventory.h"
@@ -130,7 +133,7 @@ private:
     void Move(int turn) {
         const FunctionBaseRequest none;
         const TestPlayer& other = everyone_[luck_() % everyone_.size()].self;
-        switch (luck_() % 20) {
+        switch (luck_() % 25) {
             case 0:
             case 1: Ask("friends_badge", GetFriendsBadgeMethod, none); break;
             case 2: Ask("clan_badge", GetClanBadgeMethod, none); break;
@@ -165,6 +168,20 @@ private:
             case 16: Ask("notifications", GetNotificationsMethod, FunctionGetNotificationsRequest{}); break;
             case 17: JoinAClan(); break;
             case 18: Ask("clan_of_player", GetClanOfProfileMethod, GetClanEntityRequest{{other.id}}); break;
+            case 19: Ask("pass_states", GetProfileBattlePassStatesMethod, FunctionBattlePassRequest{}); break;
+            case 20: {
+                FunctionAddPassExpRequest experience{.ExpToAdd = 10};
+                experience.BattlePassID = "spring_gallop";
+                Ask("pass_experience", AddBattlePassExpirienceMethod, experience);
+                break;
+            }
+            case 21: {
+                FunctionGetLeaderboardRequest top{.StatisticName = "PlayerExp", .MaxCount = 50};
+                top.Constraints = QuobProfileConstraints::Default();
+                Ask("board_top", GetLeaderboardMethod, top);
+                break;
+            }
+            case 22: Queue(); break;
             default: Ask("card_check", CheckFriendshipMethod, FunctionFriendsRequest{{}, other.id});
         }
     }
@@ -195,6 +212,18 @@ private:
             return std::nullopt;
         }
         return Outcome<Result>{std::nullopt, FromJson<Result>(answer.body)};
+    }
+
+    /// A duel asked for, looked at, and given up.
+    void Queue() {
+        const EntityKey self{player_.self.id, std::string(QuobConstants::EntityPlayerType)};
+        const auto ticket = Ask("match_ticket", ServiceCalls::CreateMatchmakingTicket,
+                                CreateMatchmakingTicketRequest{{self, {"{}"}}, 120, std::nullopt, "Duel"});
+        if (!ticket || !*ticket) return;
+        Ask("match_read", ServiceCalls::GetMatchmakingTicket,
+            GetMatchmakingTicketRequest{ticket->body.TicketId, "Duel"});
+        Ask("match_cancel", ServiceCalls::CancelAllMatchmakingTicketsForPlayer,
+            CancelAllMatchmakingTicketsForPlayerRequest{self, "Duel"});
     }
 
     void Buy() {

@@ -43,7 +43,7 @@ TEST(LeaderboardsWindow, TheTabsShowTheBoardsWithMedalsTheOwnRowAndTheWeeksCount
     Rider(game, "Dune Whisper", 4000, 100);
     ASSERT_TRUE(game.Self().Call(AddStatisticMethod, FunctionUpdateStatisticRequest{{}, "WeeklyPoints", 90}));
 
-    game.Submit("Compete/Leaderboards");
+    game.Submit("Icons/Leaderboards");
     EXPECT_TRUE(game.Sees("Top riders") && game.Sees("This week") && game.Sees("Friends"));
     EXPECT_TRUE(game.Sees("Version : 0"));
     const LeaderboardWindow& window = *FindComponents<LeaderboardWindow>().front();

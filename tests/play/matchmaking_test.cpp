@@ -51,7 +51,7 @@ std::vector<std::string> DuelNames() {
 TEST(MatchmakingWindows, TheQueuesShowTheirKindAndALoneTicketGivesUpBackToThem) {
     SignedInGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);
-    game.Submit("Compete/Matchmaking");
+    game.Submit("Icons/Matchmaking");
     EXPECT_TRUE(game.Sees("Duel") && game.Sees("Four riders") && game.Sees("Two by two"));
     EXPECT_TRUE(game.Sees("Single") && game.Sees("Team"));
     game.Snap("matchmaking_queues");
@@ -74,7 +74,7 @@ TEST(MatchmakingWindows, ADuelWithAnotherRiderShowsBothAndCancellingGoesBack) {
     const TestPlayer bob = game.NewPlayer();
     ASSERT_TRUE(bob.Call(ServerFunctions::UpdateProfileDisplayNameMethod,
                          FunctionUpdateDisplayNameRequest{{}, "Bravo Brightmane"}));
-    game.Submit("Compete/Matchmaking");
+    game.Submit("Icons/Matchmaking");
     Choose(game, "Duel");
     game.Submit("Cancel");
     EXPECT_FALSE(game.Sees("Looking for riders"));
@@ -124,7 +124,7 @@ void Enter(OnlineGame& game, const std::string& url, const std::string& name) {
     EXPECT_TRUE(self.Call(ServerFunctions::UpdateProfileDisplayNameMethod, FunctionUpdateDisplayNameRequest{{}, name}));
     Live(
         game, [] { return false; }, 1);
-    game.Click("Compete/Matchmaking");
+    game.Click("Icons/Matchmaking");
     Live(
         game, [&] { return game.Sees("Four riders"); }, 5);
 }

@@ -309,6 +309,22 @@ TEST_F(ChatServer, OldMessagesLeaveTheChatButTheNewestHundredStay) {
     EXPECT_EQ(cloud.Dump().find("\"ContentRawData\":\"50\""), std::string::npos) << "the reader cleaned them away";
 }
 
+TEST_F(ChatServer, TheCleaningTimerEmptiesChatsThatNobodyReads) {
+    for (int i = 0; i < 150; ++i) ASSERT_TRUE(ann.Call(SendMessageToChatMethod, Text(kGlobal, fmt::format("g{}", i))));
+    for (int i = 0; i < 120; ++i)
+        ASSERT_TRUE(ann.Call(SendMessageToChatMethod, Private(ann, bob, fmt::format("p{}", i))));
+    const auto holds = [&](std::string_view text) {
+        return cloud.Dump().find(fmt::format("\"ContentRawData\":\"{}\"", text)) != std::string::npos;
+    };
+    cloud.clock.Advance(240h - 1s);
+    cloud.service.Tick();
+    EXPECT_TRUE(holds("g0") && holds("p0")) << "not old enough yet";
+    cloud.clock.Advance(5min + 2s);  // the timer comes round every five minutes
+    cloud.service.Tick();
+    EXPECT_FALSE(holds("g49") || holds("p19"));
+    EXPECT_TRUE(holds("g50") && holds("p20")) << "the newest hundred of each stay";
+}
+
 TEST_F(ChatServer, OperatorsNameModeratorsWhoseLoginSaysSo) {
     const TestPlayer boss = cloud.NewOperator();
     const auto listed = boss.Call(AddToModeratorListMethod, FunctionModifyModeratorRequest{{}, "bob"});

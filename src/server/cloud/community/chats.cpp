@@ -158,6 +158,25 @@ bool Clean(Call& call, const std::string& chatID, ChatAccess access) {
     return true;
 }
 
+/// "QuobChatCleanTimer": what has outlived its time goes from every chat now and then, whether it is read or not.
+class CleanTimer {
+public:
+    static constexpr std::chrono::minutes kEvery{5};
+
+    bool Due(Date now) const { return now.time_since_epoch().count() >= next_; }
+
+    void Run(Date now, const Features::Transact& transact) const {
+        next_ = (now + kEvery).time_since_epoch().count();
+        transact([](Call& call) {
+            for (const std::string& chat : call.db.All<std::string>("SELECT DISTINCT chat FROM chat_messages"))
+                Clean(call, chat, MembersOf(chat) ? ChatAccess::PRIVATE : ChatAccess::GROUP);
+        });
+    }
+
+private:
+    mutable std::atomic<Date::rep> next_ = 0;
+};
+
 FunctionChatMessagesResult GetMessages(Call& call, const GetChatMessagesRequest& request) {
     const ChatAccess access = Chats::RequireReachable(call, request.ChatID);
     const int count = std::clamp(request.Count, 1, ChatConfigData::MAX_HISTORY_LENGTH);
@@ -356,6 +375,9 @@ void Erase(Call& call, std::string_view chatID) {
 
 void AddChats(Features& features) {
     features.Emplace<Chats::ClanChats>();
+    const CleanTimer& cleaner = features.Emplace<CleanTimer>();
+    features.AddTimer({[&cleaner](Date now) { return cleaner.Due(now); },
+                       [&cleaner](Date now, const Features::Transact& transact) { cleaner.Run(now, transact); }});
     features.Migrate("chat_messages", {R"(
         CREATE TABLE chat_messages (
             id INTEGER PRIMARY KEY,
