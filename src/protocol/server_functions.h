@@ -26,12 +26,6 @@ inline constexpr std::string_view GetAllTournamentMethod = "GetAllTournament";
 inline constexpr std::string_view StartBattlePassInstanceMethod = "StartBattlePassInstance";
 inline constexpr std::string_view StopBattlePassInstanceMethod = "StopBattlePassInstance";
 
-// Leaderboards
-inline constexpr std::string_view GetClanLeaderboardMethod = "GetClansLeaderboard";
-inline constexpr std::string_view GetLeaderboardAroundClanMethod = "GetLeaderboardAroundClan";
-inline constexpr std::string_view AddClanStatisticMethod = "AddClanStatisticPoint";
-inline constexpr std::string_view UpdateClanStatisticMethod = "UpdateClanStatisticPoint";
-
 // Matchmaking queues
 inline constexpr std::string_view UpdateMatchmakingQueueMethod = "UpdateMatchmakingQueue";
 inline constexpr std::string_view RemoveMatchmakingQueueMethod = "RemoveMatchmakingQueue";

@@ -1,10 +1,14 @@
 #include "protocol/community/chat.h"
+#include "engine/content/scenes.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "game/community/chat/chat_message_row.h"
 #include "game/community/chat/chat_view.h"
 #include "game/community/notifications/notification_window.h"
+#include "server/cloud/accounts/display_names.h"
+#include "server/cloud/community/chats.h"
 #include "support/online_game.h"
+#include "support/rider.h"
 #include "support/shopper.h"
 
 namespace vq {
@@ -154,6 +158,56 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     game.Snap("inbox_private");
     game.Click("NotificationWindow/Close");
     for (const ChatView* view : FindComponents<ChatView>()) EXPECT_FALSE(view->IsInited()) << "no poll follows";
+}
+
+TEST(ChatPlay, AModeratorDeletesAnothersTextAndBansThemForThreeHours) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    Settled(game);
+    const TestPlayer self = game.Self(), rider = game.NewPlayer();
+    game.Service().Administer([&](server::Call& call) {
+        server::SetChatModerator(call, self.id, true);
+        server::SetDisplayName(call, rider.id, "Rowdy");
+    });
+    const auto say = [&](std::string text) {
+        FunctionSendChatMessageRequest line{.ChatID = std::string(ChatIDs::Global),
+                                            .ContentType = MessageContent::MESSAGE};
+        line.MessageBody = std::move(text);
+        return rider.Call(ServerFunctions::SendMessageToChatMethod, line);
+    };
+    ASSERT_TRUE(say("spam spam"));
+    ASSERT_TRUE(say("more spam"));
+
+    // The login tells the game that its player moderates: a new one, by way of the island.
+    game.Submit("ProfileIcon");
+    game.Submit("Log out");
+    ASSERT_TRUE(game.PlayUntil([&] { return Scenes::CurrentName() == "island" && !Scenes::IsLoadPending(); }, 10));
+    {
+        const Rider rider(game);  // past the island's title menu
+        game.Click("Lobby");
+    }
+    ASSERT_TRUE(game.PlayUntil([&] { return Scenes::CurrentName() == "lobby" && !Scenes::IsLoadPending(); }, 10));
+    Settled(game);
+
+    game.Click("Chat");
+    ASSERT_TRUE(Polled(game, "more spam"));
+    const std::string spam = RowSaying("spam spam").Message().MessageID;
+    LongPress(game, RowSaying("spam spam"));
+    EXPECT_TRUE(game.Sees("Delete") && game.Sees("Ban for 3 hours")) << "a moderator's menu on another's text";
+    EXPECT_FALSE(game.Sees("Edit"));
+    game.Click("Delete");
+    Settled(game);
+    const std::vector<SimpleChatMessage*> rows = FindComponents<SimpleChatMessage>();
+    EXPECT_TRUE(std::ranges::any_of(rows, [&](const SimpleChatMessage* row) {
+        return row->Message().MessageID == spam && row->Message().State == MessageState::DELETED;
+    }));
+
+    LongPress(game, RowSaying("more spam"));
+    game.Snap("chat_moderator_menu");
+    game.Click("Ban for 3 hours");
+    ASSERT_TRUE(Polled(game, "banned user Rowdy for 3 hours due to - Chat rule violation")) << "the System line";
+    EXPECT_FALSE(say("still here")) << "a banned player's sends are refused";
+    game.Snap("chat_ban");
 }
 
 }  // namespace

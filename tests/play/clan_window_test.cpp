@@ -1,3 +1,4 @@
+#include "game/community/chat/user_info_form.h"
 #include "game/community/clans/clan_badge.h"
 #include "game/community/clans/quob_clan_module.h"
 #include "protocol/accounts/account.h"
@@ -22,6 +23,7 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
     Name(cole, "Cole Cloudhoof");
     ASSERT_TRUE(host.Call(GrantItemsToProfileMethod, GrantItemsToProfileRequest{{game.Self().id}, {"treat_apple"}}));
 
+    game.Snap("clan_lobby");
     game.Submit("Icons/Clan");
     EXPECT_TRUE(game.Sees("Search") && game.Sees("Invitations"));
     game.Submit("General/Buttons/Create");
@@ -58,11 +60,20 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
     game.Submit("Accept");
     game.Submit("Requests/Top/Back");
 
-    // Cole is invited from his card's side of things, and accepts.
-    ASSERT_TRUE(
-        game.Await<QuobInviteToClanResult>([&](auto done) { QuobModule::Get<IClan>().InviteToClan(cole.id, done); })
-            .IsSuccess);
+    // Cole is invited from his card, and accepts.
+    game.Submit("ClanWindow/Close");
+    UserInfoForm::Show(cole.id);
+    game.Settle();
+    game.Step(2);
+    EXPECT_TRUE(game.Sees("Cole Cloudhoof") && game.Sees("Not Exist"));
+    game.Snap("clan_card");
+    game.Submit("Invite to clan");
+    EXPECT_TRUE(game.Sees("Invite sent. Waiting for accept"));
+    game.Submit("OK");
+    game.Submit("UserInfoForm/Close");
+    EXPECT_EQ(cole.Call(GetClanBadgeMethod)->InvationsCount, 2) << "with the demo clan's";
     ASSERT_TRUE(cole.Call(AcceptClanInvationMethod, FunctionClanRequest{.ClanID = clan.CurrentClanID()}));
+    game.Submit("Icons/Clan");
 
     game.Submit("General/Buttons/Members");
     EXPECT_TRUE(game.Sees("Bravo Brightmane") && game.Sees("Cole Cloudhoof") && game.Sees("Owner"));
@@ -84,6 +95,19 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
     EXPECT_EQ(held->Instances.size(), 1u) << "one item moved to the clan";
     game.Snap("clan_inventory");
     game.Submit("Inventory/Top/Back");
+
+    ASSERT_TRUE(host.Call(AddExperienceToClanMethod, FunctionAddClanExpRequest{{}, clan.CurrentClanID(), 350}));
+    game.Submit("General/Buttons/Profile");
+    EXPECT_TRUE(game.PlayUntil([&] { return game.Sees("350/500") && game.Sees("Level 1"); }, 1));
+    game.TypeInto("Profile/Form/Fields/Name/Field", "Skyriders of the Peak");
+    game.Submit("Profile/Form/Fields/Name/Save");
+    EXPECT_TRUE(game.Sees("The clan has a new name"));
+    game.Submit("OK");
+    game.Snap("clan_profile");
+    game.Submit("Profile/Top/Back");
+    EXPECT_EQ(
+        bravo.Call(GetClanEntityMethod, GetClanEntityRequest{.ClanID = clan.CurrentClanID()})->ClanEntity.DisplayName,
+        "Skyriders of the Peak");
 
     game.Submit("General/Buttons/Tasks");
     EXPECT_TRUE(game.PlayUntil([&] { return game.Sees("End in"); }, 1));

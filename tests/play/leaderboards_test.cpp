@@ -70,6 +70,17 @@ TEST(LeaderboardsWindow, TheTabsShowTheBoardsWithMedalsTheOwnRowAndTheWeeksCount
     EXPECT_EQ(own->Background->GetColor(), own->ActiveColor);
     EXPECT_EQ(own->Value->GetText(), "<b>90</b>") << "bold";
     game.Snap("leaderboards_week");
+
+    game.Submit("Top clans");
+    std::vector<std::string> clans;
+    for (LeaderboardClan* row : FindComponents<LeaderboardClan>()) clans.push_back(row->DisplayName->PlainText());
+    EXPECT_FALSE(clans.empty()) << "the demo clans";
+    EXPECT_FALSE(window.TimerContainer->IsActive());
+    game.Snap("leaderboards_clans");
+    game.Submit("Our clan");
+    std::vector<std::string> ours;
+    for (LeaderboardClan* row : FindComponents<LeaderboardClan>()) ours.push_back(row->DisplayName->PlainText());
+    EXPECT_EQ(ours, clans) << "the top clans, for a player without a clan";
 }
 
 }  // namespace

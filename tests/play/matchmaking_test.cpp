@@ -96,6 +96,31 @@ TEST(MatchmakingWindows, ADuelWithAnotherRiderShowsBothAndCancellingGoesBack) {
     EXPECT_FALSE(game.Sees("Duel!"));
 }
 
+TEST(MatchmakingWindows, ATeamMatchShowsABlockForEachTeam) {
+    SignedInGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    for (const char* name : {"Aster", "Bramble", "Clover"}) {
+        const TestPlayer rider = game.NewPlayer();
+        ASSERT_TRUE(rider.Call(ServerFunctions::UpdateProfileDisplayNameMethod,
+                               FunctionUpdateDisplayNameRequest{{}, std::string(name) + " Teammate"}));
+        const EntityKey entity{rider.id, std::string(QuobConstants::EntityPlayerType)};
+        ASSERT_TRUE(rider.Call(ServiceCalls::CreateMatchmakingTicket,
+                               CreateMatchmakingTicketRequest{{entity, {"{}"}}, 120, std::nullopt, "Two by two"}));
+    }
+    game.Submit("Community/Matchmaking");
+    Choose(game, "Two by two");
+    ASSERT_TRUE(game.PlayUntil([&] { return game.Sees("Your teams"); }, 13)) << "within two polls";
+    game.Settle();
+    game.Step(3);
+    std::vector<std::string> teams;
+    for (MatchmakingTeamLayer* team : FindComponents<MatchmakingTeamLayer>())
+        teams.push_back(team->TeamLabel->PlainText());
+    EXPECT_EQ(teams, (std::vector<std::string>{"Red", "Blue"}));
+    EXPECT_TRUE(game.Sees("Aster Teammate") && game.Sees("Clover Teammate"));
+    EXPECT_EQ(FindComponents<MatchmakingPreviewPlayer>().size(), 4u);
+    game.Snap("matchmaking_teams");
+}
+
 /// Steps the game no faster than real time, as the other game and the server live by it, until `done` holds.
 bool Live(Game& game, const std::function<bool()>& done, double seconds) {
     const auto end = RealTime::now() + std::chrono::duration<double>(seconds);

@@ -13,6 +13,13 @@ ProfileLeaderboardEntry ProfileLeaderboardEntry::FromProfileEntity(const Profile
     return entry;
 }
 
+ClanLeaderboardEntry ClanLeaderboardEntry::FromClanEntity(const ClanEntity* clan, int position, int value) {
+    ClanLeaderboardEntry entry = clan ? FromJson<ClanLeaderboardEntry>(ToJson(*clan)) : ClanLeaderboardEntry();
+    entry.StatisticPosition = position;
+    entry.StatisticValue = value;
+    return entry;
+}
+
 const StatisticDefinition* StatisticsData::Find(std::string_view name) const {
     const auto found = std::ranges::find(Statistics, name, &StatisticDefinition::Name);
     return found == Statistics.end() ? nullptr : &*found;

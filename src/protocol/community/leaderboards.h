@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/accounts/profile_entity.h"
+#include "protocol/community/clans.h"
 #include "protocol/economy/reward.h"
 #include "protocol/server_call.h"
 
@@ -9,7 +10,7 @@ namespace vq {
 /// The statistic that ranks players by their profile's experience. The server keeps it; nobody writes it directly.
 inline constexpr std::string_view PlayerExpStatistic = "PlayerExp";
 /// The statistic that ranks clans by their experience, kept by the server as well.
-inline constexpr std::string_view ClanExpStatistic = "ClanExp";
+inline constexpr std::string_view ClanExpStatistic = ClanExperienceStatistic;
 
 /// A player's row on a board.
 struct ProfileLeaderboardEntry : ProfileEntity {
@@ -49,6 +50,48 @@ struct FunctionUpdateStatisticResult {
     int StatisticValue = 0;     ///< After the change.
     int StatisticPosition = 0;  ///< The place that it gives.
     RECORD(FunctionUpdateStatisticResult, ProfileID, StatisticName, StatisticValue, StatisticPosition);
+};
+
+/// A clan's row on a board.
+struct ClanLeaderboardEntry : ClanEntity {
+    int StatisticPosition = 0;  ///< 0 is the first place.
+    int StatisticValue = 0;
+    RECORD(ClanLeaderboardEntry, StatisticPosition, StatisticValue);
+
+    static ClanLeaderboardEntry FromClanEntity(const ClanEntity* clan, int position, int value);
+};
+
+struct FunctionGetClanLeaderboardRequest : FunctionBaseRequest {
+    std::string ClanID;  ///< Whose own row comes with the answer, and around whom an around read stands.
+    std::string StatisticName;
+    QuobClanConstraints Constraints;
+    int MaxCount = 0;
+    std::optional<int> Version;
+    int StartPostion = 0;
+    RECORD(FunctionGetClanLeaderboardRequest, ClanID, StatisticName, Constraints, MaxCount, Version, StartPostion);
+};
+
+struct FunctionGetClanLeaderboardResult {
+    std::vector<ClanLeaderboardEntry> Leaderboard;
+    std::optional<ClanLeaderboardEntry> ClanEntry;
+    std::optional<Date> NextReset;
+    int Version = 0;
+    RECORD(FunctionGetClanLeaderboardResult, Leaderboard, ClanEntry, NextReset, Version);
+};
+
+struct FunctionUpdateClanStatisticRequest : FunctionBaseRequest {
+    std::string ClanID;
+    std::string StatisticName;
+    int StatisticValue = 0;
+    RECORD(FunctionUpdateClanStatisticRequest, ClanID, StatisticName, StatisticValue);
+};
+
+struct FunctionUpdateClanStatisticResult {
+    std::string ClanID;
+    std::string StatisticName;
+    int StatisticValue = 0;
+    int StatisticPosition = 0;
+    RECORD(FunctionUpdateClanStatisticResult, ClanID, StatisticName, StatisticValue, StatisticPosition);
 };
 
 /// When a board starts a new version. Boards reset at UTC boundaries; a week starts on Monday.
@@ -148,5 +191,13 @@ inline constexpr ServerCall<FunctionUpdateStatisticRequest, FunctionUpdateStatis
     "AddStatisticPoint"};
 inline constexpr ServerCall<FunctionBaseRequest, FunctionEmptyResult> ResetProfileStatisticsMethod{
     "ResetPlayerStatistics"};
+inline constexpr ServerCall<FunctionGetClanLeaderboardRequest, FunctionGetClanLeaderboardResult>
+    GetClanLeaderboardMethod{"GetClansLeaderboard"};
+inline constexpr ServerCall<FunctionGetClanLeaderboardRequest, FunctionGetClanLeaderboardResult>
+    GetLeaderboardAroundClanMethod{"GetLeaderboardAroundClan"};
+inline constexpr ServerCall<FunctionUpdateClanStatisticRequest, FunctionUpdateClanStatisticResult>
+    AddClanStatisticMethod{"AddClanStatisticPoint"};
+inline constexpr ServerCall<FunctionUpdateClanStatisticRequest, FunctionUpdateClanStatisticResult>
+    UpdateClanStatisticMethod{"UpdateClanStatisticPoint"};
 
 }  // namespace vq::ServerFunctions

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <csignal>
+#include <semaphore>
 #include <thread>
 
 #include "protocol/community/chat.h"
 #include "protocol/community/clans.h"
 #include "protocol/community/notifications.h"
 #include "server/cloud/accounts/tickets.h"
+#include "server/cloud/community/demo.h"
 #include "server/cloud/features.h"
+#include "support/server_process.h"
 #include "support/test_cloud.h"
 
 namespace vq {
@@ -655,6 +659,115 @@ TEST(ServerClans, DisbandingLeavesNothingOfTheClanAndLevelsPayEachPlayerOnce) {
     const std::string again = Clanner{b}.MakeClan("Levelers Again");
     ASSERT_TRUE(host.Call(AddExperienceToClanMethod, FunctionAddClanExpRequest{{}, again, 1300}));
     EXPECT_EQ(InboxSize(b), inbox + 2) << "those levels paid b already, in whatever clan";
+}
+
+TEST(ServerClans, TheDemoRidersHaveClansAndEachNewcomerAnInvitation) {
+    TestCloud cloud;
+    const TestPlayer before = cloud.NewPlayer();
+    cloud.service.Administer(server::SeedDemo);
+    const TestPlayer newcomer = cloud.NewPlayer();
+    const auto open = newcomer.Call(FindClanMethod, FunctionIDRequest{.ID = "meadow gallopers"});
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->ClanEntity.Visibility, ClanVisibility::OPEN);
+    EXPECT_EQ(open->ClanEntity.MembersCount, 2);
+    EXPECT_FALSE(open->ClanEntity.Avatar->ComplexEmblem.AvatarID.empty());
+    const auto invitations = newcomer.Call(GetProfileInvationsMethod, FunctionGetInvationsRequest{});
+    ASSERT_EQ(invitations->Invitations.size(), 1u);
+    EXPECT_EQ(invitations->Invitations.front().ClanEntity.DisplayName, "Cloud Keepers");
+    EXPECT_EQ(Clanner{before}.Badge().InvationsCount, 0) << "only accounts made after the demo";
+    EXPECT_FALSE(
+        newcomer.Call(GetClanInventoryMethod, FunctionIDRequest{.ID = open->ClanEntity.ClanID})->Instances.empty());
+}
+
+/// Where the server says that each of the items is: the clan's id or a member's.
+std::map<std::string, std::string> Whereabouts(const std::vector<TestPlayer>& members, const std::string& clan) {
+    std::map<std::string, std::string> where;
+    const auto note = [&](const std::vector<ItemInstance>& items, const std::string& owner) {
+        for (const ItemInstance& item : items) {
+            if (item.ItemId != "gear_amulet") continue;
+            EXPECT_TRUE(where.emplace(item.ItemInstanceId, owner).second) << "twice";
+        }
+    };
+    note(members.front().Call(GetClanInventoryMethod, FunctionIDRequest{.ID = clan})->Instances, clan);
+    for (const TestPlayer& member : members)
+        note(member.Call(GetProfileInventoryMethod, FunctionGetInventoryRequest{})->Instances, member.id);
+    return where;
+}
+
+TEST(ServerClans, AKilledServerKeepsEveryAcknowledgedMoveAndEachItemOnce) {
+    const TemporaryFolder data;
+    std::vector<TestPlayer> members;
+    std::string clan;
+    {
+        server::CloudService service({.dataFolder = data.Get()});
+        const TestPlayer host = NewPlayer(service, true);
+        for (int i = 0; i < 4; ++i) members.push_back(NewPlayer(service));
+        clan = Clanner{members[0]}.MakeClan("Movers");
+        for (size_t i = 1; i < members.size(); ++i) {
+            ASSERT_EQ(Clanner{members[i]}.Join(clan), std::nullopt);
+            ASSERT_EQ(Clanner{members[0]}.SetRole(clan, members[i].id, "officers"), std::nullopt);
+        }
+        for (const TestPlayer& member : members)
+            ASSERT_TRUE(
+                host.Call(GrantItemsToProfileMethod,
+                          GrantItemsToProfileRequest{{member.id}, {"gear_amulet", "gear_amulet", "gear_amulet"}}));
+    }
+    // Each member moves only their own three items, back and forth, so that the last acknowledged move of each says
+    // where it must be.
+    std::map<std::string, std::string> expected;
+    {
+        server::CloudService service({.dataFolder = data.Get()});
+        for (TestPlayer& member : members) member.send = std::bind_front(&server::CloudService::Handle, &service);
+        expected = Whereabouts(members, clan);
+    }
+    ASSERT_EQ(expected.size(), 12u);
+    std::map<std::string, std::string> mover;  ///< Whose each item is to move.
+    for (const auto& [item, owner] : expected) mover[item] = owner;
+
+    const int kills = 6;
+    for (int round = 0; round < kills; ++round) {
+        ServerProcess server(data.Get());
+        for (TestPlayer& member : members) member.send = HttpConnection(server.Url());
+        // What a kill left in flight is wherever the server put it, whole.
+        for (const auto& [item, owner] : Whereabouts(members, clan)) expected[item] = owner;
+        std::counting_semaphore<> moves(0);
+        std::vector<std::map<std::string, std::string>> acknowledged(members.size());
+        {
+            std::vector<std::jthread> clients;
+            for (size_t i = 0; i < members.size(); ++i) {
+                clients.emplace_back([&, i] {
+                    std::vector<std::string> mine;
+                    for (const auto& [item, who] : mover)
+                        if (who == members[i].id) mine.push_back(item);
+                    for (size_t step = 0;; ++step) {
+                        const std::string& item = mine[step % mine.size()];
+                        const bool inClan =
+                            (acknowledged[i].contains(item) ? acknowledged[i][item] : expected[item]) == clan;
+                        const auto moved = members[i].Call(
+                            inClan ? TransferItemFromClanToProfileMethod : TransferItemFromProfileToClanMethod,
+                            FunctionClanTransferItemRequest{.ClanID = clan, .ItemInstanceID = item});
+                        if (moved.Code() != ServiceCode::None) return;
+                        acknowledged[i][item] = inClan ? members[i].id : clan;
+                        moves.release();
+                    }
+                });
+            }
+            for (int i = 0; i < 20 + 9 * round; ++i) EXPECT_TRUE(moves.try_acquire_for(std::chrono::seconds(30)));
+            server.Stop(SIGKILL);
+        }
+        for (const auto& moved : acknowledged)
+            for (const auto& [item, owner] : moved) expected[item] = owner;
+        // Only the move in flight at the kill may differ: it is checked at the next start.
+        ServerProcess again(data.Get());
+        for (TestPlayer& member : members) member.send = HttpConnection(again.Url());
+        const auto where = Whereabouts(members, clan);
+        EXPECT_EQ(where.size(), 12u) << "each item exists once";
+        int unsure = 0;
+        for (const auto& [item, owner] : where) unsure += owner != expected[item];
+        EXPECT_LE(unsure, int(members.size())) << "beyond the one move in flight for each member";
+    }
+    server::CloudService service({.dataFolder = data.Get()});
+    EXPECT_THAT(LedgerFaults(service), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "protocol/accounts/levels.h"
+#include "protocol/community/clans.h"
 #include "protocol/community/friends.h"
 #include "protocol/community/leaderboards.h"
 #include "server/cloud/accounts/profile_actions.h"
@@ -118,6 +119,26 @@ TEST(ServerLeaderboards, AroundAndFriendsPlaceTheNamedPlayerAmongOthers) {
     EXPECT_EQ(friends->ProfileEntry->StatisticPosition, 1);
 }
 
+TEST(ServerLeaderboards, PlacesAreCountedRightAcrossTheWholeRangeOfValues) {
+    TestCloud cloud;
+    // Far apart and close together, below zero and at the ends of the range, and written out of order.
+    const std::vector<int> values = {70'000, -5, 64, 63, 0, INT32_MAX, 1'000'000, 4096, INT32_MIN, 65, 4095, 64};
+    std::vector<TestPlayer> riders;
+    for (const int value : values) {
+        riders.push_back(cloud.NewPlayer());
+        ASSERT_TRUE(riders.back().Call(UpdateStatisticMethod, FunctionUpdateStatisticRequest{{}, kWeekly, value}));
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        int above = 0;
+        for (size_t j = 0; j < values.size(); ++j) above += values[j] > values[i] || (values[j] == values[i] && j < i);
+        SCOPED_TRACE(values[i]);
+        EXPECT_EQ(Board{riders[i]}.Top(1)->ProfileEntry->StatisticPosition, above);
+    }
+    ASSERT_TRUE(riders[0].Call(UpdateStatisticMethod, FunctionUpdateStatisticRequest{{}, kWeekly, -10}));
+    EXPECT_EQ(Board{riders[0]}.Top(1)->ProfileEntry->StatisticPosition, 10) << "moved down, above only INT32_MIN";
+    EXPECT_EQ(Board{riders[1]}.Top(1)->ProfileEntry->StatisticPosition, 9) << "-5 now stands above it";
+}
+
 TEST(ServerLeaderboards, TheExperienceBoardFollowsTheProfileAndRowsCarryWhatIsAsked) {
     TestCloud cloud;
     const TestPlayer ann = cloud.NewPlayer(), bob = cloud.NewPlayer();
@@ -193,6 +214,52 @@ TEST(ServerLeaderboards, HostileCallsChangeNothing) {
     EXPECT_EQ(Board{bob}.Top(1'000'000)->Leaderboard.size(), 1u) << "clamped, and answered";
     EXPECT_EQ(Board{bob}.Top(0)->Leaderboard.size(), 1u) << "at least one row";
     EXPECT_EQ(Board{bob}.Read(GetLeaderboardMethod, 5, {}, -7)->Leaderboard.size(), 1u) << "from the top";
+}
+
+TEST(ServerLeaderboards, ClansRankByTheirExperienceAndOnlyMembersWithTheRightWriteTheirStatistics) {
+    TestCloud cloud;
+    const TestPlayer owner = cloud.NewPlayer(), member = cloud.NewPlayer(), stranger = cloud.NewPlayer();
+    const auto make = [&](const TestPlayer& who, const std::string& name) {
+        return who.Call(CreateClanMethod, FunctionCreateClanRequest{.DisplayName = name})->ClanID;
+    };
+    const std::string riders = make(owner, "Sky Riders"), hooves = make(stranger, "Swift Hooves");
+    ASSERT_EQ(member.Call(JoinToClanMethod, FunctionClanRequest{.ClanID = riders}).Rule(), std::nullopt);
+    const TestPlayer host = cloud.NewOperator();
+    ASSERT_TRUE(host.Call(AddExperienceToClanMethod, FunctionAddClanExpRequest{{}, hooves, 500}));
+    ASSERT_TRUE(host.Call(AddExperienceToClanMethod, FunctionAddClanExpRequest{{}, riders, 200}));
+
+    const auto board = [&](const ServerCall<FunctionGetClanLeaderboardRequest, FunctionGetClanLeaderboardResult>& call,
+                           const std::string& clan, const std::string& statistic = "ClanExp") {
+        return member.Call(call, FunctionGetClanLeaderboardRequest{{}, clan, statistic, {.LoadAvatar = true}, 10});
+    };
+    const auto top = board(GetClanLeaderboardMethod, riders);
+    ASSERT_EQ(top->Leaderboard.size(), 2u);
+    EXPECT_EQ(top->Leaderboard[0].ClanID, hooves);
+    EXPECT_EQ(top->Leaderboard[0].DisplayName, "Swift Hooves");
+    EXPECT_GT(top->Leaderboard[0].StatisticValue, top->Leaderboard[1].StatisticValue);
+    EXPECT_EQ(top->ClanEntry->ClanID, riders);
+    EXPECT_EQ(top->ClanEntry->StatisticPosition, 1);
+    EXPECT_FALSE(top->NextReset);
+    EXPECT_EQ(board(GetLeaderboardAroundClanMethod, riders)->Leaderboard.size(), 2u);
+    EXPECT_FALSE(board(GetClanLeaderboardMethod, "")->ClanEntry) << "a player without a clan";
+
+    const auto write = [&](const TestPlayer& who, const std::string& clan, const std::string& statistic) {
+        return who.Call(AddClanStatisticMethod, FunctionUpdateClanStatisticRequest{{}, clan, statistic, 30});
+    };
+    const auto added = write(owner, riders, "ClanWeeklyPoints");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->StatisticValue, 30);
+    EXPECT_EQ(added->StatisticPosition, 0);
+    EXPECT_TRUE(board(GetClanLeaderboardMethod, riders, "ClanWeeklyPoints")->NextReset);
+
+    const std::string before = cloud.Dump();
+    EXPECT_EQ(write(member, riders, "ClanWeeklyPoints").Rule(), ErrorCode::NOT_ENOUGH_RIGHTS);
+    EXPECT_EQ(write(owner, hooves, "ClanWeeklyPoints").Rule(), ErrorCode::PROFILE_IS_NOT_MEMBER_OF_CLAN)
+        << "another's clan";
+    EXPECT_EQ(write(owner, riders, "ClanExp").Rule(), ErrorCode::INVALID_INPUT) << "the server keeps it";
+    EXPECT_EQ(write(owner, riders, "WeeklyPoints").Rule(), ErrorCode::INVALID_INPUT) << "a players' statistic";
+    EXPECT_EQ(board(GetClanLeaderboardMethod, riders, "WeeklyPoints").Rule(), ErrorCode::INVALID_INPUT);
+    EXPECT_EQ(cloud.Dump(), before);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/backend/ui/window_request.h"
 #include "game/community/chat/chat_prefabs.h"
 #include "game/community/chat/chat_view.h"
+#include "game/community/clans/clan_screens.h"
+#include "game/community/clans/quob_clan_module.h"
 #include "game/community/friends/friends_window.h"
 #include "game/community/friends/quob_friends_module.h"
 
@@ -30,6 +32,9 @@ void UserInfoForm::Load(const std::string& profileID) {
     profileID_ = profileID;
     for (Text* text : {Name.Get(), Level.Get(), Experience.Get(), LastSeen.Get()}) text->SetText("");
     Clan->SetText("Not Exist");
+    clanID_.clear();
+    if (ViewClanBtn) ViewClanBtn->SetActive(false);
+    CheckClanInvite();
     QuobGetProfileRequest request;
     request.ProfileID = profileID;
     request.Constraints = QuobProfileConstraints::Default();
@@ -88,8 +93,9 @@ void UserInfoForm::OnProfile(const QuobGetProfileResult& result) {
     const EntityLevelInfo level = result.Level.value_or(EntityLevelInfo{});
     Level->SetLiteral(fmt::format("Level {}", level.Level.value_or(1)));
     Experience->SetLiteral(fmt::format("{} experience", level.Expirience.value_or(0)));
-    // Clans come with their own feature; until then nobody has one.
-    Clan->SetText("Not Exist");
+    clanID_ = result.ClanID;
+    Clan->SetLiteral(clanID_.empty() ? "Not Exist" : result.ClanEntity ? result.ClanEntity->DisplayName : "");
+    if (ViewClanBtn) ViewClanBtn->SetActive(!clanID_.empty());
     LastSeen->SetLiteral(LastSeenText(result.OnlineStatus));
     Avatar->LoadProfileAvatar(result.ProfileID, result.Avatar);
     Avatar->DrawOnlineStatus(result.OnlineStatus);
@@ -102,6 +108,19 @@ std::string UserInfoForm::LastSeenText(const std::optional<OnlineStatusData>& st
     if (minutes < 60) return fmt::format("Last seen {}m ago", std::max<int64_t>(minutes, 1));
     if (minutes < 24 * 60) return fmt::format("Last seen {}h ago", minutes / 60);
     return fmt::format("Last seen {}d ago", minutes / (24 * 60));
+}
+
+void UserInfoForm::CheckClanInvite() {
+    if (InviteToClanBtn) InviteToClanBtn->SetActive(QuobModule::Get<QuobProfileModule>().ExistInClan());
+}
+
+void UserInfoForm::InviteToClan() {
+    const auto invited = [] { PopupViewer::ShowSimplePopup({"Success", "Invite sent. Waiting for accept"}); };
+    QuobModule::Get<IClan>().InviteToClan(profileID_, Ask(this, invited));
+}
+
+void UserInfoForm::ShowClanInfo() {
+    if (!clanID_.empty()) ClanInfoForm::ShowClanInfo(clanID_);
 }
 
 void UserInfoForm::Message() {

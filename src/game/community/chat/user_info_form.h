@@ -17,9 +17,10 @@ public:
     Ref<Text> Name, Level, Experience, Clan, LastSeen;
     Ref<AvatarDrawer> Avatar;
     Ref<SceneObject> AddToFriendBtn, RemoveFriendBtn, DeclineFriendBtn;
+    Ref<SceneObject> InviteToClanBtn, ViewClanBtn;
     Ref<SharedFriendsLoader> FriendsLoader;
     COMPONENT(UserInfoForm, Name, Level, Experience, Clan, LastSeen, Avatar, AddToFriendBtn, RemoveFriendBtn,
-              DeclineFriendBtn, FriendsLoader);
+              DeclineFriendBtn, InviteToClanBtn, ViewClanBtn, FriendsLoader);
 
     /// Nothing opens for the signed-in player's own profile.
     static void Show(const std::string& profileID);
@@ -30,9 +31,13 @@ public:
     void SendFriendsRequest();
     void RemoveFriend();
     void DeclineFriendRequest();
+    /// Invite shows whenever the signed-in player is in a clan; the server decides whether the other may join.
+    void CheckClanInvite();
+    void InviteToClan();
+    void ShowClanInfo();
     void Message();
     void Close() { Object().SetActive(false); }
-    OPERATIONS(SendFriendsRequest, RemoveFriend, DeclineFriendRequest, Message, Close);
+    OPERATIONS(SendFriendsRequest, RemoveFriend, DeclineFriendRequest, InviteToClan, ShowClanInfo, Message, Close);
 
     /// "Online", or how long ago: "Last seen 5h ago".
     static std::string LastSeenText(const std::optional<OnlineStatusData>& status);
@@ -46,6 +51,7 @@ private:
     void OnFriendship(const QuobCheckFriendshipResult& result);
 
     std::string profileID_;
+    std::string clanID_;     ///< The other player's.
     Tracked friendAnswers_;  ///< Owns the friendship checks and actions for `profileID_`.
 };
 

@@ -60,11 +60,19 @@ void ClanAvatarSelector::Load(const ClanAvatarInfo& avatar) {
     const ClanIcons& icons = Icons();
     avatar_ = avatar;
     if (avatar_.SimpleIconID.empty() && !icons.AllSprites.empty()) avatar_.SimpleIconID = icons.AllSprites.front().ID;
-    for (const ClanAvatarLayer layer :
-         {ClanAvatarLayer::BACKGROUND, ClanAvatarLayer::FOREGROUND, ClanAvatarLayer::EMBLEM}) {
+    // A new avatar starts with three colours that stand apart: the list's second, ninth and fourth.
+    const struct {
+        ClanAvatarLayer layer;
+        int colour;
+    } starts[] = {{ClanAvatarLayer::BACKGROUND, 1}, {ClanAvatarLayer::FOREGROUND, 8}, {ClanAvatarLayer::EMBLEM, 3}};
+    const int colours = std::max(static_cast<int>(icons.ColorsToSet.size()), 1);
+    for (const auto& [layer, colour] : starts) {
         ColorAvatar& piece = LayerOf(avatar_, layer);
         const std::vector<IconData>& rows = Rows(icons, layer);
-        if (piece.AvatarID.empty() && !rows.empty()) piece.AvatarID = rows.front().ID;
+        if (piece.AvatarID.empty() && !rows.empty()) {
+            piece.AvatarID = rows.front().ID;
+            piece.ColorID = colour % colours;
+        }
         piece.ColorID = std::max(piece.ColorID, 0);
     }
     if (Preview) Preview->Load(avatar_);

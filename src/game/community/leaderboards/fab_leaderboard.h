@@ -34,6 +34,26 @@ public:
         Execute(ServerFunctions::AddStatisticMethod, FunctionUpdateStatisticRequest{{profile}, statistic, value},
                 reply);
     }
+    void AddClanStatisticPoint(ID profile, ID clan, ID statistic, int value,
+                               Reply<FunctionUpdateClanStatisticResult> reply) {
+        Execute(ServerFunctions::AddClanStatisticMethod,
+                FunctionUpdateClanStatisticRequest{{profile}, clan, statistic, value}, reply);
+    }
+    void UpdateClanStatisticPoint(ID profile, ID clan, ID statistic, int value,
+                                  Reply<FunctionUpdateClanStatisticResult> reply) {
+        Execute(ServerFunctions::UpdateClanStatisticMethod,
+                FunctionUpdateClanStatisticRequest{{profile}, clan, statistic, value}, reply);
+    }
+    void GetClanLeaderboard(ID clan, FunctionGetClanLeaderboardRequest request,
+                            Reply<FunctionGetClanLeaderboardResult> reply) {
+        request.ClanID = clan;
+        Execute(ServerFunctions::GetClanLeaderboardMethod, request, reply);
+    }
+    void GetLeaderboardAroundClan(ID clan, FunctionGetClanLeaderboardRequest request,
+                                  Reply<FunctionGetClanLeaderboardResult> reply) {
+        request.ClanID = clan;
+        Execute(ServerFunctions::GetLeaderboardAroundClanMethod, request, reply);
+    }
     void ResetProfileLeaderboards(ID profile, Reply<> reply) {
         Execute(ServerFunctions::ResetProfileStatisticsMethod, FunctionBaseRequest{profile}, reply);
     }

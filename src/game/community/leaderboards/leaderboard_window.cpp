@@ -50,6 +50,15 @@ void LeaderboardUser::Display(const ProfileLeaderboardEntry& entry) {
     }
 }
 
+void LeaderboardClan::Display(const ClanLeaderboardEntry& entry) {
+    const bool own = !entry.ClanID.empty() && entry.ClanID == QuobModule::Get<QuobProfileModule>().ClanID();
+    DisplayName->SetText(Styled(entry.DisplayName, own));
+    Value->SetText(Styled(std::to_string(entry.StatisticValue), own));
+    if (Background) Background->SetColor(own ? ActiveColor : DefaultColor);
+    if (Place) Place->Draw(entry.StatisticPosition);
+    if (Avatar) Avatar->Load(entry.Avatar);
+}
+
 void LeaderboardTab::OnCreate() {
     titleLabel_ = Object().GetInChildren<Text>(Inactive::Include);
 }
@@ -101,10 +110,10 @@ void LeaderboardWindow::LoadTab(const LeaderboardTab& tab) {
     resetDate_.reset();
     if (TimerContainer) TimerContainer->SetActive(false);
     ProfileScroller->HideAll();
-    if (ClanScroller) ClanScroller->HideAll();
+    ClanScroller->HideAll();
     const bool clans = tab.TabType == LeaderboardTabType::CLANS;
     ProfileScroller->Object().SetActive(!clans);
-    if (ClanScroller) ClanScroller->Object().SetActive(clans);
+    ClanScroller->Object().SetActive(clans);
 
     QuobGetLeaderboardRequest request{.StatisticName = tab.StatisticName, .MaxCount = tab.MaxCount};
     // When two loads overlap, the answer that comes last is shown.
@@ -114,8 +123,14 @@ void LeaderboardWindow::LoadTab(const LeaderboardTab& tab) {
         case LeaderboardTabType::PLAYERS:
             if (tab.TabView == LeaderboardView::AROUND) return Leaderboard().GetLeadearboardAround(request, players);
             return Leaderboard().GetLeadearboard(request, players);
-        case LeaderboardTabType::CLANS: return;
+        case LeaderboardTabType::CLANS: break;
     }
+    QuobGetClanLeaderboardRequest clanRequest{.StatisticName = tab.StatisticName, .MaxCount = tab.MaxCount};
+    const auto clanRows = Ask(this, &LeaderboardWindow::OnClans, LateAnswer::Take);
+    const QuobProfileModule& profile = QuobModule::Get<QuobProfileModule>();
+    if (tab.TabView == LeaderboardView::AROUND && profile.ExistInClan())
+        return Leaderboard().GetLeaderboardAroundClan(profile.ClanID(), clanRequest, clanRows);
+    Leaderboard().GetClanLeaderboard(clanRequest, clanRows);
 }
 
 void LeaderboardWindow::OnPlayers(const QuobGetLeaderboardResult& result) {
@@ -126,6 +141,16 @@ void LeaderboardWindow::OnPlayers(const QuobGetLeaderboardResult& result) {
         rows.push_back(*result.ProfileEntry);
     ShowHeader(result.Version, result.NextReset);
     ProfileScroller->Spawn(QuobScriptable::Get<LeaderboardPrefabs>().LeaderboardUser, std::move(rows));
+}
+
+void LeaderboardWindow::OnClans(const QuobGetClanLeaderboardResult& result) {
+    std::vector<ClanLeaderboardEntry> rows = result.Leaderboard;
+    if (result.ClanEntry && std::ranges::none_of(rows, [&](const ClanLeaderboardEntry& row) {
+            return row.ClanID == result.ClanEntry->ClanID;
+        }))
+        rows.push_back(*result.ClanEntry);
+    ShowHeader(result.Version, result.NextReset);
+    ClanScroller->Spawn(QuobScriptable::Get<LeaderboardPrefabs>().LeaderboardClan, std::move(rows));
 }
 
 void LeaderboardWindow::ShowHeader(int version, const std::optional<Date>& nextReset) {

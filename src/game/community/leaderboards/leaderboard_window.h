@@ -4,11 +4,13 @@
 #include "engine/ui/text.h"
 #include "game/accounts/avatars/avatar_drawer.h"
 #include "game/backend/ui/lists/preload_scroller.h"
+#include "game/community/clans/clan_avatar.h"
 #include "protocol/community/leaderboards.h"
 
 namespace vq {
 
 struct QuobGetLeaderboardResult;
+struct QuobGetClanLeaderboardResult;
 
 enum class LeaderboardTabType { PLAYERS, CLANS, FRIENDS };
 enum class LeaderboardView { TOP, AROUND };
@@ -16,6 +18,12 @@ enum class LeaderboardView { TOP, AROUND };
 class PlayerLeaderboardScroller : public PreloadScroller<ProfileLeaderboardEntry> {
 public:
     COMPONENT(PlayerLeaderboardScroller);
+    float DeltaToPreload() const override { return 0.75f; }
+};
+
+class ClanLeaderboardScroller : public PreloadScroller<ClanLeaderboardEntry> {
+public:
+    COMPONENT(ClanLeaderboardScroller);
     float DeltaToPreload() const override { return 0.75f; }
 };
 
@@ -44,6 +52,21 @@ public:
     COMPONENT(LeaderboardUser, Background, DisplayName, Place, Avatar, Value, DefaultColor, ActiveColor);
 
     void Display(const ProfileLeaderboardEntry& entry) override;
+};
+
+/// A clan's row: place, emblem, name and value. The player's own clan is bold on its colour.
+class LeaderboardClan : public Component, public IScrollableItem<ClanLeaderboardEntry> {
+public:
+    Ref<Image> Background;
+    Ref<Text> DisplayName;
+    Ref<PlaceDrawer> Place;
+    Ref<ClanAvatarDrawer> Avatar;
+    Ref<Text> Value;
+    Color DefaultColor;
+    Color ActiveColor;
+    COMPONENT(LeaderboardClan, Background, DisplayName, Place, Avatar, Value, DefaultColor, ActiveColor);
+
+    void Display(const ClanLeaderboardEntry& entry) override;
 };
 
 /// One tab of the window, with the board that it shows.
@@ -90,7 +113,7 @@ class LeaderboardWindow : public Component {
 public:
     Ref<LeaderboardTabListener> TabListener;
     Ref<PlayerLeaderboardScroller> ProfileScroller;
-    Ref<RecyclingList> ClanScroller;  ///< May be absent.
+    Ref<ClanLeaderboardScroller> ClanScroller;
     Ref<Text> VersionTitle;
     Ref<Text> TimerLabel;
     Ref<SceneObject> TimerContainer;
@@ -106,6 +129,7 @@ private:
 
     void LoadTab(const LeaderboardTab& tab);
     void OnPlayers(const QuobGetLeaderboardResult& result);
+    void OnClans(const QuobGetClanLeaderboardResult& result);
     void ShowHeader(int version, const std::optional<Date>& nextReset);
 
     std::optional<Date> resetDate_;

@@ -1,5 +1,6 @@
 #include "game/community/leaderboards/quob_leaderboard_module.h"
 
+#include "game/accounts/profile/quob_profile_module.h"
 #include "game/accounts/profile/signed_in.h"
 #include "game/accounts/profile_config_data.h"
 #include "game/community/leaderboards/fab_leaderboard.h"
@@ -13,6 +14,17 @@ const auto kTakeBoard = [](FunctionGetLeaderboardResult& body, QuobGetLeaderboar
     result.NextReset = body.NextReset;
     result.Version = body.Version;
 };
+
+const auto kTakeClanBoard = [](FunctionGetClanLeaderboardResult& body, QuobGetClanLeaderboardResult& result) {
+    result.Leaderboard = std::move(body.Leaderboard);
+    result.ClanEntry = std::move(body.ClanEntry);
+    result.NextReset = body.NextReset;
+    result.Version = body.Version;
+};
+
+const std::string& CurrentClan() {
+    return QuobModule::Get<QuobProfileModule>().ClanID();
+}
 
 }  // namespace
 
@@ -28,6 +40,32 @@ QuobProfileConstraints QuobLeaderboardModule::DefaultProfileConstraints() const 
 FunctionGetLeaderboardRequest QuobLeaderboardModule::BodyOf(Request request) const {
     if (!request.Constraints) request.Constraints = DefaultProfileConstraints();
     return {{}, request.StatisticName, *request.Constraints, request.MaxCount, request.Version, request.StartPosition};
+}
+
+FunctionGetClanLeaderboardRequest QuobLeaderboardModule::BodyOf(QuobGetClanLeaderboardRequest& request) {
+    if (!request.Constraints) request.Constraints = QuobClanConstraints{.LoadAvatar = true};
+    return {
+        {}, {}, request.StatisticName, *request.Constraints, request.MaxCount, request.Version, request.StartPosition};
+}
+
+void QuobLeaderboardModule::AddClanStatisticPoint(const std::string& statistic, int value,
+                                                  Done<QuobUpdateClanStatisticResult> done) {
+    fab_->AddClanStatisticPoint(SignedInID(), CurrentClan(), statistic, value, Answer(done));
+}
+
+void QuobLeaderboardModule::UpdateClanStatisticPoint(const std::string& statistic, int value,
+                                                     Done<QuobUpdateClanStatisticResult> done) {
+    fab_->UpdateClanStatisticPoint(SignedInID(), CurrentClan(), statistic, value, Answer(done));
+}
+
+void QuobLeaderboardModule::GetClanLeaderboard(QuobGetClanLeaderboardRequest& request,
+                                               Done<QuobGetClanLeaderboardResult> done) {
+    fab_->GetClanLeaderboard(CurrentClan(), BodyOf(request), Answer(done, kTakeClanBoard));
+}
+
+void QuobLeaderboardModule::GetLeaderboardAroundClan(const std::string& clanID, QuobGetClanLeaderboardRequest& request,
+                                                     Done<QuobGetClanLeaderboardResult> done) {
+    fab_->GetLeaderboardAroundClan(clanID, BodyOf(request), Answer(done, kTakeClanBoard));
 }
 
 void QuobLeaderboardModule::GetLevelLeadearboard(LevelRequest request, Board done) {

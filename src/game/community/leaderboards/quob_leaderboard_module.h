@@ -37,6 +37,23 @@ struct QuobGetLeaderboardResult : QuobBaseResult {
 
 struct QuobUpdateStatisticResult : QuobBaseResult, FunctionUpdateStatisticResult {};
 
+struct QuobGetClanLeaderboardRequest {
+    std::string StatisticName;
+    std::optional<QuobClanConstraints> Constraints;  ///< Absent for the module's default: the avatar.
+    int MaxCount = 0;
+    int StartPosition = 0;
+    std::optional<int> Version;
+};
+
+struct QuobGetClanLeaderboardResult : QuobBaseResult {
+    std::vector<ClanLeaderboardEntry> Leaderboard;
+    std::optional<ClanLeaderboardEntry> ClanEntry;  ///< The named clan's own row.
+    std::optional<Date> NextReset;
+    int Version = 0;
+};
+
+struct QuobUpdateClanStatisticResult : QuobBaseResult, FunctionUpdateClanStatisticResult {};
+
 /// Reads boards and changes the signed-in player's statistics. Every rule runs on the server; it keeps nothing.
 class QuobLeaderboardModule : public QuobModule {
 public:
@@ -57,10 +74,18 @@ public:
     void GetLevelLeadearboardAroundProfile(LevelRequest request, Board done = {});
     void GetLeadearboardAround(Request request, Board done = {});
     void GetLeadearboardAroundByProfileID(const std::string& profileID, Request request, Board done = {});
+    /// For the player's clan, which the server checks: it refuses a player who is in none or lacks the right.
+    void AddClanStatisticPoint(const std::string& statistic, int value, Done<QuobUpdateClanStatisticResult> done = {});
+    void UpdateClanStatisticPoint(const std::string& statistic, int value,
+                                  Done<QuobUpdateClanStatisticResult> done = {});
+    void GetClanLeaderboard(QuobGetClanLeaderboardRequest& request, Done<QuobGetClanLeaderboardResult> done = {});
+    void GetLeaderboardAroundClan(const std::string& clanID, QuobGetClanLeaderboardRequest& request,
+                                  Done<QuobGetClanLeaderboardResult> done = {});
 
 private:
     void Init() override;
     FunctionGetLeaderboardRequest BodyOf(Request request) const;
+    static FunctionGetClanLeaderboardRequest BodyOf(QuobGetClanLeaderboardRequest& request);
 
     FabLeaderboard* fab_ = nullptr;
     const ProfileConfigData* profileConfig_ = nullptr;

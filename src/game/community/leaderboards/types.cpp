@@ -5,7 +5,7 @@ namespace vq {
 
 void RegisterLeaderboardsTypes() {
     RegisterTypes<LeaderboardWindow, LeaderboardTab, LeaderboardTabListener, LeaderboardUser, PlaceDrawer,
-                  PlayerLeaderboardScroller>();
+                  PlayerLeaderboardScroller, LeaderboardClan, ClanLeaderboardScroller>();
 }
 
 }  // namespace vq

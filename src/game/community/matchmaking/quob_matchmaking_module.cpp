@@ -123,6 +123,9 @@ void QuobMatchmakingModule::FindMatch(const QuobFindMatchRequest& request, Done<
         };
         GetMatchmakingQueue(request.QueueName, Done<QuobGetQueueResult>(LoginGeneration(), read));
     };
+    // The module watches one ticket: one still waiting in another queue would be matched with nobody watching it.
+    if (!activeQueue_.empty() && activeQueue_ != request.QueueName)
+        fab_->CancelMatchForPlayer(activeQueue_, Profile().EntityID(), {});
     fab_->CancelMatchForPlayer(request.QueueName, Profile().EntityID(), Then(done, cancelled));
 }
 

@@ -151,11 +151,13 @@ struct Held {
     std::vector<QuobClanTask> tasks;
 };
 
-Held HeldTasks(Call& call, std::string_view clanID) {
+/// The period's tasks, with their states unless `bare`.
+Held HeldTasks(Call& call, std::string_view clanID, bool bare = false) {
     const ClanTaskData& data = Data(call);
     Held held{PeriodOf(data.UpdatePeriod, call.now)};
     held.tasks = Drawn(clanID, held.period, data);
-    for (QuobClanTask& task : held.tasks) Show(call, clanID, held.period, task);
+    if (!bare)
+        for (QuobClanTask& task : held.tasks) Show(call, clanID, held.period, task);
     return held;
 }
 
@@ -216,7 +218,7 @@ FunctionModifyTaskResult<QuobClanTask> AddPoints(Call& call, const FunctionModif
     Clans::RequireRight(call, request.ClanID, ClanRolePermission::ADD_TASKS_POINTS);
     if (request.Method != ModifyMethod::ADD || request.Points < 1)
         Refuse(ServiceCode::InvalidParams, ErrorCode::INVALID_INPUT, "Points are added, 1 or more at a time");
-    Held held = HeldTasks(call, request.ClanID);
+    Held held = HeldTasks(call, request.ClanID, true);
     QuobClanTask& task = RequireHeld(held, request.TaskID);
     const Period& period = held.period;
     Progress progress = Load(call, request.ClanID, period, task.ID);

@@ -60,7 +60,9 @@ void MakeFriends(Call& call, const std::string& one, const std::string& other) {
 FunctionFriendsResult Describe(Call& call, std::vector<std::string> profiles, const QuobProfileConstraints& constraints,
                                int max) {
     FunctionFriendsResult result{max};
-    for (const std::string& profile : profiles) result.Profiles[profile] = DescribeProfile(call, profile, constraints);
+    // Each profile comes once, so none has to be looked for.
+    for (const std::string& profile : profiles)
+        result.Profiles.Append(profile) = DescribeProfile(call, profile, constraints);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "server/cloud/accounts/levels.h"
 #include "server/cloud/accounts/profile_actions.h"
 #include "server/cloud/accounts/profile_details.h"
+#include "server/cloud/community/clans.h"
 #include "server/cloud/economy/stores.h"
 #include "server/cloud/feature.h"
 
@@ -58,6 +59,33 @@ int64_t RankKey(int value, int64_t reached) {
     return int64_t(value) * kReachedSpan + (kReachedSpan - 1 - reached % kReachedSpan);
 }
 
+// Places are counted through tallies of the rows in ranges of keys, so that a place far down the board costs a few
+// hundred rows rather than all those above it: a fine tally for each 2^38 keys (64 values), a coarse one for each 2^44.
+constexpr int kFineShift = 38;
+constexpr int kCoarseShift = 44;
+constexpr int64_t kFineWidth = int64_t(1) << kFineShift;
+
+}  // namespace
+
+/// How many rows of the version rank above `key`.
+int PlaceOfKey(Call& call, const std::string& statistic, int version, int64_t key) {
+    const int64_t fine = key >> kFineShift, coarse = key >> kCoarseShift;
+    const int64_t aboveCoarse = *call.db.One<int64_t>(
+        "SELECT coalesce(sum(count), 0) FROM statistic_tallies WHERE statistic = ? AND version = ? AND level = 2 "
+        "AND bucket > ?",
+        statistic, version, coarse);
+    const int64_t aboveFine = *call.db.One<int64_t>(
+        "SELECT coalesce(sum(count), 0) FROM statistic_tallies WHERE statistic = ? AND version = ? AND level = 1 "
+        "AND bucket > ? AND bucket <= ?",
+        statistic, version, fine, (coarse << (kCoarseShift - kFineShift)) + (1 << (kCoarseShift - kFineShift)) - 1);
+    const int64_t aboveInRange = *call.db.One<int64_t>(
+        "SELECT count(*) FROM statistic_values WHERE statistic = ? AND version = ? AND rank_key > ? AND rank_key <= ?",
+        statistic, version, key, (fine << kFineShift) + (kFineWidth - 1));
+    return int(aboveCoarse + aboveFine + aboveInRange);
+}
+
+namespace {
+
 const StatisticsData& Statistics(const Call& call) {
     return call.Get<StatisticsData>();
 }
@@ -82,18 +110,28 @@ struct Page {
 
 class BoardReader {
 public:
-    BoardReader(Call& call, const FunctionGetLeaderboardRequest& request)
+    /// `named` is the player or clan whose own row comes with each page.
+    BoardReader(Call& call, const std::string& statistic, StatisticOwner kind, int count, std::optional<int> version,
+                std::string named)
         : call_(call),
           boards_(call),
-          statistic_(RequireDeclared(call, request.StatisticName)),
-          count_(std::clamp(request.MaxCount, 1, kMostRows)) {
-        if (statistic_.Owner != StatisticOwner::Player)
-            Refuse(ErrorCode::INVALID_INPUT, fmt::format("'{}' ranks clans", statistic_.Name));
+          statistic_(RequireDeclared(call, statistic)),
+          count_(std::clamp(count, 1, kMostRows)),
+          named_(std::move(named)) {
+        if (statistic_.Owner != kind)
+            Refuse(ErrorCode::INVALID_INPUT,
+                   fmt::format("'{}' ranks {}", statistic_.Name, kind == StatisticOwner::Player ? "clans" : "players"));
         current_ = boards_.CurrentVersion(statistic_);
-        version_ = request.Version.value_or(current_);
+        version_ = version.value_or(current_);
         if (version_ < 0 || version_ > current_)
             Refuse(ErrorCode::INVALID_INPUT, fmt::format("'{}' has no version {} yet", statistic_.Name, version_));
     }
+    BoardReader(Call& call, const FunctionGetLeaderboardRequest& request)
+        : BoardReader(call, request.StatisticName, StatisticOwner::Player, request.MaxCount, request.Version,
+                      call.profile) {}
+    BoardReader(Call& call, const FunctionGetClanLeaderboardRequest& request)
+        : BoardReader(call, request.StatisticName, StatisticOwner::Clan, request.MaxCount, request.Version,
+                      request.ClanID) {}
 
     Page Top(int start) {
         Page page;
@@ -103,16 +141,16 @@ public:
                  "ORDER BY rank_key DESC LIMIT ? OFFSET ?",
                  statistic_.Name, version_, count_, start))
             page.rows.push_back({owner, value, place++});
-        page.own = Own(call_.profile);
+        page.own = Own(named_);
         return page;
     }
 
     /// The named player in the middle, as far as the ends allow; the top for one without a value.
     Page Around() {
         Page page;
-        page.own = Own(call_.profile);
+        page.own = Own(named_);
         if (!page.own) return Top(0);
-        const int64_t key = KeyOf(call_.profile).value();
+        const int64_t key = KeyOf(named_).value();
         const int half = (count_ - 1) / 2;
         auto above = call_.db.All<std::string, int>(
             "SELECT owner, value FROM statistic_values WHERE statistic = ? AND version = ? AND rank_key > ? "
@@ -144,9 +182,9 @@ public:
                  "SELECT owner, value FROM statistic_values WHERE statistic = ?1 AND version = ?2 AND "
                  "(owner = ?3 OR owner IN (SELECT friend FROM friendships WHERE profile = ?3)) "
                  "ORDER BY rank_key DESC",
-                 statistic_.Name, version_, call_.profile)) {
+                 statistic_.Name, version_, named_)) {
             Ranked row{owner, value, place++};
-            if (owner == call_.profile) page.own = row;
+            if (owner == named_) page.own = row;
             if (int(page.rows.size()) < count_) page.rows.push_back(std::move(row));
         }
         return page;
@@ -166,6 +204,20 @@ public:
         return result;
     }
 
+    FunctionGetClanLeaderboardResult DescribeClans(const Page& page, const QuobClanConstraints& constraints) {
+        FunctionGetClanLeaderboardResult result{.NextReset = boards_.NextReset(statistic_), .Version = version_};
+        const auto entry = [&](const Ranked& row) {
+            ClanLeaderboardEntry described;
+            static_cast<ClanEntity&>(described) = Clans::Describe(call_, row.owner, constraints);
+            described.StatisticPosition = row.place;
+            described.StatisticValue = row.value;
+            return described;
+        };
+        for (const Ranked& row : page.rows) result.Leaderboard.push_back(entry(row));
+        if (page.own) result.ClanEntry = entry(*page.own);
+        return result;
+    }
+
 private:
     std::optional<int64_t> KeyOf(const std::string& owner) {
         return call_.db.One<int64_t>(
@@ -178,16 +230,14 @@ private:
             "SELECT value, rank_key FROM statistic_values WHERE statistic = ? AND version = ? AND owner = ?",
             statistic_.Name, version_, owner);
         if (!row) return std::nullopt;
-        const int better = *call_.db.One<int>(
-            "SELECT count(*) FROM statistic_values WHERE statistic = ? AND version = ? AND rank_key > ?",
-            statistic_.Name, version_, std::get<1>(*row));
-        return Ranked{owner, std::get<0>(*row), better};
+        return Ranked{owner, std::get<0>(*row), PlaceOfKey(call_, statistic_.Name, version_, std::get<1>(*row))};
     }
 
     Call& call_;
     Boards boards_;
     const StatisticDefinition& statistic_;
     int count_;
+    std::string named_;
     int current_ = 0;
     int version_ = 0;
 };
@@ -205,6 +255,36 @@ FunctionGetLeaderboardResult GetAround(Call& call, const FunctionGetLeaderboardR
 FunctionGetLeaderboardResult GetFriends(Call& call, const FunctionGetLeaderboardRequest& request) {
     BoardReader reader(call, request);
     return reader.Describe(reader.Friends(), request.Constraints);
+}
+
+FunctionGetClanLeaderboardResult GetClanTop(Call& call, const FunctionGetClanLeaderboardRequest& request) {
+    BoardReader reader(call, request);
+    return reader.DescribeClans(reader.Top(std::max(request.StartPostion, 0)), request.Constraints);
+}
+
+FunctionGetClanLeaderboardResult GetAroundClan(Call& call, const FunctionGetClanLeaderboardRequest& request) {
+    BoardReader reader(call, request);
+    return reader.DescribeClans(reader.Around(), request.Constraints);
+}
+
+/// Only a member whose role may change the clan's statistics.
+const StatisticDefinition& RequireClanWriter(Call& call, const FunctionUpdateClanStatisticRequest& request) {
+    Clans::RequireRight(call, request.ClanID, ClanRolePermission::UPDATE_STATISTICS);
+    return Boards(call).RequireWritable(request.StatisticName, StatisticOwner::Clan);
+}
+
+FunctionUpdateClanStatisticResult UpdateClan(Call& call, const FunctionUpdateClanStatisticRequest& request) {
+    const StatisticDefinition& statistic = RequireClanWriter(call, request);
+    const int place = Boards(call).Set(statistic, request.ClanID, request.StatisticValue);
+    return {request.ClanID, statistic.Name, request.StatisticValue, place};
+}
+
+FunctionUpdateClanStatisticResult AddClanPoints(Call& call, const FunctionUpdateClanStatisticRequest& request) {
+    const StatisticDefinition& statistic = RequireClanWriter(call, request);
+    Boards boards(call);
+    const int value = boards.Add(statistic, request.ClanID, request.StatisticValue);
+    return {request.ClanID, statistic.Name, value,
+            boards.PlaceOf(statistic.Name, boards.CurrentVersion(statistic), request.ClanID).value_or(0)};
 }
 
 FunctionUpdateStatisticResult Answer(Call& call, const StatisticDefinition& statistic, int place) {
@@ -329,7 +409,9 @@ int Boards::Set(const StatisticDefinition& statistic, const std::string& owner, 
     if (old != value) {
         const int64_t reached = *call_.db.One<int64_t>("UPDATE statistic_clock SET next = next + 1 RETURNING next");
         call_.db.Execute(
-            "REPLACE INTO statistic_values (statistic, version, owner, value, rank_key) VALUES (?, ?, ?, ?, ?)",
+            "INSERT INTO statistic_values (statistic, version, owner, value, rank_key) VALUES (?, ?, ?, ?, ?) "
+            "ON CONFLICT (statistic, version, owner) DO UPDATE SET value = excluded.value, rank_key = "
+            "excluded.rank_key",
             statistic.Name, version, owner, value, RankKey(value, reached));
     }
     return PlaceOf(statistic.Name, version, owner).value_or(0);
@@ -347,9 +429,7 @@ std::optional<int> Boards::PlaceOf(const std::string& statistic, int version, co
         call_.db.One<int64_t>("SELECT rank_key FROM statistic_values WHERE statistic = ? AND version = ? AND owner = ?",
                               statistic, version, owner);
     if (!key) return std::nullopt;
-    return call_.db.One<int>(
-        "SELECT count(*) FROM statistic_values WHERE statistic = ? AND version = ? AND rank_key > ?", statistic,
-        version, *key);
+    return PlaceOfKey(call_, statistic, version, *key);
 }
 
 void SeedDemoBoards(Call& call, const std::map<std::string, std::string, std::less<>>& riderIds) {
@@ -410,6 +490,80 @@ void AddLeaderboards(Features& features) {
         END;
         CREATE TRIGGER player_statistics_go AFTER DELETE ON profiles BEGIN
             DELETE FROM statistic_values WHERE owner = OLD.id;
+        END)",
+                                      // The tallies by which places are counted, which the rows keep up to date.
+                                      R"(
+        CREATE TABLE statistic_tallies (
+            statistic TEXT NOT NULL,
+            version INTEGER NOT NULL,
+            level INTEGER NOT NULL,
+            bucket INTEGER NOT NULL,
+            count INTEGER NOT NULL,
+            PRIMARY KEY (statistic, version, level, bucket)
+        ) WITHOUT ROWID;
+        INSERT INTO statistic_tallies
+            SELECT statistic, version, 1, rank_key >> 38, count(*) FROM statistic_values GROUP BY 1, 2, 4;
+        INSERT INTO statistic_tallies
+            SELECT statistic, version, 2, rank_key >> 44, count(*) FROM statistic_values GROUP BY 1, 2, 4;
+        CREATE TRIGGER statistic_tally_in AFTER INSERT ON statistic_values BEGIN
+            INSERT INTO statistic_tallies SELECT NEW.statistic, NEW.version, 1, NEW.rank_key >> 38, 0
+                WHERE NOT EXISTS (SELECT 1 FROM statistic_tallies WHERE statistic = NEW.statistic
+                    AND version = NEW.version AND level = 1 AND bucket = NEW.rank_key >> 38);
+            INSERT INTO statistic_tallies SELECT NEW.statistic, NEW.version, 2, NEW.rank_key >> 44, 0
+                WHERE NOT EXISTS (SELECT 1 FROM statistic_tallies WHERE statistic = NEW.statistic
+                    AND version = NEW.version AND level = 2 AND bucket = NEW.rank_key >> 44);
+            UPDATE statistic_tallies SET count = count + 1 WHERE statistic = NEW.statistic AND version = NEW.version
+                AND level = 1 AND bucket = NEW.rank_key >> 38;
+            UPDATE statistic_tallies SET count = count + 1 WHERE statistic = NEW.statistic AND version = NEW.version
+                AND level = 2 AND bucket = NEW.rank_key >> 44;
+        END;
+        CREATE TRIGGER statistic_tally_out AFTER DELETE ON statistic_values BEGIN
+            UPDATE statistic_tallies SET count = count - 1 WHERE statistic = OLD.statistic AND version = OLD.version
+                AND level = 1 AND bucket = OLD.rank_key >> 38;
+            UPDATE statistic_tallies SET count = count - 1 WHERE statistic = OLD.statistic AND version = OLD.version
+                AND level = 2 AND bucket = OLD.rank_key >> 44;
+        END;
+        CREATE TRIGGER statistic_tally_move AFTER UPDATE OF rank_key ON statistic_values BEGIN
+            UPDATE statistic_tallies SET count = count - 1 WHERE statistic = OLD.statistic AND version = OLD.version
+                AND level = 1 AND bucket = OLD.rank_key >> 38;
+            UPDATE statistic_tallies SET count = count - 1 WHERE statistic = OLD.statistic AND version = OLD.version
+                AND level = 2 AND bucket = OLD.rank_key >> 44;
+            INSERT INTO statistic_tallies SELECT NEW.statistic, NEW.version, 1, NEW.rank_key >> 38, 0
+                WHERE NOT EXISTS (SELECT 1 FROM statistic_tallies WHERE statistic = NEW.statistic
+                    AND version = NEW.version AND level = 1 AND bucket = NEW.rank_key >> 38);
+            INSERT INTO statistic_tallies SELECT NEW.statistic, NEW.version, 2, NEW.rank_key >> 44, 0
+                WHERE NOT EXISTS (SELECT 1 FROM statistic_tallies WHERE statistic = NEW.statistic
+                    AND version = NEW.version AND level = 2 AND bucket = NEW.rank_key >> 44);
+            UPDATE statistic_tallies SET count = count + 1 WHERE statistic = NEW.statistic AND version = NEW.version
+                AND level = 1 AND bucket = NEW.rank_key >> 38;
+            UPDATE statistic_tallies SET count = count + 1 WHERE statistic = NEW.statistic AND version = NEW.version
+                AND level = 2 AND bucket = NEW.rank_key >> 44;
+        END;
+        DROP TRIGGER player_exp_moves;
+        CREATE TRIGGER player_exp_moves AFTER UPDATE OF experience ON profiles
+        WHEN NEW.experience <> OLD.experience BEGIN
+            UPDATE statistic_clock SET next = next + 1;
+            UPDATE statistic_values SET value = NEW.experience,
+                rank_key = NEW.experience * 4294967296 + (4294967295 - (SELECT next FROM statistic_clock) % 4294967296)
+            WHERE statistic = 'PlayerExp' AND version = 0 AND owner = NEW.id;
+        END)",
+                                      // The clans' experience follows the clans' own column, version 0 for ever.
+                                      R"(
+        INSERT INTO statistic_values
+            SELECT 'ClanExp', 0, clan, value, value * 4294967296 + (4294967295 - row_number() OVER (ORDER BY clan))
+            FROM clan_statistics WHERE name = 'ClanExp';
+        CREATE TRIGGER clan_exp_moves AFTER INSERT ON clan_statistics WHEN NEW.name = 'ClanExp' BEGIN
+            UPDATE statistic_clock SET next = next + 1;
+            UPDATE statistic_values SET value = NEW.value,
+                rank_key = NEW.value * 4294967296 + (4294967295 - (SELECT next FROM statistic_clock) % 4294967296)
+            WHERE statistic = 'ClanExp' AND version = 0 AND owner = NEW.clan AND value <> NEW.value;
+            INSERT INTO statistic_values SELECT 'ClanExp', 0, NEW.clan, NEW.value,
+                NEW.value * 4294967296 + (4294967295 - (SELECT next FROM statistic_clock) % 4294967296)
+            WHERE NOT EXISTS (SELECT 1 FROM statistic_values WHERE statistic = 'ClanExp' AND version = 0
+                AND owner = NEW.clan);
+        END;
+        CREATE TRIGGER clan_statistics_go AFTER DELETE ON clan_statistics WHEN OLD.name = 'ClanExp' BEGIN
+            DELETE FROM statistic_values WHERE owner = OLD.clan;
         END)"});
     features.Provide(ReadStatistics(features));
     features.Load<DemoBoards>(kDemoKey);
@@ -426,6 +580,10 @@ void AddLeaderboards(Features& features) {
     features.Write(ServerFunctions::UpdateStatisticMethod, Right::Owner, Update);
     features.Write(ServerFunctions::AddStatisticMethod, Right::Owner, AddPoints);
     features.Write(ServerFunctions::ResetProfileStatisticsMethod, Right::Owner, ResetOwn);
+    features.Read(ServerFunctions::GetClanLeaderboardMethod, Right::Player, GetClanTop);
+    features.Read(ServerFunctions::GetLeaderboardAroundClanMethod, Right::Player, GetAroundClan);
+    features.Write(ServerFunctions::UpdateClanStatisticMethod, Right::Owner, UpdateClan);
+    features.Write(ServerFunctions::AddClanStatisticMethod, Right::Owner, AddClanPoints);
 }
 
 }  // namespace vq::server

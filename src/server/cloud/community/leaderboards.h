@@ -36,6 +36,9 @@ private:
     Call& call_;
 };
 
+/// How many rows of that version rank above the key of a row.
+int PlaceOfKey(Call& call, const std::string& statistic, int version, int64_t key);
+
 /// Gives the title's demo riders, by name, their values on the boards, and the weekly board a past version.
 void SeedDemoBoards(Call& call, const std::map<std::string, std::string, std::less<>>& riderIds);
 

@@ -1,0 +1,156 @@
+#include <random>
+#include <thread>
+
+#include "bench.h"
+#include "protocol/community/clans.h"
+#include "server/cloud/accounts/display_names.h"
+#include "server/cloud/accounts/name_folding.h"
+#include "server/cloud/accounts/profiles.h"
+#include "server/cloud/accounts/tickets.h"
+#include "server/cloud/cloud_service.h"
+#include "server/cloud/community/clans.h"
+#include "server/cloud/http_server.h"
+#include "support/server_process.h"
+#include "support/test_cloud.h"
+
+namespace vq {
+namespace {
+
+constexpr int kClients = 64;
+constexpr double kWarmUpMs = 1000;
+constexpr double kMeasuredMs = 4000;
+
+/// Three tasks that no number of points completes, so that every call adds its point.
+void EndlessTasks(server::Features& features) {
+    ClanTaskData data = features.Get<ClanTaskData>();
+    data.DailyTasksCount = 3;
+    data.Tasks.resize(3);
+    for (size_t i = 0; i < data.Tasks.size(); ++i) {
+        data.Tasks[i] = {};
+        data.Tasks[i].ID = fmt::format("endless_{}", i);
+        data.Tasks[i].Type = TaskType::STEPS;
+        data.Tasks[i].Steps = 1'000'000'000;
+    }
+    features.Provide(std::move(data));
+}
+
+/// A clan of `members` named players with tickets, the first its owner; the member limit is not asked.
+std::pair<std::string, std::vector<TestPlayer>> Clan(server::CloudService& service, int members) {
+    std::vector<TestPlayer> players;
+    std::string clanID;
+    service.Administer([&](server::Call& call) {
+        for (int i = 0; i < members; ++i) {
+            const std::string id = server::CreateProfile(call);
+            server::SetDisplayName(call, id, fmt::format("Rider{}", i));
+            players.push_back({{}, id, server::IssueTicket(call, id)});
+            if (i == 0) {
+                server::Call owner = call.For(id);
+                clanID = server::Clans::Create(owner, {.DisplayName = "Benchers"}).ClanID;
+            } else {
+                server::Clans::Admit(call, clanID, id, ClanMetaData::MemberRoleID);
+            }
+        }
+    });
+    return {clanID, players};
+}
+
+struct Load {
+    double perSecond;
+    double p99Ms;
+};
+
+Load Measure(const std::string& url, const std::vector<CloudRequest>& requests) {
+    const double start = WallMilliseconds() + kWarmUpMs, end = start + kMeasuredMs;
+    std::vector<std::vector<double>> waits(kClients);
+    std::vector<std::jthread> clients;
+    for (int client = 0; client < kClients; ++client) {
+        clients.emplace_back([&, client, send = HttpConnection(url)] {
+            std::mt19937 luck(client);
+            while (true) {
+                const CloudRequest& request = requests[client * 3 + luck() % 3];
+                const double sent = WallMilliseconds();
+                const CloudResponse response = send(request);
+                const double answered = WallMilliseconds();
+                VQ_ASSERT(response.status == CloudResponse::kOk);
+                if (answered > end) return;
+                if (answered > start) waits[client].push_back(answered - sent);
+            }
+        });
+    }
+    clients.clear();
+    std::vector<double> all;
+    for (const std::vector<double>& some : waits) all.insert(all.end(), some.begin(), some.end());
+    return {all.size() * 1000 / kMeasuredMs, Percentile(all, 0.99)};
+}
+
+const Bench points({"clan_points_per_s", "clan_points_p99_ms"}, [] {
+    const TemporaryFolder data;
+    server::CloudService service({.dataFolder = data.Get(), .extend = EndlessTasks});
+    const auto [clanID, players] = Clan(service, kClients);
+    std::vector<CloudRequest> requests;
+    for (const TestPlayer& player : players) {
+        for (int task = 0; task < 3; ++task) {
+            const FunctionModifyClanTasksPointsRequest point{
+                .ClanID = clanID, .TaskID = fmt::format("endless_{}", task), .Points = 1};
+            requests.push_back({ServerFunctions::AddClanTaskPointsMethod.Path(), player.ticket, ToJson(point).Text()});
+        }
+    }
+    const server::HttpServer http(service, {});
+    const Load load = Measure(http.Url(), requests);
+    Report("clan_points_per_s", load.perSecond);
+    Report("clan_points_p99_ms", load.p99Ms);
+});
+
+const Bench members({"clan_members_ms"}, [] {
+    const TemporaryFolder data;
+    server::CloudService service({.dataFolder = data.Get()});
+    const auto [clanID, players] = Clan(service, 100);
+    const server::HttpServer http(service, {});
+    const auto send = HttpConnection(http.Url());
+    const FunctionGetClanProfilesRequest read{.ClanID = clanID, .Constraints = QuobProfileConstraints::Default()};
+    const CloudRequest request{ServerFunctions::GetClanMembersMethod.Path(), players.front().ticket,
+                               ToJson(read).Text()};
+    std::vector<double> waits;
+    for (int i = 0; i < 220; ++i) {
+        const double sent = WallMilliseconds();
+        VQ_ASSERT(send(request).status == CloudResponse::kOk);
+        if (i >= 20) waits.push_back(WallMilliseconds() - sent);
+    }
+    Report("clan_members_ms", Percentile(waits, 0.5));
+});
+
+/// The mean time of a search, in-process, with `count` clans stored.
+double FindMs(int count) {
+    const TemporaryFolder data;
+    server::CloudService service({.dataFolder = data.Get()});
+    const auto [clanID, players] = Clan(service, 1);
+    constexpr int kPerCommit = 20'000;
+    for (int made = 1; made < count;) {
+        service.Administer([&](server::Call& call) {
+            for (int row = 0; row < kPerCommit && made < count; ++row, ++made) {
+                const std::string name = fmt::format("Clan number {}", made);
+                call.db.Execute(
+                    "INSERT INTO clans (id, name, folded, description, visibility, avatar, data, created, creator) "
+                    "VALUES (?, ?, ?, '', 0, '{}', '{}', ?, ?)",
+                    fmt::format("{:016x}", made), name, server::FoldedName(name), call.now, players.front().id);
+            }
+        });
+    }
+    const TestPlayer searcher{std::bind_front(&server::CloudService::Handle, &service), players.front().id,
+                              players.front().ticket};
+    std::mt19937 luck(1);
+    double total = 0;
+    constexpr int kFinds = 2000;
+    for (int i = 0; i < kFinds + 200; ++i) {
+        const std::string name = fmt::format("clan NUMBER {}", 1 + luck() % (count - 1));
+        const double sent = WallMilliseconds();
+        VQ_ASSERT(searcher.Call(ServerFunctions::FindClanMethod, FunctionIDRequest{.ID = name}));
+        if (i >= 200) total += WallMilliseconds() - sent;
+    }
+    return total / kFinds;
+}
+
+const Bench findGrowth({"clan_find_growth"}, [] { Report("clan_find_growth", FindMs(100'000) / FindMs(100)); });
+
+}  // namespace
+}  // namespace vq
