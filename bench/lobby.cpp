@@ -8,8 +8,8 @@ namespace {
 constexpr int kWarmUpFrames = 120;
 constexpr int kFrames = 600;
 
-// A frame of the lobby, signed in, with its panel's buttons and badges, its islands afloat, the offers and their
-// countdowns: simulated, and its batches filled, with nothing handed to the rasteriser.
+// A frame of the lobby, signed in, with its panel's buttons and badges, its islands afloat, the offers, the passes
+// and their countdowns: simulated, and its batches filled, with nothing handed to the rasteriser.
 const Bench lobbyFrame({"lobby_frame_ms"}, [] {
     OnlineGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(kWarmUpFrames);

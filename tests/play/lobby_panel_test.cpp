@@ -19,6 +19,8 @@ const struct {
     {"Chat", "ChatWindow"},
     {"Inbox", "NotificationWindow"},
     {"Icons/Events", "EventsWindow"},
+    {"Compete/Leaderboards", "LeaderboardsWindow"},
+    {"Compete/Matchmaking", "MatchmakingWindow"},
     {"Achievements", "AchievementsWindow"},
     {"Daily tasks", "ProfileTasksWindow"},
     {"Daily bonus", "CalendarWindow"},
@@ -27,6 +29,7 @@ const struct {
     {"Friends island", "FriendsWindow"},
     {"Events island", "EventsWindow"},
     {"Clan island", "ClanWindow"},
+    {"Matchmaking island", "MatchmakingWindow"},
 };
 
 /// The parts of the lobby that must lie apart.
@@ -38,7 +41,9 @@ const char* const kParts[] = {"Icons",
                               "Forge island/Sign",
                               "Friends island/Sign",
                               "Events island/Sign",
-                              "Clan island/Sign"};
+                              "Clan island/Sign",
+                              "Matchmaking island/Sign",
+                              "Battle passes"};
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;

@@ -1,12 +1,14 @@
 #include "protocol/community/events.h"
 #include "protocol/accounts/levels.h"
+#include "protocol/community/battle_pass.h"
 #include "protocol/community/calendar.h"
 #include "protocol/community/chat.h"
 #include "protocol/community/clans.h"
+#include "protocol/community/leaderboards.h"
 #include "protocol/community/notifications.h"
 #include "protocol/title_data.h"
 #include "server/cloud/accounts/profile_actions.h"
-#include "server/cloud/community/event_actions.h"
+#include "server/cloud/community/leaderboards.h"
 #include "server/cloud/features.h"
 #include "support/shopper.h"
 
@@ -408,27 +410,37 @@ TEST(ServerEvents, ChampionsRewardsTheMembersOfTheThreeBestClansAndTellsEveryone
     EXPECT_TRUE(title.Logged().back().starts_with("champions ok")) << title.Logged().back();
 }
 
-TEST(ServerEvents, AnotherFeatureCarriesOutAndChecksAKindOfItsOwn) {
-    static int started = 0;
-    const auto withPass = [](std::string pass) {
-        return [pass](server::Features& features) {
-            const auto run = +[](server::Call&, const TaskEvent&) { ++started; };
-            const auto check = +[](const server::Features&, const TaskEvent& action, std::string_view where) {
-                if (action.GetContent<TaskStartBattlePassEvent>().BattlePassID != "second")
-                    throw InputError("{}: there is no such pass", where);
-            };
-            server::AddTaskAction(features, TaskEventType::START_BATTLE_PASS, {run, check});
-            EventDefinition race;
-            race.ID = "race";
-            race.StartTasks.Events = {
-                Action(TaskEventType::START_BATTLE_PASS, TaskStartBattlePassEvent{.BattlePassID = pass})};
-            features.Provide(EventsDefinition{.EventMetaList = {race}});
-        };
+TEST(ServerEvents, RaceWeekRunsTheSecondPassBesideTheSeasonsAndANewWeeklyBoard) {
+    Service title;
+    const auto passes = [&] {
+        std::vector<std::string> running;
+        // A new player each time, as the week outlasts a ticket.
+        const auto states = NewPlayer(*title.service).Call(GetProfileBattlePassStatesMethod);
+        for (const BattlePassUserInfo& state : states->ProfileStates)
+            if (state.IsActive) running.push_back(state.BattlePassID);
+        return running;
     };
-    Service title(withPass("second"));
-    EXPECT_TRUE(title.host.Call(ExecuteQuobEventHandlerMethod, FunctionExecuteEventRequest{{}, "race"}));
-    EXPECT_EQ(started, 1);
-    EXPECT_THROW(Service{withPass("third")}, InputError);
+    const auto weeklyVersion = [&] {
+        int version = 0;
+        title.service->Administer([&](server::Call& call) {
+            version = server::Boards(call).CurrentVersion(*call.Get<StatisticsData>().Find("WeeklyPoints"));
+        });
+        return version;
+    };
+    title.AdvanceTo("2026-12-31T23:00:00Z");
+    const int before = weeklyVersion();
+    EXPECT_EQ(passes(), std::vector<std::string>{"spring_gallop"});
+
+    title.AdvanceTo("2027-01-01T00:00:00Z");  // A Friday, so that the week's own reset is days away.
+    EXPECT_TRUE(title.Event("race_week").IsRunning);
+    EXPECT_EQ(passes(), (std::vector<std::string>{"spring_gallop", "autumn_canter"}));
+    EXPECT_EQ(weeklyVersion(), before + 1);
+
+    title.AdvanceTo("2027-01-08T00:00:00Z");
+    const auto raceWeek =
+        NewPlayer(*title.service).Call(GetQuobEventByIDMethod, FunctionGetQuobEventRequest{{}, "race_week"});
+    EXPECT_FALSE(raceWeek->Event.IsRunning);
+    EXPECT_EQ(passes(), std::vector<std::string>{"spring_gallop"});
 }
 
 }  // namespace
