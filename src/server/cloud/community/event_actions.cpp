@@ -1,7 +1,8 @@
 #include "server/cloud/community/event_actions.h"
 
+#include <map>
+
 #include "base/log.h"
-#include "protocol/community/battle_pass.h"
 #include "protocol/community/calendar.h"
 #include "protocol/community/chat.h"
 #include "protocol/community/notifications.h"
@@ -10,7 +11,6 @@
 #include "server/cloud/community/clans.h"
 #include "server/cloud/community/leaderboards.h"
 #include "server/cloud/community/notifications.h"
-#include "server/cloud/community/title_actions.h"
 #include "server/cloud/economy/offers.h"
 #include "server/cloud/economy/rewards.h"
 #include "server/cloud/feature.h"
@@ -18,6 +18,15 @@
 
 namespace vq::server {
 namespace {
+
+using TaskActions = std::map<TaskEventType, TaskAction>;
+
+const TaskAction* Known(const Features& features, TaskEventType kind) {
+    if (!features.Has<TaskActions>()) return nullptr;
+    const TaskActions& known = features.Get<TaskActions>();
+    const auto found = known.find(kind);
+    return found == known.end() ? nullptr : &found->second;
+}
 
 std::string ItemKey(std::string_view storeID, std::string_view itemID) {
     return fmt::format("{}/{}", storeID, itemID);
@@ -91,6 +100,12 @@ bool Exists(Lookup lookup) {
 
 }  // namespace
 
+void AddTaskAction(Features& features, TaskEventType kind, TaskAction action) {
+    TaskActions actions = features.Has<TaskActions>() ? features.Get<TaskActions>() : TaskActions{};
+    actions[kind] = action;
+    features.Provide(std::move(actions));
+}
+
 void RunTaskAction(Call& call, const TaskEvent& action) {
     switch (action.EventType) {
         case TaskEventType::UPDATE_PROFILE_EXP_MULTIPLY:
@@ -134,8 +149,6 @@ void RunTaskAction(Call& call, const TaskEvent& action) {
             const auto settings = action.GetContent<TaskExecuteFunctionEvent>();
             return RunFunction(call, settings.FunctionName, settings.RequestRaw);
         }
-        case TaskEventType::START_BATTLE_PASS:
-        case TaskEventType::STOP_BATTLE_PASS: return RunTitleActions(call, TaskEventContainer{{action}});
         case TaskEventType::RESET_PROFILE_LEADERBOARD:
             return Boards(call).StartNewVersion(action.GetContent<TaskResetLeaderboardEvent>().StatisticName);
         case TaskEventType::REWARD_MEMBERS_OF_TOP_CLAN: {
@@ -150,7 +163,9 @@ void RunTaskAction(Call& call, const TaskEvent& action) {
                 RunProfileActions(call, member, settings.Events);
             return;
         }
-        default: throw std::runtime_error(fmt::format("the server cannot carry out {}", NameOf(action.EventType)));
+        default:
+            if (const TaskAction* known = Known(call.features, action.EventType)) return known->run(call, action);
+            throw std::runtime_error(fmt::format("the server cannot carry out {}", NameOf(action.EventType)));
     }
 }
 
@@ -224,14 +239,6 @@ void CheckTaskAction(const Features& features, const TaskEvent& action, std::str
             if (!settings.RequestRaw.empty()) Json::Parse(settings.RequestRaw);
             return;
         }
-        case TaskEventType::START_BATTLE_PASS: {
-            const std::string pass = Read<TaskStartBattlePassEvent>(action, where).BattlePassID;
-            return require(features.Get<BattlePassData>().Find(pass), "the battle pass", pass);
-        }
-        case TaskEventType::STOP_BATTLE_PASS: {
-            const std::string pass = Read<TaskStopBattlePassEvent>(action, where).BattlePassID;
-            return require(features.Get<BattlePassData>().Find(pass), "the battle pass", pass);
-        }
         case TaskEventType::RESET_PROFILE_LEADERBOARD: {
             const std::string statistic = Read<TaskResetLeaderboardEvent>(action, where).StatisticName;
             const StatisticDefinition* board = features.Get<StatisticsData>().Find(statistic);
@@ -249,7 +256,10 @@ void CheckTaskAction(const Features& features, const TaskEvent& action, std::str
             const auto settings = Read<TaskExecuteEventMembersOfTopClansEvent>(action, where);
             return CheckTopClans(settings.nTop, settings.StatisticName, where);
         }
-        default: throw InputError("{}: the server cannot carry out {}", where, NameOf(action.EventType));
+        default:
+            if (const TaskAction* known = Known(features, action.EventType))
+                return known->check(features, action, where);
+            throw InputError("{}: the server cannot carry out {}", where, NameOf(action.EventType));
     }
 }
 
