@@ -7,6 +7,7 @@
 
 #include "protocol/community/chat.h"
 #include "protocol/community/clans.h"
+#include "protocol/community/leaderboards.h"
 #include "protocol/community/notifications.h"
 #include "server/cloud/accounts/tickets.h"
 #include "server/cloud/community/demo.h"
@@ -532,6 +533,31 @@ TEST(ServerClans, ACompletedTaskPaysEachContributorOnceInItsPeriod) {
     ASSERT_TRUE(AddPoint(b, clan, 5));
     EXPECT_EQ(Coins(b), start + 80) << "a new period pays again";
     EXPECT_THAT(LedgerFaults(cloud.service), testing::IsEmpty());
+}
+
+/// The same task, whose completion also runs a function of the server.
+void TaskRunningAFunction(server::Features& features, std::string function) {
+    OneTask(features);
+    ClanTaskData data = features.Get<ClanTaskData>();
+    data.Tasks[0].ClanEvents.Events.push_back(
+        {ClanEventType::EXECUTE_FUNCTION,
+         fmt::format(R"({{"FunctionName": "{}", "RequestRaw": "{{\"StatisticName\": \"WeeklyPoints\", )"
+                     R"(\"StatisticValue\": 7}}"}})",
+                     function)});
+    features.Provide(std::move(data));
+}
+
+TEST(ServerClans, ATasksListRunsARegisteredFunctionAndTheTitleNamesNoOther) {
+    TestCloud cloud([](server::Features& features) { TaskRunningAFunction(features, "AddStatisticPoint"); });
+    const TestPlayer a = cloud.NewPlayer();
+    const std::string clan = Clanner{a}.MakeClan("Runners");
+    ASSERT_TRUE(AddPoint(a, clan, 5));
+    const auto board = a.Call(GetLeaderboardMethod, FunctionGetLeaderboardRequest{.StatisticName = "WeeklyPoints"});
+    ASSERT_TRUE(board->ProfileEntry);
+    EXPECT_EQ(board->ProfileEntry->StatisticValue, 7) << "for the player whose point completed it";
+
+    EXPECT_THROW(TestCloud([](server::Features& features) { TaskRunningAFunction(features, "NoSuchFunction"); }),
+                 InputError);
 }
 
 TEST(ServerClans, NamesAreUniqueInAnyCaseAndFoundWhole) {

@@ -1,6 +1,7 @@
 // What a clan owns: experience and levels, items and balances, and the moves of items between a member and the clan.
 
 #include "base/log.h"
+#include "server/cloud/accounts/profile_actions.h"
 #include "server/cloud/community/clans.h"
 #include "server/cloud/community/notifications.h"
 #include "server/cloud/economy/catalog.h"
@@ -72,6 +73,10 @@ void RunAction(Call& call, const std::string& clanID, const ClanEvent& action) {
             const auto settings = action.GetContent<ClanUpdateStatisticEvent>();
             SetExperience(call, clanID, std::max(settings.StatisticValue, 0));
             return;
+        }
+        case ClanEventType::EXECUTE_FUNCTION: {
+            const auto settings = action.GetContent<ClanExecuteFunctionEvent>();
+            return RunFunction(call, settings.FunctionName, settings.RequestRaw);
         }
         default: Log::Warning("The server cannot carry out the clan action {}", NameOf(action.EventType));
     }
@@ -179,10 +184,25 @@ void CheckClanActions(const ClanEventContainer& actions, std::string_view where)
                                      settings.StatisticName, ClanExperienceStatistic);
                 break;
             }
+            case ClanEventType::EXECUTE_FUNCTION: {
+                // Whether the function is there is known once every feature has been added.
+                const auto settings = action.GetContent<ClanExecuteFunctionEvent>();
+                if (!settings.RequestRaw.empty()) Json::Parse(settings.RequestRaw);
+                break;
+            }
             default:
                 throw InputError("{} has a clan action ({}) that the server cannot carry out", where,
                                  NameOf(action.EventType));
         }
+    }
+}
+
+void CheckClanFunctions(const Features& features, const ClanEventContainer& actions, std::string_view where) {
+    for (const ClanEvent& action : actions.Events) {
+        if (action.EventType != ClanEventType::EXECUTE_FUNCTION) continue;
+        const std::string name = action.GetContent<ClanExecuteFunctionEvent>().FunctionName;
+        if (!features.Find(Endpoint(name).Path()))
+            throw InputError("{} runs the function '{}', which the server lacks", where, name);
     }
 }
 

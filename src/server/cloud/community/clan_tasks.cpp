@@ -308,6 +308,13 @@ void Clans::EraseTasks(Call& call, std::string_view clanID) {
 
 void AddClanTasks(Features& features) {
     features.Provide(ReadTasks(features));
+    features.OnAssembled([](const Features& all) {
+        for (const QuobClanTask& task : all.Get<ClanTaskData>().Tasks) {
+            const std::string where = fmt::format("{}, task '{}'", kTasksKey, task.ID);
+            CheckClanFunctions(all, task.ClanEvents, where);
+            for (const TaskTier& tier : task.TierList) CheckClanFunctions(all, tier.ClanEvents, where);
+        }
+    });
     features.Migrate("clan_tasks", {R"(
         CREATE TABLE clan_task_progress (
             clan TEXT NOT NULL,

@@ -603,6 +603,12 @@ void AddClans(Features& features) {
         ) WITHOUT ROWID)"});
     // Read once from the title data, where designers keep it.
     features.Provide(ReadRules(features));
+    features.OnAssembled([](const Features& all) {
+        // Read, the rules always hold a table.
+        const ClanLevelTable& levels = *all.Get<ClanMetaData>().LevelTable;
+        CheckClanFunctions(all, levels.RegistrationEvents, kDataKey);
+        for (const ClanEventContainer& events : levels.LevelEvents) CheckClanFunctions(all, events, kDataKey);
+    });
     features.Provide(ClanMembership{IsClanMember});
     features.Provide(Chats::ClanChats{ReachesClanChat});
     features.OnAccountDeleted(OnAccountDeleted);

@@ -53,6 +53,8 @@ void EraseTasks(Call& call, std::string_view clanID);
 
 /// For loading: throws `InputError` for an action that the clans cannot carry out. `where` names the document.
 void CheckClanActions(const ClanEventContainer& actions, std::string_view where);
+/// Throws `InputError` when a list runs a function that no feature registered; for once every feature has been added.
+void CheckClanFunctions(const Features& features, const ClanEventContainer& actions, std::string_view where);
 
 /// The title's demo clans, for `SeedDemo`, with the riders by name.
 void SeedDemoClans(Call& call, const std::map<std::string, std::string, std::less<>>& riders);
