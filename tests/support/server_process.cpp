@@ -15,28 +15,31 @@ namespace vq {
 
 ServerProcess::ServerProcess(const Path& dataFolder) {
     const Path program = ProgramFolder() / "vosqueth-server";
-    int ends[2];
-    VQ_ASSERT(pipe2(ends, O_CLOEXEC) == 0);
+    const Path log = dataFolder / "server.log";
+    const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    VQ_ASSERT(output >= 0);
+    const size_t before = ReadFile(log).value_or("").size();
     pid_ = fork();
     if (pid_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        dup2(ends[1], STDOUT_FILENO);
-        dup2(ends[1], STDERR_FILENO);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
         _exit(execl(program.c_str(), program.c_str(), "--data-dir", dataFolder.c_str(), "--listen", "127.0.0.1:0",
                     nullptr));
     }
-    close(ends[1]);
-    output_ = fdopen(ends[0], "r");
+    close(output);
 
+    // The server logs its address once it listens.
     std::string said;
-    for (char line[512]; std::fgets(line, sizeof line, output_); said += line) {
-        if (const char* url = std::strstr(line, "http://")) {
-            url_ = Trim(url);
-            drain_ = std::jthread([output = output_] {
-                for (char rest[512]; std::fgets(rest, sizeof rest, output);) continue;
-            });
+    for (int tries = 0; tries < 3000 && waitpid(pid_, nullptr, WNOHANG) == 0; ++tries) {
+        said = ReadFile(log).value_or("").substr(before);
+        const size_t at = said.find("http://");
+        const size_t lineEnd = at == std::string::npos ? at : said.find('\n', at);
+        if (lineEnd != std::string::npos) {
+            url_ = Trim(std::string_view(said).substr(at, lineEnd - at));
             return;
         }
+        usleep(10'000);
     }
     Stop(SIGKILL);
     throw std::runtime_error("the server did not start: " + said);
@@ -50,8 +53,6 @@ int ServerProcess::Stop(int signal) {
     int status = 0;
     kill(pid_, signal);
     waitpid(std::exchange(pid_, 0), &status, 0);
-    if (drain_.joinable()) drain_.join();
-    std::fclose(output_);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -2,16 +2,15 @@
 
 #include <sys/types.h>
 
-#include <cstdio>
 #include <functional>
-#include <thread>
 
 #include "base/files.h"
 #include "protocol/wire.h"
 
 namespace vq {
 
-/// `vosqueth-server` running on a free port of this machine, until it is stopped or destroyed.
+/// `vosqueth-server` running on a free port of this machine, until it is stopped or destroyed. What it says goes to
+/// `server.log` in its data folder, so that a long run never fills a pipe that nobody reads.
 class ServerProcess {
 public:
     /// Returns once the server listens.
@@ -26,10 +25,7 @@ public:
 
 private:
     pid_t pid_ = 0;
-    FILE* output_ = nullptr;
     std::string url_;
-    /// Reads what the server says after its start, so that a long run never fills the pipe and stops the server.
-    std::jthread drain_;
 };
 
 /// A `TestPlayer::send` that blocks on a connection of its own, for one thread at a time. Status 0 is no answer.
