@@ -11,6 +11,7 @@
 #include "game/community/chat/chat_view.h"
 #include "game/community/clans/quob_clan_module.h"
 #include "game/community/community_prefabs.h"
+#include "game/community/profile_tasks/profile_tasks_tables.h"
 #include "game/economy/inventory/quob_inventory_module.h"
 #include "game/economy/items/item_sprites.h"
 
@@ -377,6 +378,11 @@ void ClanTaskUI::Display(const QuobClanTask& task) {
     taskID_ = task.ID;
     Title->SetLiteral(task.Title);
     Description->SetLiteral(task.Description);
+    if (IconImage) {
+        const auto sprite = QuobScriptable::Get<TasksIcons>().GetSprite(task.PoolID + task.ID);
+        IconImage->SetSprite(sprite);
+        IconImage->Object().SetActive(sprite != nullptr);
+    }
     const int goal = std::max(task.Type == TaskType::ONE_SHOT ? 1 : task.Steps, 1);
     const int step = task.IsComplete() ? goal : task.CurrentStep();
     Progress->SetLiteral(task.IsComplete() ? "Done!" : fmt::format("{}/{}", step, goal));

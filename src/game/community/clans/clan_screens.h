@@ -271,7 +271,8 @@ public:
     Ref<Text> Title, Description, Progress;
     Ref<Slider> Bar;
     Ref<SceneObject> AddButton;
-    COMPONENT(ClanTaskUI, Title, Description, Progress, Bar, AddButton);
+    Ref<vq::Image> IconImage;  ///< The task's picture from `TasksIcons`, by the clans' pool and the task.
+    COMPONENT(ClanTaskUI, Title, Description, Progress, Bar, AddButton, IconImage);
 
     void Display(const QuobClanTask& task) override;
     void AddPoint();
