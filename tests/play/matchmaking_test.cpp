@@ -12,12 +12,12 @@
 #include "protocol/constants.h"
 #include "support/online_game.h"
 #include "support/server_process.h"
+#include "support/two_processes.h"
 
 namespace vq {
 namespace {
 
 using namespace std::chrono_literals;
-using RealTime = std::chrono::steady_clock;
 
 /// Presses the Ride button of the queue with that name.
 void Choose(OnlineGame& game, const std::string& queue) {
@@ -119,26 +119,6 @@ TEST(MatchmakingWindows, ATeamMatchShowsABlockForEachTeam) {
     EXPECT_TRUE(game.Sees("Aster Teammate") && game.Sees("Clover Teammate"));
     EXPECT_EQ(FindComponents<MatchmakingPreviewPlayer>().size(), 4u);
     game.Snap("matchmaking_teams");
-}
-
-/// Steps the game no faster than real time, as the other game and the server live by it, until `done` holds.
-bool Live(Game& game, const std::function<bool()>& done, double seconds) {
-    const auto end = RealTime::now() + std::chrono::duration<double>(seconds);
-    for (auto next = RealTime::now(); RealTime::now() < end;) {
-        game.Step();
-        if (done()) return true;
-        next += std::chrono::microseconds(16'667);
-        std::this_thread::sleep_until(next);
-    }
-    return false;
-}
-
-void Signal(const Path& folder, const std::string& name) {
-    ReplaceFile(folder / name, "");
-}
-
-bool Signalled(const Path& folder, const std::string& name) {
-    return std::filesystem::exists(folder / name);
 }
 
 /// Signs in on the server, takes the name and opens the queues.

@@ -16,31 +16,10 @@
 #include "kits/animal/mesh_switcher.h"
 #include "support/rider.h"
 #include "support/server_process.h"
+#include "support/two_processes.h"
 
 namespace vq {
 namespace {
-
-using RealTime = std::chrono::steady_clock;
-
-/// Steps the game no faster than real time, since the other player and the relay live by it, until `done` holds.
-bool Live(Game& game, const std::function<bool()>& done, double seconds) {
-    const auto end = RealTime::now() + std::chrono::duration<double>(seconds);
-    for (auto next = RealTime::now(); RealTime::now() < end;) {
-        game.Step();
-        if (done()) return true;
-        next += std::chrono::microseconds(16'667);
-        std::this_thread::sleep_until(next);
-    }
-    return false;
-}
-
-void Signal(const Path& folder, const std::string& name) {
-    ReplaceFile(folder / name, "");
-}
-
-bool Signalled(const Path& folder, const std::string& name) {
-    return std::filesystem::exists(folder / name);
-}
 
 /// The other player's horse as this device sees it.
 PnHorse* Other() {
