@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "bench.h"
+#include "load.h"
 #include "protocol/community/chat.h"
 #include "server/cloud/accounts/display_names.h"
 #include "server/cloud/accounts/profiles.h"
@@ -13,8 +14,6 @@ namespace vq {
 namespace {
 
 constexpr int kClients = 64;
-constexpr double kWarmUpMs = 1000;
-constexpr double kMeasuredMs = 4000;
 constexpr int kChats = 1000;
 constexpr int kPerCommit = 50;
 
@@ -55,34 +54,10 @@ void Fill(server::CloudService& service, const std::vector<TestPlayer>& players,
     }
 }
 
-struct Load {
-    double perSecond;
-    double p99Ms;
-};
-
-/// Each client sends its own player's request, again and again.
 Load Measure(const std::string& url, const std::vector<std::pair<std::string, CloudRequest>>& requests) {
-    const double start = WallMilliseconds() + kWarmUpMs, end = start + kMeasuredMs;
-    std::vector<std::vector<double>> waits(kClients);
-    std::vector<std::jthread> clients;
-    for (int client = 0; client < kClients; ++client) {
-        clients.emplace_back([&, client, send = HttpConnection(url)] {
-            std::mt19937 luck(client);
-            while (true) {
-                const CloudRequest& request = requests[(client + kClients * (luck() % 64)) % requests.size()].second;
-                const double sent = WallMilliseconds();
-                const CloudResponse response = send(request);
-                const double answered = WallMilliseconds();
-                VQ_ASSERT(response.status == CloudResponse::kOk);
-                if (answered > end) return;
-                if (answered > start) waits[client].push_back(answered - sent);
-            }
-        });
-    }
-    clients.clear();
-    std::vector<double> all;
-    for (const std::vector<double>& some : waits) all.insert(all.end(), some.begin(), some.end());
-    return {all.size() * 1000 / kMeasuredMs, Percentile(all, 0.99)};
+    return MeasureLoad(url, kClients, [&](int client, std::mt19937& luck) -> const CloudRequest& {
+        return (requests[(client + kClients * (luck() % 64)) % requests.size()].second);
+    });
 }
 
 Load MeasurePolls(int perChat) {

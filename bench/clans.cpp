@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "bench.h"
+#include "load.h"
 #include "protocol/community/clans.h"
 #include "server/cloud/accounts/display_names.h"
 #include "server/cloud/accounts/name_folding.h"
@@ -17,8 +18,6 @@ namespace vq {
 namespace {
 
 constexpr int kClients = 64;
-constexpr double kWarmUpMs = 1000;
-constexpr double kMeasuredMs = 4000;
 
 /// Three tasks that no number of points completes, so that every call adds its point.
 void EndlessTasks(server::Features& features) {
@@ -54,33 +53,10 @@ std::pair<std::string, std::vector<TestPlayer>> Clan(server::CloudService& servi
     return {clanID, players};
 }
 
-struct Load {
-    double perSecond;
-    double p99Ms;
-};
-
 Load Measure(const std::string& url, const std::vector<CloudRequest>& requests) {
-    const double start = WallMilliseconds() + kWarmUpMs, end = start + kMeasuredMs;
-    std::vector<std::vector<double>> waits(kClients);
-    std::vector<std::jthread> clients;
-    for (int client = 0; client < kClients; ++client) {
-        clients.emplace_back([&, client, send = HttpConnection(url)] {
-            std::mt19937 luck(client);
-            while (true) {
-                const CloudRequest& request = requests[client * 3 + luck() % 3];
-                const double sent = WallMilliseconds();
-                const CloudResponse response = send(request);
-                const double answered = WallMilliseconds();
-                VQ_ASSERT(response.status == CloudResponse::kOk);
-                if (answered > end) return;
-                if (answered > start) waits[client].push_back(answered - sent);
-            }
-        });
-    }
-    clients.clear();
-    std::vector<double> all;
-    for (const std::vector<double>& some : waits) all.insert(all.end(), some.begin(), some.end());
-    return {all.size() * 1000 / kMeasuredMs, Percentile(all, 0.99)};
+    return MeasureLoad(url, kClients, [&](int client, std::mt19937& luck) -> const CloudRequest& {
+        return requests[client * 3 + luck() % 3];
+    });
 }
 
 const Bench points({"clan_points_per_s", "clan_points_p99_ms"}, [] {

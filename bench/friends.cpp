@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "bench.h"
+#include "load.h"
 #include "protocol/community/friends.h"
 #include "protocol/function_utils.h"
 #include "server/cloud/accounts/display_names.h"
@@ -14,8 +15,6 @@ namespace vq {
 namespace {
 
 constexpr int kClients = 64;
-constexpr double kWarmUpMs = 1000;
-constexpr double kMeasuredMs = 4000;
 constexpr int kPerCommit = 50;
 constexpr int kRowsPerCommit = 50'000;
 
@@ -68,34 +67,10 @@ CloudRequest RequestOf(const TestPlayer& player, Endpoint endpoint, const Json& 
     return {endpoint.Path(), player.ticket, body.Text()};
 }
 
-struct Load {
-    double perSecond;
-    double p99Ms;
-};
-
-/// Each client sends one of the requests, again and again, as soon as it is answered.
 Load Measure(const std::string& url, const std::vector<CloudRequest>& requests) {
-    const double start = WallMilliseconds() + kWarmUpMs, end = start + kMeasuredMs;
-    std::vector<std::vector<double>> waits(kClients);
-    std::vector<std::jthread> clients;
-    for (int client = 0; client < kClients; ++client) {
-        clients.emplace_back([&, client, send = HttpConnection(url)] {
-            std::mt19937 luck(client);
-            while (true) {
-                const CloudRequest& request = requests[luck() % requests.size()];
-                const double sent = WallMilliseconds();
-                const CloudResponse response = send(request);
-                const double answered = WallMilliseconds();
-                VQ_ASSERT(response.status == CloudResponse::kOk);
-                if (answered > end) return;
-                if (answered > start) waits[client].push_back(answered - sent);
-            }
-        });
-    }
-    clients.clear();
-    std::vector<double> all;
-    for (const std::vector<double>& some : waits) all.insert(all.end(), some.begin(), some.end());
-    return {all.size() * 1000 / kMeasuredMs, Percentile(all, 0.99)};
+    return MeasureLoad(url, kClients, [&](int, std::mt19937& luck) -> const CloudRequest& {
+        return requests[luck() % requests.size()];
+    });
 }
 
 const Bench badge({"friends_badge_polls_per_s", "friends_badge_p99_ms"}, [] {
