@@ -2,6 +2,7 @@
 
 #include "support/online_game.h"
 #include "support/random_player.h"
+#include "support/second_player.h"
 
 namespace vq {
 namespace {
@@ -18,17 +19,34 @@ int FromEnvironment(const char* name, int fallback) {
     return value ? std::stoi(value) : fallback;
 }
 
+template <class Map>
+std::string Tally(const Map& counts) {
+    std::vector<std::string> entries;
+    for (const auto& [name, count] : counts) entries.push_back(fmt::format("{} {}", name, count));
+    return fmt::format("{}", fmt::join(entries, ", "));
+}
+
 void PlayAtRandom(uint32_t seed, int frames, int framesPerScene) {
     SignedInGame game(Transport::Embedded, {.scene = "island", .size = {960, 540}});
     std::vector<std::string> scenes = kGameScenes;
     scenes.insert(scenes.end(), kSamples.begin(), kSamples.end());
-    RandomPlayer player(
-        game,
-        {.seed = seed, .scenes = scenes, .ends = kSamples, .framesPerScene = framesPerScene, .line = {.seed = seed}});
+    SecondPlayer wren(game.NewPlayer(), game.NewOperator(), game.Self().id, {.seed = seed});
+    RandomPlayer player(game, {.seed = seed,
+                               .scenes = scenes,
+                               .ends = kSamples,
+                               .framesPerScene = framesPerScene,
+                               .line = {.seed = seed},
+                               .meanwhile = [&] { wren.Step(); }});
     player.Tour(30);
     player.Play(frames);
+    player.RestInWindowScene();
     fmt::print("{} scene changes; {} answers late and {} failed\n", player.SceneChanges(), player.Line().LateCount(),
                player.Line().FailedCount());
+    fmt::print("windows opened: {}\n", Tally(player.WindowsOpened()));
+    fmt::print("the second player's acts taken: {}; refused {}\n", Tally(wren.Taken()), wren.Refused());
+    fmt::print("calls of the still lobby before any window: {}\n", Tally(player.OwnCalls()));
+    for (const RandomPlayer::Rest& rest : player.Rests())
+        fmt::print("rest at frame {}: {}\n", rest.frame, Tally(rest.calls));
     for (const RandomPlayer::Census& census : player.Censuses()) {
         fmt::print("{:4} {:20} objects {:6} GL {}\n", census.sceneChange, census.scene, census.objects,
                    fmt::join(census.glObjects, " "));

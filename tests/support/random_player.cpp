@@ -6,6 +6,7 @@
 #include "engine/content/scenes.h"
 #include "engine/device/window.h"
 #include "engine/render/gl_object.h"
+#include "game/backend/ui/ui_view.h"
 #include "game/gameplay/animal/player_animal_input.h"
 #include "game/shell/game_manager.h"
 #include "services/cloud/cloud_client.h"
@@ -21,6 +22,15 @@ constexpr int kDeadEndFrames = 600;
 /// How often to look for a way on, which costs a walk over every widget.
 constexpr int kWayOnCheckFrames = 30;
 
+/// After the windows close, time for the answers still on their way and for the last waits of their timers.
+constexpr int kSettleFrames = 150;
+/// How long a rest counts the calls of the still lobby.
+constexpr int kStillFrames = 300;
+/// A timer's phase may bring a call or two more into the span than the lobby's own made.
+constexpr int kCallSlack = 2;
+/// Of the actions in the window scene, the share that are a rest.
+constexpr float kRestShare = 0.01f;
+
 /// A count that rises over this many spans in a row is a leak: a cache fills in one or two.
 constexpr int kRisingSpans = 3;
 
@@ -34,6 +44,13 @@ Counts CountsOf(const RandomPlayer::Census& census) {
     Counts counts{census.objects};
     std::ranges::copy(census.glObjects, counts.begin() + 1);
     return counts;
+}
+
+/// Those that the player can close, which the balances and such, being part of the screen, are not.
+std::vector<SceneObject*> ClosableWindows() {
+    std::vector<SceneObject*> windows = UIView::OpenWindows();
+    std::erase_if(windows, [](const SceneObject* window) { return !window->FindChild("Panel/Close"); });
+    return windows;
 }
 
 int CountTree(const SceneObject& object) {
@@ -83,6 +100,11 @@ void RandomPlayer::Tour(int framesEach) {
         game_.Step(framesEach);
         game_.Capture();
     }
+    if (!settings_.windowScene.empty()) {
+        Scenes::Load(settings_.windowScene);
+        CountCalls(kSettleFrames);
+        ownCalls_ = CountCalls(kStillFrames);
+    }
     censuses_.clear();
 }
 
@@ -92,6 +114,7 @@ Vec2 RandomPlayer::AnyPixel() {
 }
 
 void RandomPlayer::Act() {
+    if (InWindowScene() && Chance(kRestShare)) return TakeRest();
     const int roll = Between(0, 99);
     if (roll < 45) return PressKey();
     if (roll < 50) return game_.Press(Key::Escape);
@@ -123,9 +146,72 @@ void RandomPlayer::Drag() {
 void RandomPlayer::Travel() {
     if (Scenes::IsLoadPending()) return;
     // A player who is signed out is at the sign-in, which every other scene needs.
-    const std::string scene = CloudClient::Current().IsLoggedIn() ? Any(settings_.scenes) : "signin";
+    const std::string scene = !CloudClient::Current().IsLoggedIn() ? "signin"
+                              : !settings_.windowScene.empty() && Chance(settings_.windowSceneShare)
+                                  ? settings_.windowScene
+                                  : Any(settings_.scenes);
     Log::Info("The random player travels to {} at frame {}", scene, Time::Frame());
     Scenes::Load(scene);
+}
+
+void RandomPlayer::RestInWindowScene() {
+    if (!InWindowScene()) {
+        Scenes::Load(settings_.windowScene);
+        CountCalls(kSettleFrames);
+    }
+    TakeRest();
+}
+
+bool RandomPlayer::InWindowScene() const {
+    return !settings_.windowScene.empty() && Scenes::CurrentName() == settings_.windowScene && !Scenes::IsLoadPending();
+}
+
+void RandomPlayer::TakeRest() {
+    for (const HeldKey& held : held_) game_.Release(held.key);
+    held_.clear();
+    std::vector<std::string> closed;
+    for (const SceneObject* window : ClosableWindows()) closed.push_back(window->name);
+    // As a player leaves them: Escape closes the one in front.
+    const auto closeAll = [&] {
+        for (int presses = 0; presses < 10 && !ClosableWindows().empty(); ++presses) game_.Press(Key::Escape);
+        return ClosableWindows().empty();
+    };
+    if (!closeAll()) return;
+    CountCalls(kSettleFrames);
+    // A late failure may have opened its popup meanwhile.
+    if (!closeAll()) return;
+    std::map<std::string, int> calls = CountCalls(kStillFrames);
+    if (!InWindowScene() || !ClosableWindows().empty()) return;
+    rests_.push_back({Time::Frame(), calls});
+    for (const auto& [path, count] : calls) {
+        const auto own = ownCalls_.find(path);
+        const int owned = own == ownCalls_.end() ? 0 : own->second;
+        EXPECT_LE(count, owned + kCallSlack) << fmt::format(
+            "{} was called {} times in {} frames of a still {} with no window open, against {} before any window was "
+            "opened there; at frame {} with seed {}, just after closing {}",
+            path, count, kStillFrames, settings_.windowScene, owned, Time::Frame(), settings_.seed,
+            closed.empty() ? "nothing" : fmt::format("{}", fmt::join(closed, ", ")));
+    }
+}
+
+std::map<std::string, int> RandomPlayer::CountCalls(int frames) {
+    const std::map<std::string, int> before = line_->SentCounts();
+    for (int frame = 0; frame < frames; ++frame) Step();
+    std::map<std::string, int> calls = line_->SentCounts();
+    for (auto& [path, count] : calls) {
+        if (const auto found = before.find(path); found != before.end()) count -= found->second;
+    }
+    std::erase_if(calls, [](const auto& entry) { return entry.second == 0; });
+    return calls;
+}
+
+void RandomPlayer::NoteWindows() {
+    std::set<std::string> open;
+    for (const SceneObject* window : ClosableWindows()) open.insert(window->name);
+    for (const std::string& name : open) {
+        if (!openWindows_.contains(name)) ++windowsOpened_[name];
+    }
+    openWindows_ = std::move(open);
 }
 
 void RandomPlayer::Step() {
@@ -134,7 +220,9 @@ void RandomPlayer::Step() {
         game_.Release(held.key);
         return true;
     });
+    if (settings_.meanwhile) settings_.meanwhile();
     game_.Step();
+    NoteWindows();
     if (censusDue_ && !Scenes::IsLoadPending()) TakeCensus();
     if (Time::Frame() % kWayOnCheckFrames == 0) ExpectWayOn();
 }

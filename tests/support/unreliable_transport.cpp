@@ -13,6 +13,7 @@ UnreliableTransport::UnreliableTransport(std::unique_ptr<CloudTransport> line, S
     : line_(std::move(line)), settings_(settings), random_(settings.seed) {}
 
 void UnreliableTransport::Send(int id, CloudRequest request) {
+    ++sent_[request.path];
     if (Chance(settings_.failedShare / 2)) {
         ++failed_;
         return Hold({id, Unavailable()});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <random>
 
 #include "services/cloud/cloud_transport.h"
@@ -26,6 +27,8 @@ public:
 
     int LateCount() const { return late_; }
     int FailedCount() const { return failed_; }
+    /// The calls sent so far, by path, those that failed included.
+    const std::map<std::string, int>& SentCounts() const { return sent_; }
 
 private:
     struct Held {
@@ -42,6 +45,7 @@ private:
     std::vector<Held> held_;
     int late_ = 0;
     int failed_ = 0;
+    std::map<std::string, int> sent_;
 };
 
 }  // namespace vq

@@ -7,9 +7,13 @@
 #include "game/backend/core/config/common_prefabs.h"
 
 namespace vq {
+namespace {
+
+Ref<UIView> instance;
+
+}  // namespace
 
 UIView& UIView::Instance() {
-    static Ref<UIView> instance;
     if (!instance) instance = &SceneObject::Create(std::string(InstanceName)).AddComponent<UIView>();
     return *instance;
 }
@@ -65,6 +69,16 @@ bool UIView::CloseFrontWindow() {
         return true;
     }
     return false;
+}
+
+std::vector<SceneObject*> UIView::OpenWindows() {
+    std::vector<SceneObject*> open;
+    if (!instance || !instance->rootWindow) return open;
+    for (SceneObject* child : instance->rootWindow->Children()) {
+        const auto isIt = [&](const auto& entry) { return entry.second == child; };
+        if (child->IsActive() && std::ranges::any_of(instance->WindowsDictionary, isIt)) open.push_back(child);
+    }
+    return open;
 }
 
 SceneObject& UIView::RootWindow() {

@@ -39,6 +39,8 @@ public:
     /// Presses the close button of the front-most open window that has one, as Escape does on a desktop. False when
     /// none is open.
     static bool CloseFrontWindow();
+    /// The windows that are open, back to front. Makes no window manager where there is none.
+    static std::vector<SceneObject*> OpenWindows();
 
 private:
     SceneObject& RootWindow();
