@@ -1,15 +1,33 @@
 #include "engine/render/shader.h"
 
+#include <algorithm>
 #include <map>
 
 namespace vq {
+namespace {
+
+/// Each file's shader, kept for the whole run.
+std::map<std::string, std::shared_ptr<Shader>>& Shaders() {
+    static std::map<std::string, std::shared_ptr<Shader>> shaders;
+    return shaders;
+}
+
+}  // namespace
 
 std::shared_ptr<Shader> Shader::Named(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<Shader>> shaders;
-    std::shared_ptr<Shader>& shader = shaders[std::string(name)];
+    std::shared_ptr<Shader>& shader = Shaders()[std::string(name)];
     if (shader) return shader;
     if (auto source = ShaderSource::Find(name)) shader = std::make_shared<Shader>(std::move(*source));
     return shader;
+}
+
+int Shader::KeptPrograms() {
+    int count = 0;
+    for (const auto& [name, shader] : Shaders()) {
+        if (!shader) continue;
+        count += int(std::ranges::count_if(shader->variants_, [](const Variant& v) { return v.program.Attempted(); }));
+    }
+    return count;
 }
 
 int Shader::FindPass(std::string_view tag) const {

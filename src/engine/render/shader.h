@@ -19,6 +19,8 @@ public:
 
     /// The shader of `content/shaders/<name>.glsl`, read once; null when there is no such file.
     static std::shared_ptr<Shader> Named(std::string_view name);
+    /// The programs of the variants of every named shader drawn so far, which stay until the end, as the shaders do.
+    static int KeptPrograms();
 
     const ShaderSource& Source() const { return source_; }
     /// The index of the pass with this tag, or -1.
