@@ -96,6 +96,36 @@ TEST(MatchmakingWindows, ADuelWithAnotherRiderShowsBothAndCancellingGoesBack) {
     EXPECT_FALSE(game.Sees("Duel!"));
 }
 
+TEST(MatchmakingWindows, ASearchWhoseWindowClosesBeforeItsTicketIsReadIsCalledOff) {
+    SignedInGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    game.Submit("Icons/Matchmaking");
+    for (MatchmakingQueue* row : FindComponents<MatchmakingQueue>()) {
+        if (row->NameLabel->PlainText() == "Duel")
+            game.ClickAt(RectTransform::Of(*row->Object().FindDescendant("Ride")).ScreenArea().Center());
+    }
+    // Away at once, while the ticket is being made.
+    game.Press(Key::Escape);
+    EXPECT_FALSE(game.Sees("Four riders"));
+    game.Settle();
+    game.Play(7);
+    game.Settle();
+    const IMatchmaking& matchmaking = QuobModule::Get<IMatchmaking>();
+    EXPECT_EQ(matchmaking.Status(), MatchmakingStatus::None);
+    EXPECT_TRUE(matchmaking.ActiveTicketID().empty()) << "nobody watches it";
+    EXPECT_FALSE(game.Sees("Looking for riders"));
+
+    // Had the ticket been left waiting, another rider's would be matched with it.
+    const TestPlayer bob = game.NewPlayer();
+    const EntityKey entity{bob.id, std::string(QuobConstants::EntityPlayerType)};
+    const auto ticket = bob.Call(ServiceCalls::CreateMatchmakingTicket,
+                                 CreateMatchmakingTicketRequest{{entity, {"{}"}}, 120, std::nullopt, "Duel"});
+    ASSERT_TRUE(ticket);
+    const auto read =
+        bob.Call(ServiceCalls::GetMatchmakingTicket, GetMatchmakingTicketRequest{ticket->TicketId, "Duel"});
+    EXPECT_EQ(read->Status, TicketStatus::WaitingForMatch);
+}
+
 TEST(MatchmakingWindows, ATeamMatchShowsABlockForEachTeam) {
     SignedInGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);

@@ -6,6 +6,7 @@
 #include "engine/content/scenes.h"
 #include "engine/device/window.h"
 #include "engine/render/gl_object.h"
+#include "engine/render/shader.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/gameplay/animal/player_animal_input.h"
 #include "game/shell/game_manager.h"
@@ -24,9 +25,11 @@ constexpr int kWayOnCheckFrames = 30;
 
 /// After the windows close, time for the answers still on their way and for the last waits of their timers.
 constexpr int kSettleFrames = 150;
-/// How long a rest counts the calls of the still lobby.
-constexpr int kStillFrames = 300;
-/// A timer's phase may bring a call or two more into the span than the lobby's own made.
+/// How long a rest counts the calls of the still lobby: longer than the slowest window's poll, of 6 s.
+constexpr int kStillFrames = 420;
+/// How long the lobby's own calls are counted, before any window was opened.
+constexpr int kOwnFrames = 900;
+/// A timer's phase may bring a call or two more into the span than the lobby's own rate gives.
 constexpr int kCallSlack = 2;
 /// Of the actions in the window scene, the share that are a rest.
 constexpr float kRestShare = 0.01f;
@@ -103,7 +106,7 @@ void RandomPlayer::Tour(int framesEach) {
     if (!settings_.windowScene.empty()) {
         Scenes::Load(settings_.windowScene);
         CountCalls(kSettleFrames);
-        ownCalls_ = CountCalls(kStillFrames);
+        ownCalls_ = CountCalls(kOwnFrames);
     }
     censuses_.clear();
 }
@@ -184,12 +187,14 @@ void RandomPlayer::TakeRest() {
     if (!InWindowScene() || !ClosableWindows().empty()) return;
     rests_.push_back({Time::Frame(), calls});
     for (const auto& [path, count] : calls) {
+        // A call that the lobby never makes of its own is a poll left behind, however slow.
         const auto own = ownCalls_.find(path);
         const int owned = own == ownCalls_.end() ? 0 : own->second;
-        EXPECT_LE(count, owned + kCallSlack) << fmt::format(
-            "{} was called {} times in {} frames of a still {} with no window open, against {} before any window was "
-            "opened there; at frame {} with seed {}, just after closing {}",
-            path, count, kStillFrames, settings_.windowScene, owned, Time::Frame(), settings_.seed,
+        const int most = owned ? (owned * kStillFrames + kOwnFrames - 1) / kOwnFrames + kCallSlack : 0;
+        EXPECT_LE(count, most) << fmt::format(
+            "{} was called {} times in {} frames of a still {} with no window open, against {} in {} frames before "
+            "any window was opened there; at frame {} with seed {}, just after closing {}",
+            path, count, kStillFrames, settings_.windowScene, owned, kOwnFrames, Time::Frame(), settings_.seed,
             closed.empty() ? "nothing" : fmt::format("{}", fmt::join(closed, ", ")));
     }
 }
@@ -235,6 +240,8 @@ void RandomPlayer::TakeCensus() {
     Census census{sceneChanges_, Scenes::CurrentName(), objects, {}};
     for (size_t kind = 0; kind < census.glObjects.size(); ++kind)
         census.glObjects[kind] = GlObject::LiveCount(GlObject::Kind(kind));
+    // The shaders keep each variant that has been drawn, a number that grows until every one has.
+    census.glObjects[size_t(GlObject::Kind::Program)] -= Shader::KeptPrograms();
     censuses_.push_back(std::move(census));
 }
 

@@ -16,7 +16,7 @@ namespace vq {
 ///
 /// It fails the test on a dead end: a screen that shows nothing to click and has no keys to ride or leave by; and on a
 /// poll that outlives its window: now and then it closes every window of the lobby, waits, and counts the calls that
-/// the still lobby makes, which must be no more than those of a lobby in which no window was ever opened.
+/// the still lobby makes, which must come no oftener than those of a lobby in which no window was ever opened.
 class RandomPlayer {
 public:
     struct Settings {
@@ -44,7 +44,7 @@ public:
         int sceneChange;
         std::string scene;
         int objects;                   ///< Below the world: the scene's and those kept across scenes.
-        std::array<int, 6> glObjects;  ///< By `GlObject::Kind`.
+        std::array<int, 6> glObjects;  ///< By `GlObject::Kind`; the programs without the shaders' variants.
     };
 
     RandomPlayer(Game& game, Settings settings);

@@ -13,7 +13,9 @@ UnreliableTransport::UnreliableTransport(std::unique_ptr<CloudTransport> line, S
     : line_(std::move(line)), settings_(settings), random_(settings.seed) {}
 
 void UnreliableTransport::Send(int id, CloudRequest request) {
-    ++sent_[request.path];
+    // The client sends a call again, under the same id, when its answer failed.
+    if (id > lastId_) ++sent_[request.path];
+    lastId_ = std::max(lastId_, id);
     if (Chance(settings_.failedShare / 2)) {
         ++failed_;
         return Hold({id, Unavailable()});

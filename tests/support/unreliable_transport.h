@@ -27,7 +27,7 @@ public:
 
     int LateCount() const { return late_; }
     int FailedCount() const { return failed_; }
-    /// The calls sent so far, by path, those that failed included.
+    /// The calls sent so far, by path, those that failed included and each once however often it was sent again.
     const std::map<std::string, int>& SentCounts() const { return sent_; }
 
 private:
@@ -46,6 +46,7 @@ private:
     int late_ = 0;
     int failed_ = 0;
     std::map<std::string, int> sent_;
+    int lastId_ = -1;
 };
 
 }  // namespace vq

@@ -111,15 +111,17 @@ void QuobMatchmakingModule::CancelMatch(const std::string& queueName, Done<> don
 }
 
 void QuobMatchmakingModule::FindMatch(const QuobFindMatchRequest& request, Done<QuobFindMatchResult> done) {
+    // The search is for whoever asked: once they have gone (a closed window) nobody would see it wait or call it off.
+    const bool asked = bool(done);
     // The cancel's effects come first here, so that the search starts after its clearing.
-    const auto cancelled = [this, request, done](FunctionEmptyResult&) {
+    const auto cancelled = [this, request, done, asked](FunctionEmptyResult&) {
         if (status_ != MatchmakingStatus::None) SetStatus(MatchmakingStatus::Canceled);
         Clear();
         const int search = search_;
-        const auto read = [this, search, request, done](const QuobGetQueueResult& queue) {
-            if (!IsCurrent(search)) return;
+        const auto read = [this, search, request, done, asked](const QuobGetQueueResult& queue) {
+            if (!IsCurrent(search) || (asked && !done)) return;
             if (!queue.IsSuccess) return done(Failed<QuobFindMatchResult>(*queue.Error));
-            CreateTicket(search, request, queue.Queue, done);
+            CreateTicket(search, request, queue.Queue, done, asked);
         };
         GetMatchmakingQueue(request.QueueName, Done<QuobGetQueueResult>(LoginGeneration(), read));
     };
@@ -130,19 +132,21 @@ void QuobMatchmakingModule::FindMatch(const QuobFindMatchRequest& request, Done<
 }
 
 void QuobMatchmakingModule::CreateTicket(int search, QuobFindMatchRequest request, QuobMatchmakingQueue queue,
-                                         Done<QuobFindMatchResult> done) {
+                                         Done<QuobFindMatchResult> done, bool asked) {
     const std::string queueName = request.QueueName;
     const auto attributes = MatchmakingPlayerAttributes{JsonPlugin::ToJson(AttributesFor(queue, request))};
-    const auto created = [this, search, queue, queueName, done](CreateMatchmakingTicketResult& ticket) {
+    const auto created = [this, search, queue, queueName, done, asked](CreateMatchmakingTicketResult& ticket) {
         if (!IsCurrent(search)) {
             // Called off while it was being made: it must not wait on, unwatched, unless a newer search owns it.
             if (activeQueue_.empty()) fab_->CancelMatchForPlayer(queueName, Profile().EntityID(), {});
             return;
         }
+        if (asked && !done) return CallOff(queueName);
         activeQueue_ = queueName;
         activeTicketID_ = ticket.TicketId;
-        const auto read = [this, search, queue, done](GetMatchmakingTicketResult& body) {
+        const auto read = [this, search, queue, queueName, done, asked](GetMatchmakingTicketResult& body) {
             if (!IsCurrent(search)) return;
+            if (asked && !done) return CallOff(queueName);
             QuobFindMatchResult result = Succeeded<QuobFindMatchResult>();
             result.TicketID = body.TicketId;
             result.Queue = queue;
@@ -163,6 +167,11 @@ void QuobMatchmakingModule::CreateTicket(int search, QuobFindMatchRequest reques
     };
     fab_->CreateTicket(queueName, request.WaitTime.value_or(QuobConstants::MatchmakingDefaultWaitTime),
                        Profile().EntityID(), request.MembersToMatchWith, attributes, Then(done, created));
+}
+
+void QuobMatchmakingModule::CallOff(const std::string& queueName) {
+    fab_->CancelMatchForPlayer(queueName, Profile().EntityID(), {});
+    Clear();
 }
 
 void QuobMatchmakingModule::StartWatch() {

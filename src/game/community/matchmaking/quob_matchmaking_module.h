@@ -72,7 +72,8 @@ struct QuobStartMatchResult : QuobBaseResult {
 };
 
 /// Puts the player into a queue and watches the ticket until the service matches it. Only the newest search counts:
-/// an answer about a ticket that a cancel, a logout or a new search has replaced is dropped.
+/// an answer about a ticket that a cancel, a logout or a new search has replaced is dropped. A search whose asker has
+/// gone before its ticket was read is called off, as nobody would see it wait.
 class QuobMatchmakingModule : public QuobModule {
 public:
     Event<MatchmakingStatus> OnStatusChanged;
@@ -96,8 +97,11 @@ private:
     void Clear();
     /// Whether nothing has replaced the search that `search` numbered.
     bool IsCurrent(int search) const { return search == search_; }
+    /// `asked`: whether `done` had someone to hear it when the search began.
     void CreateTicket(int search, QuobFindMatchRequest request, QuobMatchmakingQueue queue,
-                      Done<QuobFindMatchResult> done);
+                      Done<QuobFindMatchResult> done, bool asked);
+    /// Cancels the search's ticket, for a search whose asker has gone.
+    void CallOff(const std::string& queueName);
     /// The watch: a step waits, reads the ticket, and starts the next step unless the ticket is settled.
     void StartWatch();
     void NextStep(int search);
