@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/quick_sign_in.h"
+#include "engine/content/scenes.h"
 #include "engine/ui/rect_transform.h"
 #include "game/accounts/profile/quob_profile_module.h"
 #include "game/community/matchmaking/matchmaking_windows.h"
@@ -46,6 +47,15 @@ std::vector<std::string> DuelNames() {
         for (MatchmakingPreviewPlayer* card : preview->PlayersPreview) names.push_back(card->DisplayName->PlainText());
     }
     return names;
+}
+
+/// The status of another rider's new duel ticket: matched at once while the player's own still waits.
+std::string NewTicketStatus(OnlineGame& game) {
+    const TestPlayer bob = game.NewPlayer();
+    const EntityKey entity{bob.id, std::string(QuobConstants::EntityPlayerType)};
+    const auto ticket = bob.Call(ServiceCalls::CreateMatchmakingTicket,
+                                 CreateMatchmakingTicketRequest{{entity, {"{}"}}, 120, std::nullopt, "Duel"});
+    return bob.Call(ServiceCalls::GetMatchmakingTicket, GetMatchmakingTicketRequest{ticket->TicketId, "Duel"})->Status;
 }
 
 TEST(MatchmakingWindows, TheQueuesShowTheirKindAndALoneTicketGivesUpBackToThem) {
@@ -116,14 +126,22 @@ TEST(MatchmakingWindows, ASearchWhoseWindowClosesBeforeItsTicketIsReadIsCalledOf
     EXPECT_FALSE(game.Sees("Looking for riders"));
 
     // Had the ticket been left waiting, another rider's would be matched with it.
-    const TestPlayer bob = game.NewPlayer();
-    const EntityKey entity{bob.id, std::string(QuobConstants::EntityPlayerType)};
-    const auto ticket = bob.Call(ServiceCalls::CreateMatchmakingTicket,
-                                 CreateMatchmakingTicketRequest{{entity, {"{}"}}, 120, std::nullopt, "Duel"});
-    ASSERT_TRUE(ticket);
-    const auto read =
-        bob.Call(ServiceCalls::GetMatchmakingTicket, GetMatchmakingTicketRequest{ticket->TicketId, "Duel"});
-    EXPECT_EQ(read->Status, TicketStatus::WaitingForMatch);
+    EXPECT_EQ(NewTicketStatus(game), TicketStatus::WaitingForMatch);
+}
+
+TEST(MatchmakingWindows, LeavingTheLobbyWhileWaitingCallsTheSearchOff) {
+    SignedInGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    game.Submit("Icons/Matchmaking");
+    Choose(game, "Duel");
+    ASSERT_TRUE(Waits(game));
+    Scenes::Load("island");
+    ASSERT_TRUE(game.PlayUntil([] { return Scenes::CurrentName() == "island" && !Scenes::IsLoadPending(); }));
+    game.Settle();
+    game.Play(7);
+    game.Settle();
+    EXPECT_EQ(QuobModule::Get<IMatchmaking>().Status(), MatchmakingStatus::None) << "nobody is there to see a match";
+    EXPECT_EQ(NewTicketStatus(game), TicketStatus::WaitingForMatch);
 }
 
 TEST(MatchmakingWindows, ATeamMatchShowsABlockForEachTeam) {

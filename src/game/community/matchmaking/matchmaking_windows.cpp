@@ -58,6 +58,13 @@ void WaitOpponent::OnCreate() {
     Matchmaking().OnMatchStart.Add(this, &WaitOpponent::OnMatch);
 }
 
+void WaitOpponent::OnDestroy() {
+    const MatchmakingStatus status = Matchmaking().Status();
+    const bool waiting = status == MatchmakingStatus::CreateTicket || status == MatchmakingStatus::WaitingForMatch ||
+                         status == MatchmakingStatus::WaitingForPlayers;
+    if (waiting) Matchmaking().CancelMatch(Matchmaking().ActiveQueue(), Done<>(nullptr));
+}
+
 void WaitOpponent::SetQueue(const QuobMatchmakingQueue& queue) {
     queue_ = queue;
     if (QueueLabel) QueueLabel->SetLiteral(queue.QueueName);

@@ -55,6 +55,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Gone with its scene while a search waits: the search goes too, as nobody is left to see its match.
+    void OnDestroy() override;
     void OnStatus(MatchmakingStatus status);
     void OnMatch(const QuobStartMatchResult& match);
 
