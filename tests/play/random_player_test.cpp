@@ -40,6 +40,7 @@ void PlayAtRandom(uint32_t seed, int frames, int framesPerScene) {
     player.Tour(30);
     player.Play(frames);
     player.RestInWindowScene();
+    EXPECT_FALSE(player.Rests().empty()) << "the still lobby was never counted";
     fmt::print("{} scene changes; {} answers late and {} failed\n", player.SceneChanges(), player.Line().LateCount(),
                player.Line().FailedCount());
     fmt::print("windows opened: {}\n", Tally(player.WindowsOpened()));
@@ -58,8 +59,9 @@ TEST(RandomPlayer, FindsNoDeadEndAndLeavesNothingBehind) {
     PlayAtRandom(7, 2000, 100);
 }
 
-// The long run, for a sanitised build: VOSQUETH_RANDOM_SEED=3 VOSQUETH_RANDOM_FRAMES=100000 vosqueth-tests
-// --gtest_also_run_disabled_tests --gtest_filter='*LongRun'
+// The long run, for a sanitised build (./test.sh --sanitize, with the environment that it sets):
+// VOSQUETH_RANDOM_SEED=3 VOSQUETH_RANDOM_FRAMES=100000 build-sanitize/bin/vosqueth-tests
+// --gtest_also_run_disabled_tests --gtest_filter='*LongRun'. Each 100,000 frames take about half an hour.
 TEST(RandomPlayer, DISABLED_LongRun) {
     PlayAtRandom(FromEnvironment("VOSQUETH_RANDOM_SEED", 1), FromEnvironment("VOSQUETH_RANDOM_FRAMES", 100000), 500);
 }
