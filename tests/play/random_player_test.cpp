@@ -61,7 +61,7 @@ TEST(RandomPlayer, FindsNoDeadEndAndLeavesNothingBehind) {
 
 // The long run, for a sanitised build (./test.sh --sanitize, with the environment that it sets):
 // VOSQUETH_RANDOM_SEED=3 VOSQUETH_RANDOM_FRAMES=100000 build-sanitize/bin/vosqueth-tests
-// --gtest_also_run_disabled_tests --gtest_filter='*LongRun'. Each 100,000 frames take about half an hour.
+// --gtest_also_run_disabled_tests --gtest_filter='*LongRun'. 100,000 frames take some twenty minutes.
 TEST(RandomPlayer, DISABLED_LongRun) {
     PlayAtRandom(FromEnvironment("VOSQUETH_RANDOM_SEED", 1), FromEnvironment("VOSQUETH_RANDOM_FRAMES", 100000), 500);
 }
