@@ -1,5 +1,7 @@
 #include "game/community/chat/user_info_form.h"
 #include "game/community/clans/clan_badge.h"
+#include "game/community/clans/clan_icons.h"
+#include "game/community/clans/clan_screens.h"
 #include "game/community/clans/quob_clan_module.h"
 #include "protocol/accounts/account.h"
 #include "protocol/community/clans.h"
@@ -153,6 +155,42 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
         points += after->Tasks[i].CurrentStep() - before->Tasks[i].CurrentStep();
     EXPECT_GE(points, 1) << "+ added a point";
     game.Snap("clan_tasks");
+}
+
+TEST(ClanWindow, AMemberWithoutTheRightIsRefusedANewAvatarAndTheProfileKeepsTheOld) {
+    SignedInGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    const TestPlayer owner = game.NewPlayer();
+    const ClanAvatarInfo old{.ComplexBackground = {"back_cloud", 1},
+                             .ComplexForeground = {"front_sun", 3},
+                             .ComplexEmblem = {"emblem_star", 4}};
+    const auto made = owner.Call(CreateClanMethod, FunctionCreateClanRequest{.DisplayName = "Meadow Runners",
+                                                                             .Description = "Open to all",
+                                                                             .Visibility = ClanVisibility::OPEN,
+                                                                             .AvatarInfo = old});
+    ASSERT_TRUE(made);
+    IClan& clan = QuobModule::Get<IClan>();
+    ASSERT_TRUE(game.Await<QuobJoinToClanResult>([&](auto done) { clan.JoinToClan(made->ClanID, done); }).IsSuccess);
+
+    game.Submit("Icons/Clan");
+    game.Submit("General/Buttons/Profile");
+    game.Submit("Change avatar");
+    game.Submit("Profile/EditAvatar/AvatarEditor/Tabs/Emblem");
+    game.Submit("Profile/EditAvatar/AvatarEditor/Stage/Right");
+    game.Submit("Profile/EditAvatar/AvatarEditor/Colors/Color2");
+    game.Submit("Save avatar");
+    EXPECT_TRUE(game.Sees("Error"));
+    game.Submit("OK");
+    const auto stored = owner.Call(FindClanMethod, FunctionIDRequest{.ID = "meadow runners"});
+    EXPECT_EQ(stored->ClanEntity.Avatar->ComplexEmblem.AvatarID, "emblem_star");
+
+    const auto& profile = *FindComponent<ClanMetaScreen>();
+    const ClanIcons& icons = QuobScriptable::Get<ClanIcons>();
+    EXPECT_EQ(profile.Avatar->Emblem->GetSprite(), icons.GetEmblemIcon("emblem_star")) << "the drawer keeps the old";
+    game.Submit("Change avatar");
+    const ClanAvatarInfo reopened = profile.AvatarSelector->GetAvatarInfo();
+    EXPECT_EQ(reopened.ComplexEmblem.AvatarID, "emblem_star") << "the editor starts again from the saved avatar";
+    EXPECT_EQ(reopened.ComplexEmblem.ColorID, 4);
 }
 
 /// Creates a clan and opens its avatar editor, checking that each control of the editor is on the screen and uncovered.
