@@ -193,6 +193,18 @@ TEST(ClanWindow, AMemberWithoutTheRightIsRefusedANewAvatarAndTheProfileKeepsTheO
     EXPECT_EQ(reopened.ComplexEmblem.ColorID, 4);
 }
 
+TEST(ClanWindow, AnInvitationsAvatarOpensItsClansCard) {
+    SignedInGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    game.Submit("Icons/Clan");
+    game.Submit("General/Buttons/Invitations");
+    EXPECT_FALSE(game.Sees("members"));
+    game.Submit("Invitations/List/Avatar");
+    EXPECT_TRUE(game.Sees("members") && game.Sees("Level")) << "the card of the demo's by-request clan";
+    EXPECT_NO_THROW(game.Widget("ClanInfoPopup/Request"));
+    game.Snap("clan_invitation_card");
+}
+
 /// Creates a clan and opens its avatar editor, checking that each control of the editor is on the screen and uncovered.
 void EditAvatarIn(Int2 size) {
     const std::string shape = fmt::format("{}x{}", size.x, size.y);

@@ -1,6 +1,7 @@
 #include "game/community/clans/clan_avatar.h"
 
 #include "game/community/clans/clan_icons.h"
+#include "game/community/clans/clan_screens.h"
 
 namespace vq {
 namespace {
@@ -19,7 +20,8 @@ void Paint(Image* image, const std::shared_ptr<Sprite>& sprite, Color colour) {
 
 }  // namespace
 
-void ClanAvatarDrawer::Load(const std::optional<ClanAvatarInfo>& avatar) {
+void ClanAvatarDrawer::Load(std::string clanID, const std::optional<ClanAvatarInfo>& avatar) {
+    clanID_ = std::move(clanID);
     const ClanIcons& icons = Icons();
     const Color white{1, 1, 1, 1};
     std::shared_ptr<Sprite> simple, background, foreground, emblem;
@@ -38,6 +40,10 @@ void ClanAvatarDrawer::Load(const std::optional<ClanAvatarInfo>& avatar) {
     Paint(Background.Get(), background, icons.GetColorByIndex(std::max(avatar->ComplexBackground.ColorID, 0)));
     Paint(Foreground.Get(), foreground, icons.GetColorByIndex(std::max(avatar->ComplexForeground.ColorID, 0)));
     Paint(Emblem.Get(), emblem, icons.GetColorByIndex(std::max(avatar->ComplexEmblem.ColorID, 0)));
+}
+
+void ClanAvatarDrawer::ClickAvatar() {
+    if (!clanID_.empty()) ClanInfoForm::ShowClanInfo(clanID_);
 }
 
 }  // namespace vq

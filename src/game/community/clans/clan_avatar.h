@@ -15,7 +15,14 @@ public:
     Ref<Image> Emblem;
     COMPONENT(ClanAvatarDrawer, Simple, Background, Foreground, Emblem);
 
-    void Load(const std::optional<ClanAvatarInfo>& avatar);
+    /// With a clan's id, a click on the avatar opens that clan's card.
+    void Load(std::string clanID, const std::optional<ClanAvatarInfo>& avatar);
+    void Load(const std::optional<ClanAvatarInfo>& avatar) { Load("", avatar); }
+    void ClickAvatar();
+    OPERATIONS(ClickAvatar);
+
+private:
+    std::string clanID_;
 };
 
 }  // namespace vq

@@ -141,7 +141,7 @@ void ClanInvationResult::Display(const ClanInvitationInfo& invitation) {
     clanID_ = invitation.ClanID;
     Name->SetLiteral(invitation.ClanEntity.DisplayName);
     Expires->SetLiteral("Until " + LocalExpiry(invitation.Expires));
-    if (Avatar) Avatar->Load(invitation.ClanEntity.Avatar);
+    if (Avatar) Avatar->Load(invitation.ClanID, invitation.ClanEntity.Avatar);
 }
 
 void ClanInvationResult::OnAccept() {
