@@ -13,7 +13,7 @@ void RegisterClanTypes() {
     RegisterTypes<ClanInfoForm, CreateClanForm, ClanSearchForm>();
     RegisterTypes<ClanInvitationsScroller, ClanInvationResult, ProfileInvitations, ClanRequestsScroller,
                   ClanRequestedUser, ClanRequests>();
-    RegisterTypes<ClanMembersScroller, ClanMemberUI, ClanMembers, ChangeRolePopup, ChangeRoleOption, ClanMetaScreen>();
+    RegisterTypes<ClanMembersScroller, ClanMemberUI, ClanMembers, ChangeRolePopup, ClanMetaScreen>();
     RegisterTypes<ClanChat, ClanItemsScroller, ClanItemUI, ClanInventoryScreen, ClanTasksScroller, ClanTaskUI,
                   ClanTasksScreen>();
 }
