@@ -150,6 +150,8 @@ public:
     OPERATIONS(ChangeRole, Kick);
 
 private:
+    void OnDisable() override { member_.ProfileID.clear(); }
+
     ClanMember member_;
 };
 
