@@ -447,28 +447,21 @@ void ClanInventoryScreen::Spawn(const Ref<ClanItemsScroller>& list, InventoryIte
         if (row) row->Require<ClanItemUI>().InClan = list == ClanItems;
 }
 
-void ClanTaskUI::Display(const QuobClanTask& task) {
-    taskID_ = task.ID;
-    Title->SetLiteral(task.Title);
-    Description->SetLiteral(task.Description);
-    if (IconImage) {
-        const auto sprite = QuobScriptable::Get<TasksIcons>().GetSprite(task.PoolID + task.ID);
-        IconImage->SetSprite(sprite);
-        IconImage->Object().SetActive(sprite != nullptr);
-    }
-    const int goal = std::max(task.Type == TaskType::ONE_SHOT ? 1 : task.Steps, 1);
-    const int step = task.IsComplete() ? goal : task.CurrentStep();
-    Progress->SetLiteral(task.IsComplete() ? "Done!" : fmt::format("{}/{}", step, goal));
-    if (Bar) Bar->SetValueSilently(float(step) / float(goal));
-    SetActive(AddButton, !task.IsComplete());
+void ClanTaskSlotUI::Display(const QuobClanTask& task) {
+    profileReward_ = task.ProfileReward;
+    BaseTaskUI::Display(task);
+    // With no reward to collect, a completed task shows that it is done.
+    if (CompleteBtn) CompleteBtn->SetActive(task.IsComplete() && task.IsAvailable());
+    if (RewardBt) RewardBt->SetActive(false);
 }
 
-void ClanTaskUI::AddPoint() {
-    const auto added = [this](const QuobModifyClanTaskPointsResult& result) {
-        Display(result.Task);
-        if (result.ReceivedReward) PopupViewer::ShowRewardPopup(result.ReceivedReward->OriginReward);
-    };
-    Clan().AddTaskPoint(taskID_, Ask(this, added, LateAnswer::Take));
+void ClanTaskSlotUI::OnAddPoint() {
+    const auto added = [this](const QuobModifyClanTaskPointsResult& result) { Display(result.Task); };
+    Clan().AddTaskPoint(Task().ID, Ask(this, added, LateAnswer::Take));
+}
+
+void ClanTaskSlotUI::ShowProfileReward() {
+    PopupViewer::ShowRewardPopup(profileReward_);
 }
 
 void ClanTasksScreen::Show() {

@@ -11,6 +11,7 @@
 #include "game/community/clans/clan_avatar.h"
 #include "game/community/clans/clan_avatar_selector.h"
 #include "game/community/clans/clan_window.h"
+#include "game/community/tasks/base_task_ui.h"
 
 namespace vq {
 
@@ -283,21 +284,24 @@ public:
     float DeltaToPreload() const override { return 0.7f; }
 };
 
-/// A task of the clan's: its title, what it asks, how far the clan has come, and + for a point.
-class ClanTaskUI : public Component, public IScrollableItem<QuobClanTask> {
+/// One of the clan's tasks. Its reward is not collected here: each member who added to it is paid when it completes.
+class ClanTaskSlotUI : public BaseTaskUI, public IScrollableItem<QuobClanTask> {
 public:
-    Ref<Text> Title, Description, Progress;
-    Ref<Slider> Bar;
-    Ref<SceneObject> AddButton;
-    Ref<vq::Image> IconImage;  ///< The task's picture from `TasksIcons`, by the clans' pool and the task.
-    COMPONENT(ClanTaskUI, Title, Description, Progress, Bar, AddButton, IconImage);
+    COMPONENT(ClanTaskSlotUI);
 
     void Display(const QuobClanTask& task) override;
-    void AddPoint();
-    OPERATIONS(AddPoint);
+    void OnAddPoint() override;
+    /// The reward popup with what each member gets.
+    void ShowProfileReward();
+    OPERATIONS(OnAddPoint, ShowProfileReward);
+
+protected:
+    std::string LockText() const override { return TaskTexts::TaskLock(Task().LockLevel, Task().LevelFilter); }
+    std::string NotCompleteText() const override { return "Task not yet completed"; }
+    std::string CompleteText() const override { return "Task completed!"; }
 
 private:
-    std::string taskID_;
+    RewardObject profileReward_;
 };
 
 class ClanTasksScreen : public ClanScreenBase {

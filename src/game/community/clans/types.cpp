@@ -14,7 +14,7 @@ void RegisterClanTypes() {
     RegisterTypes<ClanInvitationsScroller, ClanInvationResult, ProfileInvitations, ClanRequestsScroller,
                   ClanRequestedUser, ClanRequests>();
     RegisterTypes<ClanMembersScroller, ClanMemberUI, ClanMembers, ChangeRolePopup, ClanMetaScreen>();
-    RegisterTypes<ClanChat, ClanItemsScroller, ClanItemUI, ClanInventoryScreen, ClanTasksScroller, ClanTaskUI,
+    RegisterTypes<ClanChat, ClanItemsScroller, ClanItemUI, ClanInventoryScreen, ClanTasksScroller, ClanTaskSlotUI,
                   ClanTasksScreen>();
 }
 
