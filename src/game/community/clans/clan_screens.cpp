@@ -431,8 +431,6 @@ void ClanInventoryScreen::Show() {
     ShowAnew();
     ClanItems->HideAll();
     PlayerItems->HideAll();
-    const auto clanItems = [this](const QuobGetInventoryResult& result) { Spawn(ClanItems, result.QuobInstances); };
-    Clan().GetClanInventory(PlayerClan(), Ask(this, clanItems));
     const auto mine = [this](const QuobGetInventoryResult& result) {
         InventoryItems loose;
         for (const InventoryItemPtr& item : result.AllItems())
@@ -440,6 +438,8 @@ void ClanInventoryScreen::Show() {
         Spawn(PlayerItems, std::move(loose));
     };
     QuobModule::Get<QuobInventoryModule>().GetInventory(Ask(this, mine));
+    const auto clanItems = [this](const QuobGetInventoryResult& result) { Spawn(ClanItems, result.QuobInstances); };
+    Clan().GetClanInventory(PlayerClan(), Ask(this, clanItems));
 }
 
 void ClanInventoryScreen::Spawn(const Ref<ClanItemsScroller>& list, InventoryItems items) {
