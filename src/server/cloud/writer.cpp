@@ -7,6 +7,8 @@ namespace {
 
 /// Pages in the log beyond which they are copied into the database: SQLite's own default.
 constexpr int kCheckpointPages = 1000;
+/// Beyond this the writer copies them itself, and waits for the copy, should the copier fall behind.
+constexpr int kMostLoggedPages = 8 * kCheckpointPages;
 
 }  // namespace
 
@@ -22,8 +24,65 @@ struct Writer::Batch {
     std::atomic<int> done = 0;
 };
 
+/// Copies the log into the database on a connection and thread of its own, while the writer goes on committing.
+class Writer::Copier {
+public:
+    explicit Copier(const std::filesystem::path& file)
+        : db_(file, Database::Mode::Write), thread_(&Copier::Serve, this) {}
+    ~Copier() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wanted_.notify_one();
+        thread_.join();
+    }
+
+    /// Starts a copy unless one is under way.
+    void Start() {
+        {
+            std::lock_guard lock(mutex_);
+            if (copying_) return;
+            copying_ = asked_ = true;
+        }
+        wanted_.notify_one();
+    }
+    /// Whether a copy has ended since this was last asked.
+    bool Ended() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(ended_, false);
+    }
+
+private:
+    void Serve() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wanted_.wait(lock, [&] { return stopping_ || asked_; });
+            if (stopping_) return;
+            asked_ = false;
+            lock.unlock();
+            db_.Checkpoint();
+            lock.lock();
+            copying_ = false;
+            ended_ = true;
+        }
+    }
+
+    Database db_;
+    std::mutex mutex_;
+    std::condition_variable wanted_;
+    bool asked_ = false;
+    bool copying_ = false;  ///< Asked for or under way.
+    bool ended_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
 Writer::Writer(const std::filesystem::path& file)
-    : db_(file, Database::Mode::Write), waiting_(std::make_shared<Batch>()), thread_(&Writer::Serve, this) {}
+    : db_(file, Database::Mode::Write),
+      copier_(std::make_unique<Copier>(file)),
+      waiting_(std::make_shared<Batch>()),
+      thread_(&Writer::Serve, this) {}
 
 Writer::~Writer() {
     {
@@ -60,9 +119,19 @@ void Writer::Serve() {
         // The jobs live on their callers' stacks, and are gone as soon as the callers wake.
         batch->done = 1;
         batch->done.notify_all();
-        // Between commits rather than within one, so that the calls whose commit filled the log need not wait for it.
-        if (db_.LoggedPages() >= kCheckpointPages) db_.Checkpoint();
+        CopyLog();
     }
+}
+
+// The log starts again from its beginning only at a commit that finds all of it copied and no reader in it. The
+// copier never gets there alone, since the writer adds to the log while it copies: so once it has copied, the writer
+// copies what came meanwhile, a commit or two, between its commits.
+void Writer::CopyLog() {
+    const int pages = db_.LoggedPages();
+    if (copier_->Ended() || pages >= kMostLoggedPages)
+        db_.Checkpoint();
+    else if (pages >= kCheckpointPages)
+        copier_->Start();
 }
 
 void Writer::Commit(const std::vector<Job*>& jobs) {

@@ -26,11 +26,14 @@ public:
 private:
     struct Job;
     struct Batch;
+    class Copier;
 
     void Serve();
     void Commit(const std::vector<Job*>& jobs);
+    void CopyLog();
 
     Database db_;
+    std::unique_ptr<Copier> copier_;
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::shared_ptr<Batch> waiting_;  ///< The calls for the next commit.
