@@ -174,6 +174,7 @@ Json CloudService::Run(const Features::Function& function, const CloudRequest& r
     std::optional<Json> result;
     // A call without a ticket has no caller to keep its answer for, and its answer is often a new ticket.
     const bool answeredOnce = function.answeredOnce && function.right != Right::Anyone && !request.requestId.empty();
+    const KeptAnswers& keptAnswers = features_.Get<KeptAnswers>();
     const auto run = [&](const Features::Step& step, Database& db, bool writable) {
         Call call = Begin(db);
         call.function = function.endpoint.name;
@@ -183,13 +184,13 @@ Json CloudService::Run(const Features::Function& function, const CloudRequest& r
         Admit(call, function.right, request.ticket, body);
         const bool kept = writable && answeredOnce;
         if (kept) {
-            if (std::optional<Json> answer = KeptAnswers::Find(call, request.path, request.requestId)) {
+            if (std::optional<Json> answer = keptAnswers.Find(call, request.path, request.requestId)) {
                 result = std::move(answer);
                 return;
             }
         }
         result = step(call, result ? *result : body);
-        if (kept) KeptAnswers::Keep(call, request.path, request.requestId, *result);
+        if (kept) keptAnswers.Keep(call, request.path, request.requestId, *result);
     };
     if (function.writeOnlyIfNeeded) {
         try {

@@ -40,6 +40,14 @@ Database::Database(const Path& file, Mode mode) {
         RunScript(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA cache_size = -32768");
+        // In place of SQLite's own checkpoints, which it makes within the commit that fills the log.
+        sqlite3_wal_hook(
+            connection_->getHandle(),
+            [](void* self, sqlite3*, const char*, int pages) {
+                static_cast<Database*>(self)->loggedPages_ = pages;
+                return SQLITE_OK;
+            },
+            this);
     } else {
         // Not mapped: a reader drops its pages, mapped or cached, whenever a write has been committed since its last
         // read, and unmapping would stop every thread of the process to flush what it has mapped.
@@ -55,6 +63,11 @@ void Database::RunScript(Sql script) {
 
 void Database::Abandon() noexcept {
     connection_->tryExec("ROLLBACK");
+}
+
+void Database::Checkpoint() noexcept {
+    // A failure leaves the pages in the log, where readers find them, and the next checkpoint tries again.
+    sqlite3_wal_checkpoint_v2(connection_->getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 SQLite::Statement& Database::Prepare(Sql sql) {

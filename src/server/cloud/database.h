@@ -81,6 +81,13 @@ public:
     /// Ends the transaction, if one is open, and undoes it.
     void Abandon() noexcept;
 
+    /// The log's pages after the last commit. A connection that writes leaves copying them into the database to its
+    /// owner, who calls `Checkpoint` when it suits.
+    int LoggedPages() const { return loggedPages_; }
+    /// Copies what the log holds into the database, as far as the readers let it, without waiting for them. The log
+    /// starts again from its beginning at the next write once all of it has been copied.
+    void Checkpoint() noexcept;
+
 private:
     /// A statement while it runs.
     class Cursor {
@@ -126,6 +133,7 @@ private:
 
     std::unique_ptr<SQLite::Database> connection_;
     std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> statements_;
+    int loggedPages_ = 0;
 };
 
 template <class T>

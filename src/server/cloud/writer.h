@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -24,14 +25,18 @@ public:
 
 private:
     struct Job;
+    struct Batch;
+    class Copier;
 
     void Serve();
-    void Commit(const std::vector<Job*>& batch);
+    void Commit(const std::vector<Job*>& jobs);
+    void CopyLog();
 
     Database db_;
+    std::unique_ptr<Copier> copier_;
     std::mutex mutex_;
     std::condition_variable arrived_;
-    std::vector<Job*> waiting_;
+    std::shared_ptr<Batch> waiting_;  ///< The calls for the next commit.
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -133,6 +133,28 @@ TEST(CloudService, AFullDiskLosesNothingThatWasAcknowledged) {
     EXPECT_EQ(set(acknowledged), ServiceCode::None);
 }
 
+TEST(CloudService, TheLogStaysSmallWhileWritesGoOn) {
+    TestCloud cloud;
+    Path log = cloud.service.DatabaseFile();
+    log += "-wal";
+    std::atomic<uintmax_t> largest = 0;
+    {
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < 8; ++client) {
+            clients.emplace_back([&, player = cloud.NewPlayer()] {
+                const std::string page(4000, 'x');
+                for (int call = 0; call < 500; ++call) {
+                    const FunctionKeyPairRequest set{{}, std::to_string(call % 4), page};
+                    ASSERT_TRUE(player.Call(SetProfilesDataMethod, set));
+                    largest = std::max<uintmax_t>(largest, std::filesystem::file_size(log));
+                }
+            });
+        }
+    }
+    // Each call adds a page to it; a checkpoint lets it start again from its beginning.
+    EXPECT_LT(largest, 2000 * 4096);
+}
+
 TEST(CloudService, MigratesEachStepOnceAndRefusesANewerDatabase) {
     const TemporaryFolder folder;
     const auto rowsAfterStart = [&](std::vector<Sql> steps) {

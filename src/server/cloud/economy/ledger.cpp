@@ -41,6 +41,8 @@ std::vector<std::string> CheckLedger(Database& db) {
 }
 
 void AddLedger(Features& features) {
+    // Indexed by owner alone, an owner's rows are one run that grows at its end, so that a purchase that books coins
+    // and an item changes one page of the index rather than two.
     features.Migrate("ledger", {R"(
         CREATE TABLE ledger (
             id INTEGER PRIMARY KEY,
@@ -59,7 +61,10 @@ void AddLedger(Features& features) {
         INSERT INTO ledger (at, owner, currency, change, function, call)
             SELECT since, owner, code, amount, 'opening', '' FROM wallets WHERE amount != 0;
         INSERT INTO ledger (at, owner, instance, item, change, function, call)
-            SELECT purchased, owner, id, item, 1, 'opening', '' FROM items)"});
+            SELECT purchased, owner, id, item, 1, 'opening', '' FROM items)",
+                                R"(
+        DROP INDEX ledger_by_owner;
+        CREATE INDEX ledger_by_owner ON ledger (owner))"});
     // The book of a player goes with their account, as the rest of what they held does.
     features.OnAccountDeleted([](Call& call) { call.db.Execute("DELETE FROM ledger WHERE owner = ?", call.profile); });
 }
