@@ -85,10 +85,12 @@ void InstancedIndirectRenderer::forceupdate(bool force) {
 
 void InstancedIndirectRenderer::CreateBuffers(rendData& set) {
     set.allInstancesPosWSBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(Vec3));
-    set.visibleBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(uint32_t), GpuBuffer::Kind::Append);
+    // Each item is an instance and the look of its ground.
+    constexpr int kItemSize = 2 * sizeof(uint32_t);
+    set.visibleBuffer = std::make_shared<GpuBuffer>(set.instanceCount, kItemSize, GpuBuffer::Kind::Append);
     set.displaceBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(Vec2));
     set.argsBuffer = GpuBuffer::ArgumentsFor(set.m->Data().SubmeshAt(0), set.instanceCount);
-    set.shadowBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(uint32_t), GpuBuffer::Kind::Append);
+    set.shadowBuffer = std::make_shared<GpuBuffer>(set.instanceCount, kItemSize, GpuBuffer::Kind::Append);
     set.shadowArgsBuffer = GpuBuffer::ArgumentsFor(set.m->Data().SubmeshAt(0), set.instanceCount);
     for (int offset = 0; const auto& cell : set.cells) {
         if (cell->height) {
