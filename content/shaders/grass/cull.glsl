@@ -10,6 +10,7 @@ layout(std430, binding = 0) readonly buffer _AllInstancesPosWSBuffer { float pos
 layout(std430, binding = 1) buffer _VisibleInstancesOnlyPosWSIDBuffer { APPEND_BUFFER(uvec2) } visible;
 layout(std430, binding = 2) buffer _AllDisp { vec2 leans[]; };
 layout(std430, binding = 3) buffer _ShadowCastersBuffer { APPEND_BUFFER(uvec2) } casters;
+layout(std430, binding = 4) buffer _FarBuffer { APPEND_BUFFER(uvec2) } far;  // Those drawn with the sparser mesh.
 uniform int _StartOffset;
 uniform mat4 _VPMatrix;
 uniform vec3 _CameraPosition;
@@ -21,6 +22,7 @@ uniform float _Time;
 uniform sampler2D _Colors;
 uniform sampler2D _Sunlight;
 uniform vec3 _MapPatch;
+uniform float _FarFrom;  // Metres beyond which a tuft goes to `far`, give or take a tenth, so that no ring shows.
 
 const float kMargin = 1.8;  // In clip space: a tuft whose root is just outside the view still shows.
 
@@ -44,7 +46,11 @@ void Cull(ivec3 id) {
     vec4 clip = _VPMatrix * vec4(root, 1.0);
     if (distance(root, _CameraPosition) > ReachOf(instance) || max(abs(clip.x), abs(clip.y)) > clip.w + kMargin) return;
     uvec2 item = uvec2(instance, GroundLookAt(root, _Colors, _Sunlight, _MapPatch));
-    APPEND(visible, item);
+    if (distance(root, _CameraPosition) > _FarFrom * (0.9 + 0.2 * Hash4(instance).z)) {
+        APPEND(far, item);
+    } else {
+        APPEND(visible, item);
+    }
     if (distance(root, _CameraPosition) < kShadowReach) APPEND(casters, item);
 
     // It gives way at once and rises slowly, which leaves a trail.

@@ -28,8 +28,8 @@ int32_t SortKey(const std::shared_ptr<const RendCell>& cell) {
 
 void ReleaseBuffers(rendData& set) {
     set.allInstancesPosWSBuffer = set.visibleBuffer = set.displaceBuffer = set.argsBuffer = nullptr;
-    set.shadowBuffer = set.shadowArgsBuffer = nullptr;
-    set.materialProperties = nullptr;
+    set.shadowBuffer = set.shadowArgsBuffer = set.farBuffer = set.farArgsBuffer = nullptr;
+    set.materialProperties = set.farProperties = nullptr;
 }
 
 }  // namespace
@@ -92,6 +92,9 @@ void InstancedIndirectRenderer::CreateBuffers(rendData& set) {
     set.argsBuffer = GpuBuffer::ArgumentsFor(set.m->Data().SubmeshAt(0), set.instanceCount);
     set.shadowBuffer = std::make_shared<GpuBuffer>(set.instanceCount, kItemSize, GpuBuffer::Kind::Append);
     set.shadowArgsBuffer = GpuBuffer::ArgumentsFor(set.m->Data().SubmeshAt(0), set.instanceCount);
+    // The kernel always has a list to add far instances to, though without a far mesh it adds none.
+    set.farBuffer = std::make_shared<GpuBuffer>(set.far ? set.instanceCount : 1, kItemSize, GpuBuffer::Kind::Append);
+    if (set.far) set.farArgsBuffer = GpuBuffer::ArgumentsFor(set.far->Data().SubmeshAt(0), set.instanceCount);
     for (int offset = 0; const auto& cell : set.cells) {
         if (cell->height) {
             PlaceOnHeights(set, *cell, offset);
@@ -107,6 +110,8 @@ void InstancedIndirectRenderer::CreateBuffers(rendData& set) {
     set.materialProperties->Set("_AllDisp", set.displaceBuffer);
     set.shadowProperties = std::make_shared<PropertyBlock>(*set.materialProperties);
     set.shadowProperties->Set("_VisibleInstanceOnlyTransformIDBuffer", set.shadowBuffer);
+    set.farProperties = std::make_shared<PropertyBlock>(*set.materialProperties);
+    set.farProperties->Set("_VisibleInstanceOnlyTransformIDBuffer", set.farBuffer);
 }
 
 void InstancedIndirectRenderer::PlaceOnHeights(const rendData& set, const RendCell& cell, int offset) {
@@ -161,8 +166,16 @@ void InstancedIndirectRenderer::DrawFor(Camera& camera) {
     for (const rendData& set : rends) {
         if (set.instanceCount == 0) continue;
         Cull(set, frustum);
-        set.materialProperties->Set("_MaxDrawDistance", reach);
-        set.shadowProperties->Set("_MaxDrawDistance", reach);
+        for (const auto& properties : {set.materialProperties, set.shadowProperties, set.farProperties})
+            properties->Set("_MaxDrawDistance", reach);
+        if (set.far) {
+            RenderPipeline::Queue({.mesh = set.far,
+                                   .material = set.mat,
+                                   .bounds = bdn.Grown(kOverhang),
+                                   .arguments = set.farArgsBuffer,
+                                   .properties = set.farProperties,
+                                   .castShadows = ShadowCasting::Off});
+        }
         RenderPipeline::Queue({.mesh = set.m,
                                .material = set.mat,
                                .bounds = bdn.Grown(kOverhang),
@@ -189,9 +202,12 @@ void InstancedIndirectRenderer::Cull(const rendData& set, const Frustum& frustum
     ComputeShader& culling = *cullingComputeShader;
     set.visibleBuffer->ResetCounter();
     set.shadowBuffer->ResetCounter();
+    set.farBuffer->ResetCounter();
     culling.Set("_AllInstancesPosWSBuffer", set.allInstancesPosWSBuffer);
     culling.Set("_VisibleInstancesOnlyPosWSIDBuffer", set.visibleBuffer);
     culling.Set("_ShadowCastersBuffer", set.shadowBuffer);
+    culling.Set("_FarBuffer", set.farBuffer);
+    culling.Set("_FarFrom", set.far ? set.farFrom * Quality::Current().lodBias : kInfinity);
     culling.Set("_AllDisp", set.displaceBuffer);
     culling.Set("_ColliderSize", set.DispSize);
 
@@ -210,6 +226,7 @@ void InstancedIndirectRenderer::Cull(const rendData& set, const Frustum& frustum
     dispatchRun();
     set.visibleBuffer->CopyCounterTo(*set.argsBuffer);
     set.shadowBuffer->CopyCounterTo(*set.shadowArgsBuffer);
+    if (set.far) set.farBuffer->CopyCounterTo(*set.farArgsBuffer);
 }
 
 }  // namespace vq
