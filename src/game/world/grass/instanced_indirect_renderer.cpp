@@ -15,6 +15,10 @@ namespace {
 
 /// Metres by which an instance may stick out of its cell, whose box holds only the roots.
 constexpr float kOverhang = 1.5f;
+/// The most instances of a set that one list of a frame holds: a frame of the island's ride lists at most about 700 of
+/// its 850,000 tufts of grass, and the highest quality's reach, about twice as far, a few times that. What does not
+/// fit is left out.
+constexpr int kMostListed = 1 << 17;
 
 int GroupsFor(int instances) {
     return (instances + 63) / 64;
@@ -87,13 +91,14 @@ void InstancedIndirectRenderer::CreateBuffers(rendData& set) {
     set.allInstancesPosWSBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(Vec3));
     // Each item is an instance and the look of its ground.
     constexpr int kItemSize = 2 * sizeof(uint32_t);
-    set.visibleBuffer = std::make_shared<GpuBuffer>(set.instanceCount, kItemSize, GpuBuffer::Kind::Append);
+    const int listed = std::min(set.instanceCount, kMostListed);
+    set.visibleBuffer = std::make_shared<GpuBuffer>(listed, kItemSize, GpuBuffer::Kind::Append);
     set.displaceBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(Vec2));
     set.argsBuffer = GpuBuffer::ArgumentsFor(set.m->Data().SubmeshAt(0), set.instanceCount);
-    set.shadowBuffer = std::make_shared<GpuBuffer>(set.instanceCount, kItemSize, GpuBuffer::Kind::Append);
+    set.shadowBuffer = std::make_shared<GpuBuffer>(listed, kItemSize, GpuBuffer::Kind::Append);
     set.shadowArgsBuffer = GpuBuffer::ArgumentsFor(set.m->Data().SubmeshAt(0), set.instanceCount);
     // The kernel always has a list to add far instances to, though without a far mesh it adds none.
-    set.farBuffer = std::make_shared<GpuBuffer>(set.far ? set.instanceCount : 1, kItemSize, GpuBuffer::Kind::Append);
+    set.farBuffer = std::make_shared<GpuBuffer>(set.far ? listed : 1, kItemSize, GpuBuffer::Kind::Append);
     if (set.far) set.farArgsBuffer = GpuBuffer::ArgumentsFor(set.far->Data().SubmeshAt(0), set.instanceCount);
     for (int offset = 0; const auto& cell : set.cells) {
         if (cell->height) {
