@@ -85,16 +85,18 @@ const Bench drawnLarge({"frame_1080_ms"}, [] {
 /// Prints where the time of a drawn frame of the island's ride goes, as a table for docs/performance.md.
 void PrintProfile(Int2 size) {
     const double frame = MeanDrawnFrame(kIsland, Quality::kDefaultLevel, size, true);
-    fmt::print("| part | ms | triangles | pixels |\n|---|---|---|---|\n");
-    double parts = 0;
+    fmt::print("| part | ms | game thread ms | triangles | pixels |\n|---|---|---|---|---|\n");
+    double parts = 0, submitted = 0;
     // A part that ran in some frames only is shared over all of them.
     const double frames = FrameProfile::Parts().front().frames;
     for (const FrameProfile::Part& part : FrameProfile::Parts()) {
         parts += part.milliseconds / frames;
-        fmt::print("| {} | {:.2f} | {:.0f} | {:.0f} |\n", part.name, part.milliseconds / frames,
-                   part.triangles / frames, part.pixels / frames);
+        submitted += part.submitMilliseconds / frames;
+        fmt::print("| {} | {:.2f} | {:.2f} | {:.0f} | {:.0f} |\n", part.name, part.milliseconds / frames,
+                   part.submitMilliseconds / frames, part.triangles / frames, part.pixels / frames);
     }
-    fmt::print("| all parts | {:.2f} | | |\n| the frame, profiled | {:.2f} | | |\n", parts, frame);
+    fmt::print("| all parts | {:.2f} | {:.2f} | | |\n| the frame, profiled | {:.2f} | | | |\n", parts, submitted,
+               frame);
 }
 
 const Bench profile(
@@ -107,6 +109,34 @@ const Bench profileLarge(
     {"profile_1080"},
     [] {
         PrintProfile({1920, 1080});
+    },
+    true);
+
+/// Saves a picture of the ride at every third sample into the folder that VOSQUETH_SHOTS names, so that a change to
+/// drawing can be judged by eye from the same places before and after.
+void SnapRide(Int2 size) {
+    constexpr int kEvery = 3 * kSampleEvery;
+    int shot = 0;
+    Ride(
+        kIsland, Quality::kDefaultLevel,
+        [&](Game& game, int frame) {
+            game.GetEngine().drawing = frame % kEvery < kSampleLength;
+            if (frame % kEvery != kSampleLength - 1) return game.Step();
+            game.Snap(fmt::format("ride_{}_{:02}", size.y, shot++));
+        },
+        {}, size);
+}
+
+const Bench shots(
+    {"ride_shots"},
+    [] {
+        SnapRide({1280, 720});
+    },
+    true);
+const Bench shotsLarge(
+    {"ride_shots_1080"},
+    [] {
+        SnapRide({1920, 1080});
     },
     true);
 

@@ -1,13 +1,16 @@
-// Lists the instances in view, and bends them away from the displacement points.
+// Lists the instances in view, each with the colour and the sunlight of the ground at its root, and bends them away
+// from the displacement points. Looking the ground up once a tuft here, on the kernel's threads, spares the vertex
+// shader, which runs on one thread, a look-up for each vertex of every blade.
 
 #pragma kernel Cull 64
 #include "include/append_buffer.glsl"
 #include "include/grass.glsl"
 
 layout(std430, binding = 0) readonly buffer _AllInstancesPosWSBuffer { float positions[]; };
-layout(std430, binding = 1) buffer _VisibleInstancesOnlyPosWSIDBuffer { APPEND_BUFFER(uint) } visible;
+layout(std430, binding = 1) buffer _VisibleInstancesOnlyPosWSIDBuffer { APPEND_BUFFER(uvec2) } visible;
 layout(std430, binding = 2) buffer _AllDisp { vec2 leans[]; };
-layout(std430, binding = 3) buffer _ShadowCastersBuffer { APPEND_BUFFER(uint) } casters;
+layout(std430, binding = 3) buffer _ShadowCastersBuffer { APPEND_BUFFER(uvec2) } casters;
+layout(std430, binding = 4) buffer _FarBuffer { APPEND_BUFFER(uvec2) } far;  // Those drawn with the sparser mesh.
 uniform int _StartOffset;
 uniform mat4 _VPMatrix;
 uniform vec3 _CameraPosition;
@@ -16,6 +19,10 @@ uniform int poscount;
 uniform float _ColliderSize;
 uniform float _Delta;
 uniform float _Time;
+uniform sampler2D _Colors;
+uniform sampler2D _Sunlight;
+uniform vec3 _MapPatch;
+uniform float _FarFrom;  // Metres beyond which a tuft goes to `far`, give or take a tenth, so that no ring shows.
 
 const float kMargin = 1.8;  // In clip space: a tuft whose root is just outside the view still shows.
 
@@ -38,8 +45,13 @@ void Cull(ivec3 id) {
     vec3 root = POSITION_AT(positions, instance);
     vec4 clip = _VPMatrix * vec4(root, 1.0);
     if (distance(root, _CameraPosition) > ReachOf(instance) || max(abs(clip.x), abs(clip.y)) > clip.w + kMargin) return;
-    APPEND(visible, instance);
-    if (distance(root, _CameraPosition) < kShadowReach) APPEND(casters, instance);
+    uvec2 item = uvec2(instance, GroundLookAt(root, _Colors, _Sunlight, _MapPatch));
+    if (distance(root, _CameraPosition) > _FarFrom * (0.9 + 0.2 * Hash4(instance).z)) {
+        APPEND(far, item);
+    } else {
+        APPEND(visible, item);
+    }
+    if (distance(root, _CameraPosition) < kShadowReach) APPEND(casters, item);
 
     // It gives way at once and rises slowly, which leaves a trail.
     vec2 push = PushOn(root), lean = leans[instance];

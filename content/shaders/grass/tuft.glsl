@@ -15,19 +15,18 @@ VARYING vec3 vBloom;  // The place on a bloom, and 1 there.
 
 #ifdef VERTEX
 layout(std430, binding = 0) readonly buffer _AllInstancesTransformBuffer { float positions[]; };
-layout(std430, binding = 1) readonly buffer _VisibleInstanceOnlyTransformIDBuffer { APPEND_BUFFER(uint) } visible;
+// Each visible instance, with the look of its ground from GroundLookAt.
+layout(std430, binding = 1) readonly buffer _VisibleInstanceOnlyTransformIDBuffer { APPEND_BUFFER(uvec2) } visible;
 layout(std430, binding = 2) readonly buffer _AllDisp { vec2 leans[]; };
 uniform float _Height;  // The mesh's.
-uniform sampler2D _Colors;
-uniform sampler2D _Sunlight;
-uniform vec3 _MapPatch;
 uniform vec3 _Tips;  // Multiplies the ground's colour at the top of a blade.
 uniform vec3 _Petals;
 uniform vec3 _SecondPetals;
 uniform vec3 _ThirdPetals;
 
 void main() {
-    uint instance = visible.items[gl_InstanceID];
+    uvec2 item = visible.items[gl_InstanceID];
+    uint instance = item.x;
     vec3 root = POSITION_AT(positions, instance);
     vec4 luck = Hash4(instance);
     float away = distance(root, _CameraPosition);
@@ -55,8 +54,8 @@ void main() {
     gl_Position = away < kShadowReach ? ToClip(world) : vec4(2.0);
 #else
     const vec3 up = vec3(0.0, 1.0, 0.0);
-    vec2 mapUv = (root.xz - _MapPatch.xy) * _MapPatch.z;
-    vec3 ground = textureLod(_Colors, mapUv, 0.0).rgb;
+    vec4 look = unpackUnorm4x8(item.y);
+    vec3 ground = look.rgb;
     // Close by, grass is green even on yellow ground.
     ground.r = mix(min(ground.r, ground.g * 0.72), ground.r, away / _MaxDrawDistance);
     vec3 albedo = ground * mix(vec3(0.8, 0.88, 0.8), _Tips * (0.94 + 0.12 * luck.z + 0.07 * wind.x), along);
@@ -65,7 +64,7 @@ void main() {
     if (aExtra.z > 0.0) albedo = kind < -0.3 ? _SecondPetals : kind > 0.3 ? _ThirdPetals : _Petals;
 #endif
     vAmbientLight = albedo * AmbientLight(world, up);
-    vSunLight = albedo * _SunColor * min(textureLod(_Sunlight, mapUv, 0.0).r * 1.1, 1.0);
+    vSunLight = albedo * _SunColor * look.a;
     // Looked up above the grass, which would otherwise speckle itself.
     PassShadow(world + _SunDirection * _Height * 1.6, up);
     PassHaze(world);

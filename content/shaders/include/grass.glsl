@@ -14,3 +14,11 @@ float ReachOf(uint instance) {
 }
 
 #define POSITION_AT(floats, i) vec3(floats[(i) * 3u], floats[(i) * 3u + 1u], floats[(i) * 3u + 2u])
+
+// The ground's colour and its share of the sun at a root, packed as a unorm4x8: what a tuft takes from the ground.
+uint GroundLookAt(vec3 root, sampler2D colors, sampler2D sunlight, vec3 mapPatch) {
+    vec2 mapUv = (root.xz - mapPatch.xy) * mapPatch.z;
+    vec3 ground = textureLod(colors, mapUv, 0.0).rgb;
+    float sun = min(textureLod(sunlight, mapUv, 0.0).r * 1.1, 1.0);
+    return packUnorm4x8(vec4(ground, sun));
+}

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "engine/render/draw_call.h"
@@ -17,6 +18,12 @@ namespace {
 
 double NowMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
 /// The pixels of the target that the box covers on screen, the whole target when it reaches behind the eye.
@@ -56,10 +63,12 @@ void FrameProfile::Begin(std::string_view name) {
     running_ = &*part;
     glFinish();
     startedAt_ = NowMilliseconds();
+    submitStartedAt_ = ThreadMilliseconds();
 }
 
 void FrameProfile::End() {
     if (!enabled_ || !running_) return;
+    running_->submitMilliseconds += ThreadMilliseconds() - submitStartedAt_;
     glFinish();
     running_->milliseconds += NowMilliseconds() - startedAt_;
     running_ = nullptr;

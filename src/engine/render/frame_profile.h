@@ -22,6 +22,9 @@ public:
     struct Part {
         std::string name;
         double milliseconds = 0;
+        /// The game's thread's processor time before the part waits: culling, and the driver shading vertices and
+        /// setting up triangles, which the rasteriser's threads wait for.
+        double submitMilliseconds = 0;
         double triangles = 0;
         double pixels = 0;  ///< Covered by the screen boxes of its draws: what it would shade with no depth test.
         int frames = 0;     ///< In how many frames it ran.
@@ -56,6 +59,7 @@ private:
     static inline std::string owner_;
     static inline Part* running_ = nullptr;
     static inline double startedAt_ = 0;
+    static inline double submitStartedAt_ = 0;
     static inline bool nextIsCounted_ = false;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/terrain/terrain.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "base/error.h"
 #include "engine/math/random.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/height_field_collider.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/camera.h"
@@ -10,6 +13,10 @@
 
 namespace vq {
 namespace {
+
+/// Metres that a camera may move, and degrees that it may turn, before the ground is meshed for it anew. The mesh is
+/// made for a view that reaches that far around the camera's.
+constexpr float kRemeshStep = 1, kRemeshTurn = 3;
 
 /// Degrees that the sun may move before the ground is lit anew in the background, and before a frame waits for that.
 constexpr float kSunStep = 0.6f, kSunLeap = 25;
@@ -83,9 +90,7 @@ void Terrain::Collect(const View& view, const Bounds&, DrawList& list) {
         view.detail * float(view.camera->PixelSize().y) * (view.orthographic ? land->heights.Size() / 2 : 1);
     const float reach = closeDistance * Quality::Current().lodBias;
     Properties().Set("_GrainDistance", reach);
-    if (!mesher_) mesher_.emplace(land->heights);
-    mesher_->Build({view.eye, view.frustum, pixelError / pixels, reach, view.eye.y > 0 ? hiddenBelow : -kInfinity},
-                   mesh_.Edit());
+    Remesh(view, pixelError / pixels, reach);
 
     // Both go after the other opaques, which mostly stand in front of the ground.
     DrawCall call{.mesh = &mesh_, .material = materials.front().get(), .properties = &Properties()};
@@ -95,6 +100,38 @@ void Terrain::Collect(const View& view, const Bounds&, DrawList& list) {
         call.receiveShadows = receiveShadows && close;
         if (mesh_.Data().SubmeshAt(call.submesh).indexCount > 0) list.Add(call);
     }
+}
+
+void Terrain::Remesh(const View& view, float tolerance, float reach) {
+    const Camera& camera = *view.camera;
+    const Meshed now{.camera = view.orthographic ? nullptr : &camera,
+                     .eye = view.eye,
+                     .rotation = camera.Object().Rotation(),
+                     .lens = Vec4(camera.fieldOfView, camera.Aspect(), camera.nearPlane, camera.farPlane),
+                     .tolerance = tolerance,
+                     .reach = reach,
+                     .above = view.eye.y > 0};
+    const bool fits = now.camera && now.camera == meshed_.camera && now.lens == meshed_.lens &&
+                      now.tolerance == meshed_.tolerance && now.reach == meshed_.reach && now.above == meshed_.above &&
+                      Distance(now.eye, meshed_.eye) <= kRemeshStep &&
+                      Angle(meshed_.rotation, now.rotation) <= kRemeshTurn;
+    if (fits && !mesh_.Data().indices.empty()) return;
+    meshed_ = now;
+
+    Frustum frustum = view.frustum;
+    if (now.camera) {
+        // From twice the step behind, the wider view holds the camera's wherever within the step it goes.
+        const float halfHeight = Radians(camera.fieldOfView) / 2, turn = Radians(kRemeshTurn);
+        const float halfWidth = std::atan(std::tan(halfHeight) * camera.Aspect());
+        const float high = std::tan(halfHeight + turn) * camera.nearPlane;
+        const float wide = std::tan(halfWidth + turn) * camera.nearPlane;
+        const Vec3 back = view.eye - camera.Object().Forward() * (2 * kRemeshStep);
+        frustum =
+            Frustum::Of(glm::frustum(-wide, wide, -high, high, camera.nearPlane, camera.farPlane + 2 * kRemeshStep) *
+                        ViewMatrixAt(back, now.rotation));
+    }
+    if (!mesher_) mesher_.emplace(land->heights);
+    mesher_->Build({view.eye, frustum, tolerance, reach, now.above ? hiddenBelow : -kInfinity}, mesh_.Edit());
 }
 
 void Terrain::FollowSun() {

@@ -33,6 +33,8 @@ private:
     void Collect(const View& view, const Bounds& bounds, DrawList& list) override;
 
     void PlantProps();
+    /// Meshes the ground anew unless the last mesh, made for a wider view, still covers what `view` sees.
+    void Remesh(const View& view, float tolerance, float reach);
     void FollowSun();
     void Show(const SunlightMap& map);
 
@@ -40,6 +42,15 @@ private:
     Ref<SceneObject> props_;
     std::optional<TerrainMesher> mesher_;
     Mesh mesh_;
+    /// What the mesh was made for; no camera when it fits only the view that it was made for.
+    struct Meshed {
+        const Camera* camera = nullptr;
+        Vec3 eye{0};
+        Quat rotation = kIdentity;
+        Vec4 lens{0};  ///< Field of view, aspect, near and far plane.
+        float tolerance = 0, reach = 0;
+        bool above = false;
+    } meshed_;
 
     std::vector<ShadeBall> shadeBalls_;
     Vec3 litFrom_{0};

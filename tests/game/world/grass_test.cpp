@@ -47,6 +47,36 @@ TEST_F(Grass, TheKernelKeepsWhatIsInViewAndBendsWhatIsTrodden) {
     EXPECT_EQ(camera.farPlane, 2000);
 }
 
+TEST_F(Grass, FarTuftsAreDrawnWithTheSparserMesh) {
+    game.Add(R"(
+- {position: [-32, 0, -5], IndirectInstance: {count: 64, rowcount: 1, random: 0}}
+- {position: [-32, 0, 20], IndirectInstance: {count: 64, rowcount: 1, random: 0}})");
+    const InstancedIndirectRenderer& grass = game.Add(R"(
+- InstancedIndirectRenderer:
+    {drawDistance: 500, Culling: true, cullingComputeShader: grass/cull, initComputeShader: grass/place,
+     rends: [{m: {TuftMesh: {blades: 6}}, far: {TuftMesh: {blades: 3}}, farFrom: 15, mat: materials/living/grass}]})")
+                                                 .Require<InstancedIndirectRenderer>();
+    Draw();
+
+    const rendData& set = grass.rends[0];
+    uint32_t inView = 0, surelyNear = 0, surelyFar = 0;
+    for (const Vec3 root : set.allInstancesPosWSBuffer->Read<Vec3>()) {
+        const Vec4 clip = camera.ViewProjection() * Vec4(root, 1);
+        if (std::abs(clip.x) > clip.w + 1.8f || clip.w >= grass.drawDistance) continue;
+        const float away = Distance(root, camera.Object().Position());
+        ++inView;
+        surelyNear += away < 13;
+        surelyFar += away > 17;
+    }
+    const uint32_t near = set.argsBuffer->Read<DrawArguments>()[0].instanceCount;
+    const uint32_t far = set.farArgsBuffer->Read<DrawArguments>()[0].instanceCount;
+    EXPECT_GT(surelyNear, 10u);
+    EXPECT_GT(surelyFar, 10u);
+    EXPECT_EQ(near + far, inView);
+    EXPECT_GE(near, surelyNear);
+    EXPECT_GE(far, surelyFar);
+}
+
 TEST_F(Grass, HeightCellsStandOnTheGroundAndKeepToTheirOwnSlots) {
     AddLand(100, [](float x, float z) { return 0.2f * x - 0.1f * z; });
     for (int x : {-30, -10, 10}) {

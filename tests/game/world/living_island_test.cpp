@@ -14,6 +14,11 @@ int Drawn(const GpuBuffer& arguments) {
     return int(arguments.Read<DrawArguments>()[0].instanceCount);
 }
 
+/// The grass's tufts, near and far.
+int Drawn(const rendData& grass) {
+    return Drawn(*grass.argsBuffer) + Drawn(*grass.farArgsBuffer);
+}
+
 TEST(LivingIsland, TheHorseIsKnownToTheGrassAndTheKelpAndBothAreDrawnWhereItGoes) {
     Game game({.scene = "island"});
     Rider rider(game);
@@ -29,7 +34,7 @@ TEST(LivingIsland, TheHorseIsKnownToTheGrassAndTheKelpAndBothAreDrawnWhereItGoes
     const InstancedIndirectRenderer& grass = *InstancedIndirectRenderer::instance;
     visit("meadow", {146, 25, -338}, 0);
     EXPECT_EQ(grass.displacement.size(), 1u);
-    EXPECT_GT(Drawn(*grass.rends[0].argsBuffer), 300);
+    EXPECT_GT(Drawn(grass.rends[0]), 300);
 
     const DisplacePos& draught = *grass.displacement.at(0);
     EXPECT_EQ(draught.turbulence, 0);
@@ -45,7 +50,7 @@ TEST(LivingIsland, TheHorseIsKnownToTheGrassAndTheKelpAndBothAreDrawnWhereItGoes
     EXPECT_TRUE(kelp.target->IsWithin(horse.Object()));
     EXPECT_EQ(kelp.colliders.size(), 1u);
     EXPECT_GT(Drawn(*kelp.strandBatch.draw.arguments), 50);
-    EXPECT_EQ(Drawn(*grass.rends[0].argsBuffer), 0);
+    EXPECT_EQ(Drawn(grass.rends[0]), 0);
     EXPECT_TRUE(Ocean::Current()->foam);
 }
 

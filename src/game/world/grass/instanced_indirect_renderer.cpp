@@ -15,6 +15,10 @@ namespace {
 
 /// Metres by which an instance may stick out of its cell, whose box holds only the roots.
 constexpr float kOverhang = 1.5f;
+/// The most instances of a set that one list of a frame holds: a frame of the island's ride lists at most about 700 of
+/// its 850,000 tufts of grass, and the highest quality's reach, about twice as far, a few times that. What does not
+/// fit is left out.
+constexpr int kMostListed = 1 << 17;
 
 int GroupsFor(int instances) {
     return (instances + 63) / 64;
@@ -28,8 +32,8 @@ int32_t SortKey(const std::shared_ptr<const RendCell>& cell) {
 
 void ReleaseBuffers(rendData& set) {
     set.allInstancesPosWSBuffer = set.visibleBuffer = set.displaceBuffer = set.argsBuffer = nullptr;
-    set.shadowBuffer = set.shadowArgsBuffer = nullptr;
-    set.materialProperties = nullptr;
+    set.shadowBuffer = set.shadowArgsBuffer = set.farBuffer = set.farArgsBuffer = nullptr;
+    set.materialProperties = set.farProperties = nullptr;
 }
 
 }  // namespace
@@ -85,11 +89,17 @@ void InstancedIndirectRenderer::forceupdate(bool force) {
 
 void InstancedIndirectRenderer::CreateBuffers(rendData& set) {
     set.allInstancesPosWSBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(Vec3));
-    set.visibleBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(uint32_t), GpuBuffer::Kind::Append);
+    // Each item is an instance and the look of its ground.
+    constexpr int kItemSize = 2 * sizeof(uint32_t);
+    const int listed = std::min(set.instanceCount, kMostListed);
+    set.visibleBuffer = std::make_shared<GpuBuffer>(listed, kItemSize, GpuBuffer::Kind::Append);
     set.displaceBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(Vec2));
     set.argsBuffer = GpuBuffer::ArgumentsFor(set.m->Data().SubmeshAt(0), set.instanceCount);
-    set.shadowBuffer = std::make_shared<GpuBuffer>(set.instanceCount, sizeof(uint32_t), GpuBuffer::Kind::Append);
+    set.shadowBuffer = std::make_shared<GpuBuffer>(listed, kItemSize, GpuBuffer::Kind::Append);
     set.shadowArgsBuffer = GpuBuffer::ArgumentsFor(set.m->Data().SubmeshAt(0), set.instanceCount);
+    // The kernel always has a list to add far instances to, though without a far mesh it adds none.
+    set.farBuffer = std::make_shared<GpuBuffer>(set.far ? listed : 1, kItemSize, GpuBuffer::Kind::Append);
+    if (set.far) set.farArgsBuffer = GpuBuffer::ArgumentsFor(set.far->Data().SubmeshAt(0), set.instanceCount);
     for (int offset = 0; const auto& cell : set.cells) {
         if (cell->height) {
             PlaceOnHeights(set, *cell, offset);
@@ -105,6 +115,8 @@ void InstancedIndirectRenderer::CreateBuffers(rendData& set) {
     set.materialProperties->Set("_AllDisp", set.displaceBuffer);
     set.shadowProperties = std::make_shared<PropertyBlock>(*set.materialProperties);
     set.shadowProperties->Set("_VisibleInstanceOnlyTransformIDBuffer", set.shadowBuffer);
+    set.farProperties = std::make_shared<PropertyBlock>(*set.materialProperties);
+    set.farProperties->Set("_VisibleInstanceOnlyTransformIDBuffer", set.farBuffer);
 }
 
 void InstancedIndirectRenderer::PlaceOnHeights(const rendData& set, const RendCell& cell, int offset) {
@@ -159,8 +171,16 @@ void InstancedIndirectRenderer::DrawFor(Camera& camera) {
     for (const rendData& set : rends) {
         if (set.instanceCount == 0) continue;
         Cull(set, frustum);
-        set.materialProperties->Set("_MaxDrawDistance", reach);
-        set.shadowProperties->Set("_MaxDrawDistance", reach);
+        for (const auto& properties : {set.materialProperties, set.shadowProperties, set.farProperties})
+            properties->Set("_MaxDrawDistance", reach);
+        if (set.far) {
+            RenderPipeline::Queue({.mesh = set.far,
+                                   .material = set.mat,
+                                   .bounds = bdn.Grown(kOverhang),
+                                   .arguments = set.farArgsBuffer,
+                                   .properties = set.farProperties,
+                                   .castShadows = ShadowCasting::Off});
+        }
         RenderPipeline::Queue({.mesh = set.m,
                                .material = set.mat,
                                .bounds = bdn.Grown(kOverhang),
@@ -187,9 +207,12 @@ void InstancedIndirectRenderer::Cull(const rendData& set, const Frustum& frustum
     ComputeShader& culling = *cullingComputeShader;
     set.visibleBuffer->ResetCounter();
     set.shadowBuffer->ResetCounter();
+    set.farBuffer->ResetCounter();
     culling.Set("_AllInstancesPosWSBuffer", set.allInstancesPosWSBuffer);
     culling.Set("_VisibleInstancesOnlyPosWSIDBuffer", set.visibleBuffer);
     culling.Set("_ShadowCastersBuffer", set.shadowBuffer);
+    culling.Set("_FarBuffer", set.farBuffer);
+    culling.Set("_FarFrom", set.far ? set.farFrom * Quality::Current().lodBias : kInfinity);
     culling.Set("_AllDisp", set.displaceBuffer);
     culling.Set("_ColliderSize", set.DispSize);
 
@@ -208,6 +231,7 @@ void InstancedIndirectRenderer::Cull(const rendData& set, const Frustum& frustum
     dispatchRun();
     set.visibleBuffer->CopyCounterTo(*set.argsBuffer);
     set.shadowBuffer->CopyCounterTo(*set.shadowArgsBuffer);
+    if (set.far) set.farBuffer->CopyCounterTo(*set.farArgsBuffer);
 }
 
 }  // namespace vq

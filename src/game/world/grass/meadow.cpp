@@ -60,12 +60,11 @@ void Meadow::PlantTile(Vec2 corner, int set) {
 void Meadow::OnFrame() {
     if (!terrain_) return;
     // The terrain makes its map of the sunlight only when it is first drawn.
+    // The culling kernel looks the ground up for each tuft that it lists.
     const PropertyBlock& ground = terrain_->Properties();
-    for (const rendData& set : Require<InstancedIndirectRenderer>().rends) {
-        for (PropertyId map : {PropertyId("_Colors"), PropertyId("_Sunlight")})
-            set.mat->Set(map, ground.GetTexture(map));
-        set.mat->Set("_MapPatch", ground.GetVector("_MapPatch"));
-    }
+    ComputeShader& culling = *Require<InstancedIndirectRenderer>().cullingComputeShader;
+    for (PropertyId map : {PropertyId("_Colors"), PropertyId("_Sunlight")}) culling.Set(map, ground.GetTexture(map));
+    culling.Set("_MapPatch", ground.GetVector("_MapPatch"));
 }
 
 }  // namespace vq

@@ -25,7 +25,11 @@ struct rendData {
     std::shared_ptr<Material> mat;
     float DispSize = 1;      ///< Metres from a displacement point within which the instances bend.
     bool billboard = false;  ///< Replaces `m` with one triangle.
-    RECORD(rendData, m, mat, DispSize, billboard);
+    /// Drawn in place of `m` for the instances beyond `farFrom`, where more blades would cover the same few pixels:
+    /// fewer and wider ones. None draws every instance with `m`.
+    std::shared_ptr<Mesh> far;
+    float farFrom = 0;  ///< Metres, at a LOD bias of 1; each instance moves to `far` within a tenth of it either way.
+    RECORD(rendData, m, mat, DispSize, billboard, far, farFrom);
 
     int index = 0;
     int instanceCount = 0;
@@ -39,6 +43,10 @@ struct rendData {
     std::shared_ptr<GpuBuffer> shadowBuffer;
     std::shared_ptr<GpuBuffer> shadowArgsBuffer;
     std::shared_ptr<PropertyBlock> shadowProperties;
+    /// The visible instances that `far` draws, and what draws them.
+    std::shared_ptr<GpuBuffer> farBuffer;
+    std::shared_ptr<GpuBuffer> farArgsBuffer;
+    std::shared_ptr<PropertyBlock> farProperties;
 };
 
 }  // namespace vq
