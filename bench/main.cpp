@@ -24,19 +24,30 @@ double Milliseconds(clockid_t clock) {
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
+/// Whether the figure is one that was asked for: by its name, or by its group's (`soak` for `soak_lost`), where no
+/// figure has that name.
+bool Asked(std::string_view figure) {
+    return std::ranges::any_of(requested, [&](const std::string& name) {
+        return figure == name ||
+               (figure.starts_with(name + "_") && std::ranges::none_of(AllBenches(), [&](const Bench* bench) {
+                    return std::ranges::find(bench->figures, name) != bench->figures.end();
+                }));
+    });
+}
+
 int RunBenches() {
     std::vector<std::string> known;
     for (const Bench* bench : AllBenches()) known.insert(known.end(), bench->figures.begin(), bench->figures.end());
-    for (const std::string& figure : requested) {
-        if (std::ranges::find(known, figure) != known.end()) continue;
-        Log::Error("'{}' is none of the figures: {}", figure, fmt::join(known, ", "));
+    for (const std::string& name : requested) {
+        if (std::ranges::any_of(
+                known, [&](const std::string& figure) { return figure == name || figure.starts_with(name + "_"); }))
+            continue;
+        Log::Error("'{}' is none of the figures nor a group of them: {}", name, fmt::join(known, ", "));
         return 1;
     }
     bool succeeded = true;
     for (const Bench* bench : AllBenches()) {
-        const bool named = std::ranges::any_of(bench->figures, [](const std::string& figure) {
-            return std::ranges::find(requested, figure) != requested.end();
-        });
+        const bool named = std::ranges::any_of(bench->figures, Asked);
         if (named || (requested.empty() && !bench->onlyWhenNamed)) succeeded &= InOwnProcess(bench->run);
     }
     return !succeeded;
@@ -50,7 +61,7 @@ Bench::Bench(std::vector<std::string> figures, void (*run)(), bool onlyWhenNamed
 }
 
 bool IsWanted(std::string_view figure) {
-    return requested.empty() || std::ranges::find(requested, figure) != requested.end();
+    return requested.empty() || Asked(figure);
 }
 
 void Report(std::string_view figure, double value) {

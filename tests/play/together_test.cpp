@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "engine/ui/text_mesh.h"
@@ -10,6 +11,7 @@
 #include "game/economy/appearance/shopfetcher.h"
 #include "game/gameplay/challenges/lava_controller.h"
 #include "game/gameplay/herds/ai_animal_input.h"
+#include "game/multiplayer/pn_connect.h"
 #include "game/multiplayer/pn_horse.h"
 #include "game/multiplayer/pn_scene_obj.h"
 #include "game/shell/game_manager.h"
@@ -144,6 +146,94 @@ TEST(Together, TwoPlayersOnARealServerSeeEachOtherFlyAndTalk) {
     }
     ASSERT_TRUE(WIFEXITED(status)) << "the second player never finished";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the second player failed at step " << WEXITSTATUS(status);
+}
+
+/// The others of a full room, each in a process of its own: joins once the first is in, rides on for a while, and
+/// stays until the first has seen everyone.
+int OneOfTen(const std::string& url, const Path& signals, int number) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    for (int waited = 0; !Signalled(signals, "first_in"); ++waited) {
+        if (waited == 1200) return 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Game game({.scene = "winter", .server = url, .size = {320, 180}, .start = Clock::System().Now()});
+    GoOnline(game, fmt::format("Rider {}", number));
+    if (!Live(
+            game, [] { return PnPlayer::localplayer != nullptr; }, 60))
+        return 2;
+    Signal(signals, fmt::format("rider_{}_in", number));
+    game.Hold(Key::W);
+    Live(
+        game, [] { return false; }, 2);
+    game.Release(Key::W);
+    return Live(
+               game, [&] { return Signalled(signals, "all_seen"); }, 120)
+               ? 0
+               : 3;
+}
+
+/// Every other horse that this device shows, by its rider's name.
+std::map<std::string, PnHorse*> Others() {
+    std::map<std::string, PnHorse*> others;
+    for (PnHorse* horse : FindComponents<PnHorse>()) {
+        if (!horse->local && horse->tm) others[horse->tm->GetText()] = horse;
+    }
+    return others;
+}
+
+TEST(Together, TenRidersShareOneRoomAndEachSeesTheOthersRide) {
+    constexpr int kOthers = 9;
+    static_assert(kOthers + 1 == 10, "a room holds ten riders");
+    ASSERT_EQ(PnConnect::maxPlayersPerRoom, kOthers + 1);
+    const TemporaryFolder serverData, signals;
+    ServerProcess server(serverData.Get());
+    std::fflush(nullptr);
+    std::vector<pid_t> riders;
+    const struct Reaper {
+        std::vector<pid_t>& pids;
+        ~Reaper() {
+            for (const pid_t pid : pids) kill(pid, SIGKILL);
+            for (const pid_t pid : pids) waitpid(pid, nullptr, 0);
+        }
+    } reaper{riders};
+    for (int number = 1; number <= kOthers; ++number) {
+        const pid_t pid = fork();
+        if (pid == 0) _exit(OneOfTen(server.Url(), signals.Get(), number));
+        riders.push_back(pid);
+    }
+
+    Game game({.scene = "winter", .server = server.Url(), .start = Clock::System().Now()});
+    GoOnline(game, "Amber");
+    ASSERT_TRUE(Live(
+        game, [] { return PnPlayer::localplayer != nullptr; }, 20))
+        << game.Logged();
+    Signal(signals.Get(), "first_in");
+
+    ASSERT_TRUE(Live(
+        game, [] { return Others().size() == kOthers; }, 120))
+        << Others().size() << " others arrived";
+    std::map<std::string, Vec3> arrived;
+    for (const auto& [name, horse] : Others()) arrived[name] = horse->Object().Position();
+    for (int number = 1; number <= kOthers; ++number) EXPECT_TRUE(arrived.contains(fmt::format("Rider {}", number)));
+    EXPECT_EQ(RealtimeClient::Current().PlayerCount(), kOthers + 1);
+    EXPECT_TRUE(Live(
+        game,
+        [&] {
+            return std::ranges::all_of(Others(), [&](const auto& other) {
+                return Distance(other.second->Object().Position(), arrived[other.first]) > 2;
+            });
+        },
+        30))
+        << "every other horse rides on here too";
+    game.Snap("together_ten");
+    Signal(signals.Get(), "all_seen");
+
+    for (const pid_t pid : riders) {
+        int status = -1;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a rider failed at step " << WEXITSTATUS(status);
+    }
+    riders.clear();
 }
 
 TEST(Together, WhenTheServerGoesThePlayerIsToldAndRidesOn) {
