@@ -2,6 +2,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/community/chat/items_popup.h"
 #include "game/community/clans/clan_screens.h"
 #include "game/community/friends/friends_window.h"
 #include "game/community/matchmaking/matchmaking_windows.h"
@@ -207,6 +208,23 @@ TEST_P(LobbyTour, TheInboxOffersNoLineToWriteInUntilADialogIsChosen) {
     game.TypeInto("NotificationWindow/Field", "hi back");
     Tap(game, Way(), "NotificationWindow/Send");
     ASSERT_TRUE(game.PlayUntil([&] { return game.Sees("hi back"); }, 2));
+}
+
+TEST_P(LobbyTour, TheItemPickerOfAWellStockedRiderScrollsWithinTheScreen) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby", .size = Size()});
+    game.Step(3);
+    Settle(game);
+    Tap(game, Way(), "Icons/Chat");
+    Tap(game, Way(), "ChatView/Input/Items");
+    ASSERT_GT(FindComponents<ItemSlot>().size(), 30u) << "a newcomer's starting gifts fill many rows";
+    EXPECT_NO_THROW(game.Widget("ItemsPopup/TitleBar"));
+    const auto titleOf = [](std::string_view window) {
+        return RectTransform::Of(*FindObject(window)->FindDescendant("TitleBar")).ScreenArea();
+    };
+    EXPECT_FALSE(Overlap(titleOf("ItemsPopup"), titleOf("ChatWindow")))
+        << "the picker's title lies clear of the chat's";
+    Tap(game, Way(), "ItemsPopup/Close");
+    EXPECT_THROW(game.Widget("ItemsPopup/TitleBar"), std::exception);
 }
 
 /// The row of that kind whose text says `text`, for pressing one of its buttons.
