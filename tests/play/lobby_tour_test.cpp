@@ -2,6 +2,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/community/chat/chat_message_row.h"
 #include "game/community/chat/items_popup.h"
 #include "game/community/clans/clan_screens.h"
 #include "game/community/friends/friends_window.h"
@@ -14,6 +15,7 @@
 #include "protocol/community/matchmaking.h"
 #include "protocol/community/notifications.h"
 #include "protocol/constants.h"
+#include "protocol/economy/inventory.h"
 #include "services/device/device_services.h"
 #include "support/online_game.h"
 #include "support/shopper.h"
@@ -327,6 +329,41 @@ TEST_P(LobbyTour, WithASecondRiderANewcomerChatsBefriendsJoinsAClanGetsAGiftAndI
     EXPECT_EQ(Shopper(self).Coins(), coins + 100);
     game.Snap(fmt::format("riders_{}_gift", size));
     Tap(game, Way(), "OK");
+
+    // Bravo gives an item in their private dialog, and a tap on it claims it.
+    const auto held = bravo.Call(GetProfileInventoryMethod, FunctionGetInventoryRequest{});
+    ASSERT_FALSE(held->Instances.empty());
+    const ItemInstance& given = held->Instances.front();
+    FunctionSendChatMessageRequest item{.ChatID = PrivateChatID(bravo.id, self.id),
+                                        .InterlocutorProfileID = self.id,
+                                        .ContentType = MessageContent::ITEM,
+                                        .ItemInstanceID = given.ItemInstanceId};
+    ASSERT_TRUE(bravo.Call(SendMessageToChatMethod, item));
+    Tap(game, Way(), "NotificationWindow/Private");
+    Tap(game, Way(), "DialogSlot");
+    const auto offered = [] {
+        for (BubbleChatMessage* row : FindComponents<BubbleChatMessage>()) {
+            if (row->Message().ContentType == MessageContent::ITEM) return row;
+        }
+        return static_cast<BubbleChatMessage*>(nullptr);
+    };
+    ASSERT_TRUE(game.PlayUntil([&] { return offered() && offered()->SlotDrawer->Object().IsActive(); }, 2));
+    const int before = Shopper(self).Count(given.ItemId);
+    TapAt(game, Way(), RectTransform::Of(*offered()->SlotDrawer).ScreenArea().Center());
+    EXPECT_TRUE(game.Sees("Success"));
+    EXPECT_EQ(Shopper(self).Count(given.ItemId), before + 1);
+    game.Snap(fmt::format("riders_{}_item_claimed", size));
+    Tap(game, Way(), "OK");
+    // Held down, the bubble still opens the message's menu.
+    const int finger = Way() == Hand::Touch ? 0 : kMousePointer;
+    const Vec2 bubble = RectTransform::Of(*offered()->Bubble).ScreenArea().Center() + Vec2(80, 0);
+    game.Point(PointerEvent::Kind::Down, bubble, finger);
+    game.Play(0.8f);
+    game.Point(PointerEvent::Kind::Up, bubble, finger);
+    Settle(game);
+    EXPECT_TRUE(game.Sees("View profile"));
+    game.Press(Key::Escape);
+    Settle(game);
     Tap(game, Way(), "NotificationWindow/Close");
 
     // Bravo waits for a duel, and the newcomer's ride finds him.
