@@ -311,6 +311,21 @@ TEST_P(LobbyTour, WithASecondRiderANewcomerChatsBefriendsJoinsAClanGetsAGiftAndI
     Tap(game, Way(), "Profile/Top/Back");
     Tap(game, Way(), "ClanWindow/Close");
 
+    // Bravo's card, over the friends window, shows what there is to do with a friend of the clan, under its own title.
+    Tap(game, Way(), "Icons/Friends");
+    TapAt(game, Way(),
+          RectTransform::Of(RowSaying<FriendUI>("Bravo Brightmane").Require<FriendUI>().Avatar->Object())
+              .ScreenArea()
+              .Center());
+    for (const char* button : {"Remove friend", "View clan", "Message"}) EXPECT_NO_THROW(game.Widget(button)) << button;
+    const auto titleOf = [](std::string_view window) {
+        return RectTransform::Of(*FindObject(window)->FindDescendant("TitleBar")).ScreenArea();
+    };
+    EXPECT_FALSE(Overlap(titleOf("UserInfoForm"), titleOf("FriendsWindow")));
+    game.Snap(fmt::format("riders_{}_card", size));
+    Tap(game, Way(), "UserInfoForm/Close");
+    Tap(game, Way(), "FriendsWindow/Close");
+
     // A note from Bravo and a gift from the stable wait in the inbox.
     ASSERT_TRUE(bravo.Call(SendNotificationToProfileMethod,
                            FunctionSendNotificationToProfileRequest{
