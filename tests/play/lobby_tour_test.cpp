@@ -5,6 +5,7 @@
 #include "game/community/chat/chat_message_row.h"
 #include "game/community/chat/items_popup.h"
 #include "game/community/clans/clan_screens.h"
+#include "game/community/events/events_window.h"
 #include "game/community/friends/friends_window.h"
 #include "game/community/matchmaking/matchmaking_windows.h"
 #include "game/economy/currency/currency_recharge_timer.h"
@@ -227,6 +228,22 @@ TEST_P(LobbyTour, TheItemPickerOfAWellStockedRiderScrollsWithinTheScreen) {
         << "the picker's title lies clear of the chat's";
     Tap(game, Way(), "ItemsPopup/Close");
     EXPECT_THROW(game.Widget("ItemsPopup/TitleBar"), std::exception);
+}
+
+TEST_P(LobbyTour, AnEventWithNoDateToCountToShowsNoEmptyClock) {
+    OnlineGame game(Transport::Embedded, {.scene = "lobby", .size = Size()});
+    game.Step(3);
+    Settle(game);
+    Tap(game, Way(), "Icons/Events");
+    std::vector<std::string> dated;
+    for (const EventSlot* slot : FindComponents<EventSlot>()) {
+        if (!slot->Object().IsActive()) continue;
+        SCOPED_TRACE(slot->DisplayName->PlainText());
+        EXPECT_EQ(slot->DateBack->IsActive(), !slot->Date->GetText().empty());
+        if (slot->DateBack->IsActive()) dated.push_back(slot->DisplayName->PlainText());
+    }
+    EXPECT_EQ(dated, (std::vector<std::string>{"Weekend Fair", "Golden Hour", "Race Week"}))
+        << "Champions is run by hand";
 }
 
 /// The row of that kind whose text says `text`, for pressing one of its buttons.
