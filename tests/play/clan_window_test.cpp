@@ -1,5 +1,7 @@
 #include "game/community/chat/user_info_form.h"
 #include "game/community/clans/clan_badge.h"
+#include "game/community/clans/clan_icons.h"
+#include "game/community/clans/clan_screens.h"
 #include "game/community/clans/quob_clan_module.h"
 #include "protocol/accounts/account.h"
 #include "protocol/community/clans.h"
@@ -29,9 +31,16 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
     game.Submit("General/Buttons/Create");
     game.TypeInto("Create/Form/Fields/Name", "Skyriders");
     game.TypeInto("Create/Form/Fields/Description", "We ride the clouds");
-    game.Submit("Background/Shape");
-    game.Submit("Emblem/Colour");
-    game.Submit("Emblem/Colour");
+    // The avatar, a layer to a tab: a round background in green, the sun in front in rose, and the star in cream.
+    game.Submit("Create/Form/AvatarEditor/Stage/Right");
+    game.Submit("Create/Form/AvatarEditor/Colors/Color3");
+    game.Submit("Create/Form/AvatarEditor/Tabs/Foreground");
+    game.Submit("Create/Form/AvatarEditor/Stage/Right");
+    game.Submit("Create/Form/AvatarEditor/Stage/Right");
+    game.Submit("Create/Form/AvatarEditor/Colors/Color6");
+    game.Submit("Create/Form/AvatarEditor/Tabs/Emblem");
+    game.Submit("Create/Form/AvatarEditor/Stage/Right");
+    game.Submit("Create/Form/AvatarEditor/Colors/Color9");
     game.Submit("Anyone may join at once");
     game.Snap("clan_create");
     game.Submit("Create/Form/Fields/Make");
@@ -48,6 +57,13 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found->ClanEntity.Visibility, ClanVisibility::BY_REQUEST);
     EXPECT_EQ(found->ClanEntity.MembersCount, 1);
+    const auto avatar = [](const ClanEntity& entity) {
+        const ClanAvatarInfo& a = entity.Avatar.value_or(ClanAvatarInfo{});
+        return fmt::format("{} {}, {} {}, {} {}", a.ComplexBackground.AvatarID, a.ComplexBackground.ColorID,
+                           a.ComplexForeground.AvatarID, a.ComplexForeground.ColorID, a.ComplexEmblem.AvatarID,
+                           a.ComplexEmblem.ColorID);
+    };
+    EXPECT_EQ(avatar(found->ClanEntity), "back_round 2, front_sun 5, emblem_star 8");
     ASSERT_TRUE(bravo.Call(SendClanJoinRequestMethod, FunctionClanRequest{.ClanID = clan.CurrentClanID()}));
     game.Submit("ClanWindow/Close");
     game.Submit("Icons/Clan");
@@ -104,6 +120,26 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
     EXPECT_TRUE(game.Sees("The clan has a new name"));
     game.Submit("OK");
     game.Snap("clan_profile");
+
+    // A new emblem, given up, changes nothing; a new one saved is what others see.
+    const auto stored = [&] {
+        return avatar(bravo.Call(FindClanMethod, FunctionIDRequest{.ID = "skyriders of the peak"})->ClanEntity);
+    };
+    game.Submit("Change avatar");
+    game.Submit("Profile/EditAvatar/AvatarEditor/Tabs/Emblem");
+    game.Submit("Profile/EditAvatar/AvatarEditor/Stage/Left");
+    game.Submit("Profile/EditAvatar/AvatarEditor/Colors/Color1");
+    game.Submit("Cancel");
+    EXPECT_EQ(stored(), "back_round 2, front_sun 5, emblem_star 8");
+    game.Submit("Change avatar");
+    game.Submit("Profile/EditAvatar/AvatarEditor/Tabs/Emblem");
+    game.Submit("Profile/EditAvatar/AvatarEditor/Stage/Right");
+    game.Submit("Profile/EditAvatar/AvatarEditor/Colors/Color10");
+    game.Snap("clan_avatar_editor");
+    game.Submit("Save avatar");
+    EXPECT_EQ(stored(), "back_round 2, front_sun 5, emblem_bolt 9");
+    EXPECT_TRUE(game.Sees("Change avatar")) << "back on the profile";
+    game.Snap("clan_profile_new_avatar");
     game.Submit("Profile/Top/Back");
     EXPECT_EQ(
         bravo.Call(GetClanEntityMethod, GetClanEntityRequest{.ClanID = clan.CurrentClanID()})->ClanEntity.DisplayName,
@@ -119,6 +155,84 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
         points += after->Tasks[i].CurrentStep() - before->Tasks[i].CurrentStep();
     EXPECT_GE(points, 1) << "+ added a point";
     game.Snap("clan_tasks");
+}
+
+TEST(ClanWindow, AMemberWithoutTheRightIsRefusedANewAvatarAndTheProfileKeepsTheOld) {
+    SignedInGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    const TestPlayer owner = game.NewPlayer();
+    const ClanAvatarInfo old{.ComplexBackground = {"back_cloud", 1},
+                             .ComplexForeground = {"front_sun", 3},
+                             .ComplexEmblem = {"emblem_star", 4}};
+    const auto made = owner.Call(CreateClanMethod, FunctionCreateClanRequest{.DisplayName = "Meadow Runners",
+                                                                             .Description = "Open to all",
+                                                                             .Visibility = ClanVisibility::OPEN,
+                                                                             .AvatarInfo = old});
+    ASSERT_TRUE(made);
+    IClan& clan = QuobModule::Get<IClan>();
+    ASSERT_TRUE(game.Await<QuobJoinToClanResult>([&](auto done) { clan.JoinToClan(made->ClanID, done); }).IsSuccess);
+
+    game.Submit("Icons/Clan");
+    game.Submit("General/Buttons/Profile");
+    game.Submit("Change avatar");
+    game.Submit("Profile/EditAvatar/AvatarEditor/Tabs/Emblem");
+    game.Submit("Profile/EditAvatar/AvatarEditor/Stage/Right");
+    game.Submit("Profile/EditAvatar/AvatarEditor/Colors/Color2");
+    game.Submit("Save avatar");
+    EXPECT_TRUE(game.Sees("Error"));
+    game.Submit("OK");
+    const auto stored = owner.Call(FindClanMethod, FunctionIDRequest{.ID = "meadow runners"});
+    EXPECT_EQ(stored->ClanEntity.Avatar->ComplexEmblem.AvatarID, "emblem_star");
+
+    const auto& profile = *FindComponent<ClanMetaScreen>();
+    const ClanIcons& icons = QuobScriptable::Get<ClanIcons>();
+    EXPECT_EQ(profile.Avatar->Emblem->GetSprite(), icons.GetEmblemIcon("emblem_star")) << "the drawer keeps the old";
+    game.Submit("Change avatar");
+    const ClanAvatarInfo reopened = profile.AvatarSelector->GetAvatarInfo();
+    EXPECT_EQ(reopened.ComplexEmblem.AvatarID, "emblem_star") << "the editor starts again from the saved avatar";
+    EXPECT_EQ(reopened.ComplexEmblem.ColorID, 4);
+}
+
+TEST(ClanWindow, AnInvitationsAvatarOpensItsClansCard) {
+    SignedInGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    game.Submit("Icons/Clan");
+    game.Submit("General/Buttons/Invitations");
+    EXPECT_FALSE(game.Sees("members"));
+    game.Submit("Invitations/List/Avatar");
+    EXPECT_TRUE(game.Sees("members") && game.Sees("Level")) << "the card of the demo's by-request clan";
+    EXPECT_NO_THROW(game.Widget("ClanInfoPopup/Request"));
+    game.Snap("clan_invitation_card");
+}
+
+/// Creates a clan and opens its avatar editor, checking that each control of the editor is on the screen and uncovered.
+void EditAvatarIn(Int2 size) {
+    const std::string shape = fmt::format("{}x{}", size.x, size.y);
+    SignedInGame game(Transport::Embedded, {.scene = "lobby", .size = size});
+    game.Step(3);
+    game.Submit("Icons/Clan");
+    game.Submit("General/Buttons/Create");
+    for (const char* control :
+         {"Tabs/Emblem", "Stage/Left", "Stage/Right", "Colors/Color1", "Colors/Color10", "Fields/Make"})
+        EXPECT_NO_THROW(game.Widget(std::string("Create/Form/") + control)) << control;
+    game.Snap("clan_create_" + shape);
+    game.TypeInto("Create/Form/Fields/Name", "Skyriders");
+    game.TypeInto("Create/Form/Fields/Description", "We ride the clouds");
+    game.Submit("Create/Form/Fields/Make");
+    game.Submit("OK");
+    game.Submit("General/Buttons/Profile");
+    game.Submit("Change avatar");
+    for (const char* control : {"Tabs/Background", "Colors/Color10", "Actions/Save", "Actions/Cancel"})
+        EXPECT_NO_THROW(game.Widget(std::string("Profile/EditAvatar/") + control)) << control;
+    game.Snap("clan_avatar_editor_" + shape);
+}
+
+TEST(ClanWindow, TheAvatarEditorKeepsEveryControlInReachAtFourByThree) {
+    EditAvatarIn({1024, 768});
+}
+
+TEST(ClanWindow, TheAvatarEditorKeepsEveryControlInReachAtTwentyByNine) {
+    EditAvatarIn({1600, 720});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/community/clans/clan_avatar.h"
 
 #include "game/community/clans/clan_icons.h"
+#include "game/community/clans/clan_screens.h"
 
 namespace vq {
 namespace {
@@ -17,25 +18,10 @@ void Paint(Image* image, const std::shared_ptr<Sprite>& sprite, Color colour) {
     image->SetColor(colour);
 }
 
-const std::vector<IconData>& Rows(const ClanIcons& icons, ClanAvatarLayer layer) {
-    switch (layer) {
-        case ClanAvatarLayer::BACKGROUND: return icons.Backgrounds;
-        case ClanAvatarLayer::FOREGROUND: return icons.Foregrounds;
-        default: return icons.Emblems;
-    }
-}
-
-ColorAvatar& LayerOf(ClanAvatarInfo& avatar, ClanAvatarLayer layer) {
-    switch (layer) {
-        case ClanAvatarLayer::BACKGROUND: return avatar.ComplexBackground;
-        case ClanAvatarLayer::FOREGROUND: return avatar.ComplexForeground;
-        default: return avatar.ComplexEmblem;
-    }
-}
-
 }  // namespace
 
-void ClanAvatarDrawer::Load(const std::optional<ClanAvatarInfo>& avatar) {
+void ClanAvatarDrawer::Load(std::string clanID, const std::optional<ClanAvatarInfo>& avatar) {
+    clanID_ = std::move(clanID);
     const ClanIcons& icons = Icons();
     const Color white{1, 1, 1, 1};
     std::shared_ptr<Sprite> simple, background, foreground, emblem;
@@ -56,43 +42,8 @@ void ClanAvatarDrawer::Load(const std::optional<ClanAvatarInfo>& avatar) {
     Paint(Emblem.Get(), emblem, icons.GetColorByIndex(std::max(avatar->ComplexEmblem.ColorID, 0)));
 }
 
-void ClanAvatarSelector::Load(const ClanAvatarInfo& avatar) {
-    const ClanIcons& icons = Icons();
-    avatar_ = avatar;
-    if (avatar_.SimpleIconID.empty() && !icons.AllSprites.empty()) avatar_.SimpleIconID = icons.AllSprites.front().ID;
-    // A new avatar starts with three colours that stand apart: the list's second, ninth and fourth.
-    const struct {
-        ClanAvatarLayer layer;
-        int colour;
-    } starts[] = {{ClanAvatarLayer::BACKGROUND, 1}, {ClanAvatarLayer::FOREGROUND, 8}, {ClanAvatarLayer::EMBLEM, 3}};
-    const int colours = std::max(static_cast<int>(icons.ColorsToSet.size()), 1);
-    for (const auto& [layer, colour] : starts) {
-        ColorAvatar& piece = LayerOf(avatar_, layer);
-        const std::vector<IconData>& rows = Rows(icons, layer);
-        if (piece.AvatarID.empty() && !rows.empty()) {
-            piece.AvatarID = rows.front().ID;
-            piece.ColorID = colour % colours;
-        }
-        piece.ColorID = std::max(piece.ColorID, 0);
-    }
-    if (Preview) Preview->Load(avatar_);
-}
-
-void ClanAvatarSelector::Step(ClanAvatarLayer layer, bool colour) {
-    const ClanIcons& icons = Icons();
-    ColorAvatar& piece = LayerOf(avatar_, layer);
-    if (colour) {
-        if (!icons.ColorsToSet.empty())
-            piece.ColorID = (piece.ColorID + 1) % static_cast<int>(icons.ColorsToSet.size());
-    } else {
-        const std::vector<IconData>& rows = Rows(icons, layer);
-        if (!rows.empty()) {
-            const auto at = std::ranges::find(rows, piece.AvatarID, &IconData::ID);
-            const size_t next = at == rows.end() ? 0 : (static_cast<size_t>(at - rows.begin()) + 1) % rows.size();
-            piece.AvatarID = rows[next].ID;
-        }
-    }
-    if (Preview) Preview->Load(avatar_);
+void ClanAvatarDrawer::ClickAvatar() {
+    if (!clanID_.empty()) ClanInfoForm::ShowClanInfo(clanID_);
 }
 
 }  // namespace vq

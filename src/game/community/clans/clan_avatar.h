@@ -15,34 +15,14 @@ public:
     Ref<Image> Emblem;
     COMPONENT(ClanAvatarDrawer, Simple, Background, Foreground, Emblem);
 
-    void Load(const std::optional<ClanAvatarInfo>& avatar);
-};
-
-/// Which layer of a complex avatar the editor changes.
-enum class ClanAvatarLayer { BACKGROUND, FOREGROUND, EMBLEM };
-
-/// Edits an avatar in a copy: a button steps a layer's picture or colour, and the preview follows.
-class ClanAvatarSelector : public Component {
-public:
-    Ref<ClanAvatarDrawer> Preview;
-    COMPONENT(ClanAvatarSelector, Preview);
-
-    /// Starts from `avatar`, or from the first pieces when it names none. A colour below 0 counts as 0.
-    void Load(const ClanAvatarInfo& avatar);
-    const ClanAvatarInfo& GetAvatarInfo() const { return avatar_; }
-
-    void NextBackground() { Step(ClanAvatarLayer::BACKGROUND, false); }
-    void NextForeground() { Step(ClanAvatarLayer::FOREGROUND, false); }
-    void NextEmblem() { Step(ClanAvatarLayer::EMBLEM, false); }
-    void NextBackgroundColor() { Step(ClanAvatarLayer::BACKGROUND, true); }
-    void NextForegroundColor() { Step(ClanAvatarLayer::FOREGROUND, true); }
-    void NextEmblemColor() { Step(ClanAvatarLayer::EMBLEM, true); }
-    OPERATIONS(NextBackground, NextForeground, NextEmblem, NextBackgroundColor, NextForegroundColor, NextEmblemColor);
+    /// With a clan's id, a click on the avatar opens that clan's card.
+    void Load(std::string clanID, const std::optional<ClanAvatarInfo>& avatar);
+    void Load(const std::optional<ClanAvatarInfo>& avatar) { Load("", avatar); }
+    void ClickAvatar();
+    OPERATIONS(ClickAvatar);
 
 private:
-    void Step(ClanAvatarLayer layer, bool colour);
-
-    ClanAvatarInfo avatar_;
+    std::string clanID_;
 };
 
 }  // namespace vq

@@ -141,7 +141,7 @@ void ClanInvationResult::Display(const ClanInvitationInfo& invitation) {
     clanID_ = invitation.ClanID;
     Name->SetLiteral(invitation.ClanEntity.DisplayName);
     Expires->SetLiteral("Until " + LocalExpiry(invitation.Expires));
-    if (Avatar) Avatar->Load(invitation.ClanEntity.Avatar);
+    if (Avatar) Avatar->Load(invitation.ClanID, invitation.ClanEntity.Avatar);
 }
 
 void ClanInvationResult::OnAccept() {
@@ -281,16 +281,19 @@ void ChangeRoleOption::Pick() {
 
 void ClanMetaScreen::Show() {
     ClanScreenBase::Show();
+    SetActive(InfoPanel, false);
+    SetActive(EditAvatarPanel, false);
     ShowAnew();
     Clan().GetClanFullInformation(PlayerClan(), Ask(this, &ClanMetaScreen::OnInfo));
 }
 
 void ClanMetaScreen::OnInfo(const QuobGetClanFullInfoResult& result) {
     info_ = result.Info;
+    SetActive(InfoPanel, true);
     NameInput->SetText(info_->DisplayName);
     DescriptionInput->SetText(info_->Description);
     if (OpenToggle) OpenToggle->SetOnSilently(info_->Visibility == ClanVisibility::OPEN);
-    if (AvatarSelector) AvatarSelector->Load(info_->AvatarInfo);
+    if (Avatar) Avatar->Load(info_->AvatarInfo);
     const LevelInfo& level = info_->LevelInfo;
     if (Level) Level->SetLiteral(fmt::format("Level {}", level.CurrentLevel));
     if (Experience) Experience->SetLiteral(fmt::format("{}/{}", level.CurrentExp, level.NextLevelExp));
@@ -311,17 +314,27 @@ void ClanMetaScreen::SaveVisibility() {
     Clan().UpdateClanVisibility(visibility, Ask(this, [] {}));
 }
 
-void ClanMetaScreen::SaveAvatar() {
+void ClanMetaScreen::EditAvatarHandler() {
+    if (!info_) return;
+    SetActive(InfoPanel, false);
+    SetActive(EditAvatarPanel, true);
+    if (AvatarSelector) AvatarSelector->Load(info_->AvatarInfo);
+}
+
+void ClanMetaScreen::CancelAvatarHandler() {
+    SetActive(EditAvatarPanel, false);
+    SetActive(InfoPanel, true);
+}
+
+void ClanMetaScreen::SaveAvatarHandler() {
+    CancelAvatarHandler();
     if (!AvatarSelector) return;
-    // The editor works on a copy: the kept info takes it only once the server has.
+    // The editor works on a copy: the kept info and the drawer take it only once the server has.
     const ClanAvatarInfo edited = AvatarSelector->GetAvatarInfo();
     const auto saved = [this, edited](const QuobBaseResult& result) {
-        if (!result.IsSuccess) {
-            if (info_) AvatarSelector->Load(info_->AvatarInfo);
-            return PopupViewer::ShowFabError(result.Error);
-        }
+        if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
         if (info_) info_->AvatarInfo = edited;
-        Tell("Success", "The clan has a new look");
+        if (Avatar) Avatar->Load(edited);
     };
     Clan().UpdateClanAvatar(edited, Ask(this, saved, LateAnswer::Ignore, OnFailure::Handle));
 }

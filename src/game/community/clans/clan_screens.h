@@ -8,6 +8,7 @@
 #include "game/backend/ui/lists/preload_scroller.h"
 #include "game/community/chat/chat_view.h"
 #include "game/community/clans/clan_avatar.h"
+#include "game/community/clans/clan_avatar_selector.h"
 #include "game/community/clans/clan_window.h"
 
 namespace vq {
@@ -193,23 +194,28 @@ public:
     OPERATIONS(Pick);
 };
 
-/// The clan's profile: name, description, open or not, avatar, and experience on its bar.
+/// The clan's profile: name, description, open or not, avatar, and experience on its bar. The avatar is changed on a
+/// panel of its own, which takes the place of the profile's until it is saved or given up.
 class ClanMetaScreen : public ClanScreenBase {
 public:
+    Ref<SceneObject> InfoPanel, EditAvatarPanel;
     Ref<InputField> NameInput, DescriptionInput;
     Ref<Toggle> OpenToggle;
+    Ref<ClanAvatarDrawer> Avatar;
     Ref<ClanAvatarSelector> AvatarSelector;
     Ref<Text> Level, Experience;
     Ref<Slider> ExperienceBar;
-    COMPONENT(ClanMetaScreen, NameInput, DescriptionInput, OpenToggle, AvatarSelector, Level, Experience,
-              ExperienceBar);
+    COMPONENT(ClanMetaScreen, InfoPanel, EditAvatarPanel, NameInput, DescriptionInput, OpenToggle, Avatar,
+              AvatarSelector, Level, Experience, ExperienceBar);
 
     void Show() override;
     void SaveName();
     void SaveDescription();
     void SaveVisibility();
-    void SaveAvatar();
-    OPERATIONS(SaveName, SaveDescription, SaveVisibility, SaveAvatar);
+    void EditAvatarHandler();
+    void SaveAvatarHandler();
+    void CancelAvatarHandler();
+    OPERATIONS(SaveName, SaveDescription, SaveVisibility, EditAvatarHandler, SaveAvatarHandler, CancelAvatarHandler);
 
 private:
     void OnInfo(const struct QuobGetClanFullInfoResult& result);

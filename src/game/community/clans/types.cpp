@@ -1,5 +1,6 @@
 #include "engine/content/registry.h"
 #include "game/community/clans/clan_avatar.h"
+#include "game/community/clans/clan_avatar_selector.h"
 #include "game/community/clans/clan_badge.h"
 #include "game/community/clans/clan_screens.h"
 
@@ -7,7 +8,9 @@ namespace vq {
 
 void RegisterClanTypes() {
     RegisterTypes<ClanScreenBase, ClanMetaIcon, ClanCurrencyPanel, ClanGeneral, ClanScreenLoader, ClanBadge>();
-    RegisterTypes<ClanAvatarDrawer, ClanAvatarSelector, ClanInfoForm, CreateClanForm, ClanSearchForm>();
+    RegisterTypes<ClanAvatarDrawer, SimpleAvatarSelector, ComplexAvatarTab, ComplexAvatarTabListener,
+                  ComplexAvatarSelector, ClanAvatarSelector>();
+    RegisterTypes<ClanInfoForm, CreateClanForm, ClanSearchForm>();
     RegisterTypes<ClanInvitationsScroller, ClanInvationResult, ProfileInvitations, ClanRequestsScroller,
                   ClanRequestedUser, ClanRequests>();
     RegisterTypes<ClanMembersScroller, ClanMemberUI, ClanMembers, ChangeRolePopup, ChangeRoleOption, ClanMetaScreen>();
