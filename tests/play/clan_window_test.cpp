@@ -3,6 +3,7 @@
 #include "game/community/clans/clan_icons.h"
 #include "game/community/clans/clan_screens.h"
 #include "game/community/clans/quob_clan_module.h"
+#include "game/community/leaderboards/leaderboard_window.h"
 #include "protocol/accounts/account.h"
 #include "protocol/community/clans.h"
 #include "protocol/economy/inventory.h"
@@ -93,7 +94,22 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
 
     game.Submit("General/Buttons/Members");
     EXPECT_TRUE(game.Sees("Bravo Brightmane") && game.Sees("Cole Cloudhoof") && game.Sees("Owner"));
+    int others = 0;
+    for (ClanMemberUI* row : FindComponents<ClanMemberUI>())
+        if (row->Object().IsActive()) others += row->KickBtn->IsActiveSelf() && row->ChangeRoleBtn->IsActiveSelf();
+    EXPECT_EQ(others, 2) << "Role and Kick on every row but the player's own";
     game.Snap("clan_members");
+    // A member is made an officer: the popup starts at the member's role.
+    game.Submit("ClanMember/Role");
+    EXPECT_EQ(game.Widget("ChangeRolePopup/Role").Require<Dropdown>().Value(), 2) << "Member, the last of three";
+    game.Submit("ChangeRolePopup/Role");
+    game.Submit("Officer");
+    game.Snap("clan_change_role");
+    game.Submit("Save");
+    int officers = 0;
+    for (ClanMemberUI* row : FindComponents<ClanMemberUI>())
+        officers += row->Object().IsActive() && row->ClanRole->PlainText() == "Officer";
+    EXPECT_EQ(officers, 1) << "shown without reading the list again";
     game.Submit("Members/Top/Back");
 
     game.Submit("General/Buttons/Chat");
@@ -107,6 +123,8 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
     game.Submit("General/Buttons/Inventory");
     EXPECT_TRUE(game.Sees("Crunchy Apple"));
     game.Submit("Mine/List/Move");
+    EXPECT_TRUE(game.Sees("Are you sure you want to move the item to the clan's inventory?"));
+    game.Submit("Yes");
     const auto held = bravo.Call(GetClanInventoryMethod, FunctionIDRequest{.ID = clan.CurrentClanID()});
     EXPECT_EQ(held->Instances.size(), 1u) << "one item moved to the clan";
     game.Snap("clan_inventory");
@@ -114,12 +132,33 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
 
     ASSERT_TRUE(host.Call(AddExperienceToClanMethod, FunctionAddClanExpRequest{{}, clan.CurrentClanID(), 350}));
     game.Submit("General/Buttons/Profile");
-    EXPECT_TRUE(game.PlayUntil([&] { return game.Sees("350/500") && game.Sees("Level 1"); }, 1));
-    game.TypeInto("Profile/Form/Fields/Name/Field", "Skyriders of the Peak");
-    game.Submit("Profile/Form/Fields/Name/Save");
-    EXPECT_TRUE(game.Sees("The clan has a new name"));
-    game.Submit("OK");
+    EXPECT_TRUE(game.PlayUntil([&] { return game.Sees("350/500"); }, 1));
+    const auto& profile = *FindComponent<ClanMetaScreen>();
+    EXPECT_EQ(profile.Level->PlainText(), "1");
+    EXPECT_EQ(profile.Members->PlainText(), "3");
+    EXPECT_FALSE(profile.IsOpen->IsOn()) << "a clan that takes members by request";
     game.Snap("clan_profile");
+
+    // The name and the description are edited in a popup that starts from what is shown.
+    game.Submit("Profile/Form/Fields/Name/Edit");
+    EXPECT_TRUE(game.Sees("Edit Name"));
+    EXPECT_EQ(game.Widget("EditTextPopup/Input").Require<InputField>().GetText(), "Skyriders");
+    game.TypeInto("EditTextPopup/Input", "Skyriders of the Peak");
+    game.Snap("clan_profile_edit_name");
+    game.Submit("Save");
+    EXPECT_EQ(profile.DisplayName->PlainText(), "Skyriders of the Peak");
+    EXPECT_EQ(profile.ClanInfo()->DisplayName, "Skyriders of the Peak");
+    game.Submit("Profile/Form/Fields/Description/Edit");
+    EXPECT_TRUE(game.Sees("Edit Description"));
+    game.TypeInto("EditTextPopup/Input", "We ride the clouds, and the peak is ours");
+    game.Snap("clan_profile_edit_description");
+    game.Submit("Save");
+    game.Snap("clan_profile_edited");
+    game.Submit("Anyone may join at once");
+    const auto entity = [&] { return bravo.Call(FindClanMethod, FunctionIDRequest{.ID = "skyriders of the peak"}); };
+    EXPECT_EQ(entity()->ClanEntity.Description, "We ride the clouds, and the peak is ours");
+    EXPECT_EQ(entity()->ClanEntity.Visibility, ClanVisibility::OPEN) << "opened from its profile";
+    EXPECT_EQ(profile.ClanInfo()->Visibility, ClanVisibility::OPEN);
 
     // A new emblem, given up, changes nothing; a new one saved is what others see.
     const auto stored = [&] {
@@ -155,9 +194,19 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
         points += after->Tasks[i].CurrentStep() - before->Tasks[i].CurrentStep();
     EXPECT_GE(points, 1) << "+ added a point";
     game.Snap("clan_tasks");
+    if (game.Sees("Your reward")) game.Submit("OK");  // the point may have finished a task
+    game.Submit("Start anew");
+    const auto reset = bravo.Call(GetTasksForClanMethod, FunctionClanTasksRequest{.ClanID = clan.CurrentClanID()});
+    const auto steps = [](const FunctionClanTasksResult& tasks) {
+        int done = 0;
+        for (const QuobClanTask& task : tasks.Tasks) done += task.CurrentStep();
+        return done;
+    };
+    EXPECT_LT(steps(*reset), steps(*after)) << "the owner started the tasks anew";
+    EXPECT_TRUE(game.Sees("End in"));
 }
 
-TEST(ClanWindow, AMemberWithoutTheRightIsRefusedANewAvatarAndTheProfileKeepsTheOld) {
+TEST(ClanWindow, AMemberWithoutTheRightIsRefusedEveryChangeAndTheProfileKeepsWhatWasSaved) {
     SignedInGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);
     const TestPlayer owner = game.NewPlayer();
@@ -174,6 +223,36 @@ TEST(ClanWindow, AMemberWithoutTheRightIsRefusedANewAvatarAndTheProfileKeepsTheO
 
     game.Submit("Icons/Clan");
     game.Submit("General/Buttons/Profile");
+    const auto& profile = *FindComponent<ClanMetaScreen>();
+    const auto stored = [&] { return owner.Call(FindClanMethod, FunctionIDRequest{.ID = "meadow runners"}); };
+
+    // Nor may the member rename the clan, describe it anew or close it: each refusal puts back what was shown.
+    const struct {
+        const char* edit;
+        const char* typed;
+        const Ref<Text>& label;
+        const char* shown;
+    } texts[] = {{"Name", "Meadow Rulers", profile.DisplayName, "Meadow Runners"},
+                 {"Description", "Closed to all", profile.Description, "Open to all"}};
+    for (const auto& c : texts) {
+        SCOPED_TRACE(c.edit);
+        game.Submit(std::string("Profile/Form/Fields/") + c.edit + "/Edit");
+        game.TypeInto("EditTextPopup/Input", c.typed);
+        game.Submit("Save");
+        EXPECT_TRUE(game.Sees("Error"));
+        game.Snap(std::string("clan_profile_refused_") + c.edit);
+        game.Submit("OK");
+        EXPECT_EQ(c.label->PlainText(), c.shown);
+    }
+    EXPECT_EQ(profile.ClanInfo()->DisplayName, "Meadow Runners");
+    EXPECT_EQ(profile.ClanInfo()->Description, "Open to all");
+    game.Submit("Anyone may join at once");
+    EXPECT_TRUE(game.Sees("Error"));
+    game.Submit("OK");
+    EXPECT_TRUE(profile.IsOpen->IsOn()) << "the toggle goes back";
+    EXPECT_EQ(stored()->ClanEntity.Visibility, ClanVisibility::OPEN);
+    EXPECT_EQ(stored()->ClanEntity.DisplayName, "Meadow Runners");
+
     game.Submit("Change avatar");
     game.Submit("Profile/EditAvatar/AvatarEditor/Tabs/Emblem");
     game.Submit("Profile/EditAvatar/AvatarEditor/Stage/Right");
@@ -181,12 +260,11 @@ TEST(ClanWindow, AMemberWithoutTheRightIsRefusedANewAvatarAndTheProfileKeepsTheO
     game.Submit("Save avatar");
     EXPECT_TRUE(game.Sees("Error"));
     game.Submit("OK");
-    const auto stored = owner.Call(FindClanMethod, FunctionIDRequest{.ID = "meadow runners"});
-    EXPECT_EQ(stored->ClanEntity.Avatar->ComplexEmblem.AvatarID, "emblem_star");
+    EXPECT_EQ(stored()->ClanEntity.Avatar->ComplexEmblem.AvatarID, "emblem_star");
 
-    const auto& profile = *FindComponent<ClanMetaScreen>();
     const ClanIcons& icons = QuobScriptable::Get<ClanIcons>();
-    EXPECT_EQ(profile.Avatar->Emblem->GetSprite(), icons.GetEmblemIcon("emblem_star")) << "the drawer keeps the old";
+    EXPECT_EQ(profile.Avatar->EmblemImage->GetSprite(), icons.GetEmblemIcon("emblem_star"))
+        << "the drawer keeps the old";
     game.Submit("Change avatar");
     const ClanAvatarInfo reopened = profile.AvatarSelector->GetAvatarInfo();
     EXPECT_EQ(reopened.ComplexEmblem.AvatarID, "emblem_star") << "the editor starts again from the saved avatar";
@@ -203,6 +281,23 @@ TEST(ClanWindow, AnInvitationsAvatarOpensItsClansCard) {
     EXPECT_TRUE(game.Sees("members") && game.Sees("Level")) << "the card of the demo's by-request clan";
     EXPECT_NO_THROW(game.Widget("ClanInfoPopup/Request"));
     game.Snap("clan_invitation_card");
+}
+
+TEST(ClanWindow, ALeaderboardClansAvatarOpensThatClansCard) {
+    SignedInGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    game.Submit("Icons/Leaderboards");
+    game.Submit("Top clans");
+    std::vector<std::string> listed;
+    for (LeaderboardClan* row : FindComponents<LeaderboardClan>())
+        if (row->Object().IsActive()) listed.push_back(row->DisplayName->PlainText());
+    ASSERT_FALSE(listed.empty()) << "the demo clans";
+    EXPECT_FALSE(game.Sees("members"));
+    game.Submit("LeaderboardClan/Crest");
+    EXPECT_TRUE(game.Sees("members")) << "the card is open";
+    const std::string shown = game.Widget("ClanInfoPopup/Info").Require<ClanInfoForm>().DisplayName->PlainText();
+    EXPECT_NE(std::ranges::find(listed, shown), listed.end()) << shown << " is one of the clans listed";
+    game.Snap("clan_leaderboard_card");
 }
 
 /// Creates a clan and opens its avatar editor, checking that each control of the editor is on the screen and uncovered.

@@ -50,7 +50,10 @@ Relay::Relay(Settings settings) {
             [this](Rooms::PeerId id, uint8_t channel, std::string_view bytes) {
                 ENetPeer* peer = &host_->peers[id - 1];
                 const enet_uint32 flags = channel == relay::kReliable ? ENET_PACKET_FLAG_RELIABLE : 0;
-                enet_peer_send(peer, channel, enet_packet_create(bytes.data(), bytes.size(), flags));
+                // A peer that is no longer connected refuses the packet, which is then still ours to free.
+                ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+                if (enet_peer_send(peer, channel, packet) < 0 && packet->referenceCount == 0)
+                    enet_packet_destroy(packet);
             },
         .disconnect = [this](Rooms::PeerId id) { enet_peer_disconnect_later(&host_->peers[id - 1], 0); },
         .verify = std::move(settings.verify),

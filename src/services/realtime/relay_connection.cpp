@@ -38,7 +38,9 @@ RelayConnection::~RelayConnection() {
 void RelayConnection::Send(uint8_t channel, std::string_view bytes) {
     if (!peer_) return;
     const enet_uint32 flags = channel == relay::kReliable ? ENET_PACKET_FLAG_RELIABLE : 0;
-    enet_peer_send(peer_, channel, enet_packet_create(bytes.data(), bytes.size(), flags));
+    // Refused while the connection is not yet made or already closing, and then still ours to free.
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    if (enet_peer_send(peer_, channel, packet) < 0 && packet->referenceCount == 0) enet_packet_destroy(packet);
 }
 
 void RelayConnection::Poll(const Handler& handle, int waitMilliseconds) {

@@ -99,7 +99,7 @@ TEST(ClanAvatarEditor, TabsChooseWhichLayerTheArrowsAndSwatchesChangeAndThePrevi
     ClanAvatarDrawer& drawer =
         *editor.game.Add("[{Canvas: {}, children: [{from: clans/avatar}]}]").GetInChildren<ClanAvatarDrawer>();
     drawer.Load(saved);
-    EXPECT_EQ(drawer.Foreground->GetColor(), Icons().ColorsToSet[last]) << "drawn as the editor showed it";
+    EXPECT_EQ(drawer.ForegroundImage->GetColor(), Icons().ColorsToSet[last]) << "drawn as the editor showed it";
 }
 
 TEST(ClanAvatarEditor, AReloadRedrawsEveryLayerNotOnlyTheActiveTabs) {

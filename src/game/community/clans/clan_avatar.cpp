@@ -32,14 +32,15 @@ void ClanAvatarDrawer::Load(std::string clanID, const std::optional<ClanAvatarIn
         emblem = icons.GetEmblemIcon(avatar->ComplexEmblem.AvatarID);
     }
     const bool any = simple || background || foreground || emblem;
-    Paint(Simple.Get(), any ? simple : icons.DefaultAvatar, white);
+    Paint(AvatarImage.Get(), any ? simple : icons.DefaultAvatar, white);
     if (!avatar) {
-        for (Image* layer : {Background.Get(), Foreground.Get(), Emblem.Get()}) Paint(layer, nullptr, white);
+        for (Image* layer : {BackgroundImage.Get(), ForegroundImage.Get(), EmblemImage.Get()})
+            Paint(layer, nullptr, white);
         return;
     }
-    Paint(Background.Get(), background, icons.GetColorByIndex(std::max(avatar->ComplexBackground.ColorID, 0)));
-    Paint(Foreground.Get(), foreground, icons.GetColorByIndex(std::max(avatar->ComplexForeground.ColorID, 0)));
-    Paint(Emblem.Get(), emblem, icons.GetColorByIndex(std::max(avatar->ComplexEmblem.ColorID, 0)));
+    Paint(BackgroundImage.Get(), background, icons.GetColorByIndex(avatar->ComplexBackground.ColorID));
+    Paint(ForegroundImage.Get(), foreground, icons.GetColorByIndex(avatar->ComplexForeground.ColorID));
+    Paint(EmblemImage.Get(), emblem, icons.GetColorByIndex(avatar->ComplexEmblem.ColorID));
 }
 
 void ClanAvatarDrawer::ClickAvatar() {

@@ -9,17 +9,21 @@ namespace vq {
 /// Without an avatar, or with one of unknown pieces, it shows the table's default.
 class ClanAvatarDrawer : public Component {
 public:
-    Ref<Image> Simple;  ///< Also the default's.
-    Ref<Image> Background;
-    Ref<Image> Foreground;
-    Ref<Image> Emblem;
-    COMPONENT(ClanAvatarDrawer, Simple, Background, Foreground, Emblem);
+    Ref<Image> AvatarImage;  ///< The simple icon, and the default.
+    Ref<Image> BackgroundImage;
+    Ref<Image> ForegroundImage;
+    Ref<Image> EmblemImage;
+    COMPONENT(ClanAvatarDrawer, AvatarImage, BackgroundImage, ForegroundImage, EmblemImage);
 
     /// With a clan's id, a click on the avatar opens that clan's card.
     void Load(std::string clanID, const std::optional<ClanAvatarInfo>& avatar);
     void Load(const std::optional<ClanAvatarInfo>& avatar) { Load("", avatar); }
+    /// The table's default avatar alone.
+    void DisplayDefaultAvatar() { Load(ClanID(), std::nullopt); }
     void ClickAvatar();
     OPERATIONS(ClickAvatar);
+
+    const std::string& ClanID() const { return clanID_; }
 
 private:
     std::string clanID_;

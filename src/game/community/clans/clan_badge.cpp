@@ -7,26 +7,32 @@ namespace vq {
 
 void ClanBadge::OnCreate() {
     if (Back) Back->SetActive(false);
+    // For as long as the badge exists: a hidden badge that hears of a change shows the new count when it is shown.
+    IClan& clan = QuobModule::Get<IClan>();
+    clan.OnCreateClan.Add(this, [this](const QuobCreateClanResult&) { Refresh(); });
+    clan.OnLeaveClan.Add(this, [this] { Refresh(); });
+    clan.OnJoinClan.Add(this, [this](const QuobJoinToClanResult&) { Refresh(); });
+    clan.OnDisbandClan.Add(this, [this] { Refresh(); });
+    clan.OnProfileAccepted.Add(this, [this](const QuobAcceptDeclineClanRequestResult&) { Refresh(); });
+    clan.OnProfileDeclined.Add(this, [this](const QuobAcceptDeclineClanRequestResult&) { Refresh(); });
+    clan.OnDeclineInvation.Add(this, [this](const QuobDeclineInviteResult&) { Refresh(); });
+    clan.OnProfileAcceptInvation.Add(this, [this](const QuobJoinToClanResult&) { Refresh(); });
 }
 
 void ClanBadge::OnEnable() {
+    UpdateCount(0);
     Refresh();
-    IClan& clan = QuobModule::Get<IClan>();
-    Listen(clan.OnCreateClan, [this](const QuobCreateClanResult&) { Refresh(); });
-    Listen(clan.OnJoinClan, [this](const QuobJoinToClanResult&) { Refresh(); });
-    Listen(clan.OnLeaveClan, [this] { Refresh(); });
-    Listen(clan.OnProfileAccepted, [this](const QuobAcceptDeclineClanRequestResult&) { Refresh(); });
-    Listen(clan.OnProfileDeclined, [this](const QuobAcceptDeclineClanRequestResult&) { Refresh(); });
-    Listen(clan.OnDeclineInvation, [this](const QuobDeclineInviteResult&) { Refresh(); });
 }
 
 void ClanBadge::Refresh() {
     // A badge shows the last answer that came; a failure leaves it as it was.
     const auto counted = [this](const QuobGetClanBadgeResult& result) {
         if (!result.IsSuccess) return;
-        const int invitations = BadgeType == ClanBadgeType::REQUESTS ? 0 : result.InvationsCount;
-        const int requests = BadgeType == ClanBadgeType::INVITATIONS ? 0 : result.RequestsCount;
-        UpdateCount(invitations + requests);
+        switch (DisplayMode) {
+            case ClanBadgeMode::ALL: return UpdateCount(result.InvationsCount + result.RequestsCount);
+            case ClanBadgeMode::REQUESTS: return UpdateCount(result.RequestsCount);
+            case ClanBadgeMode::INVATIONS: return UpdateCount(result.InvationsCount);
+        }
     };
     QuobModule::Get<IClan>().GetClanBadge(Ask(this, counted, LateAnswer::Take, OnFailure::Handle));
 }

@@ -4,15 +4,16 @@
 
 namespace vq {
 
-/// What a clan badge counts: the invitations that the player holds, the join requests that wait in their clan, or both.
-enum class ClanBadgeType { ALL, INVITATIONS, REQUESTS };
+/// What a clan badge counts: the invitations that the player holds and the join requests that wait in their clan, the
+/// requests alone, or the invitations alone. `INVATIONS` is the title's spelling.
+enum class ClanBadgeMode { ALL, REQUESTS, INVATIONS };
 
-/// Counts as `BadgeType` says. It asks when it is switched on and when one of the clan module's events fires; it
+/// Counts as `DisplayMode` says. It asks when it is switched on and when one of the clan module's events fires; it
 /// never polls.
 class ClanBadge : public BaseBadge {
 public:
-    ClanBadgeType BadgeType = ClanBadgeType::ALL;
-    COMPONENT(ClanBadge, BadgeType);
+    ClanBadgeMode DisplayMode = ClanBadgeMode::ALL;
+    COMPONENT(ClanBadge, DisplayMode);
 
 private:
     void OnCreate() override;

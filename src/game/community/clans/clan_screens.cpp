@@ -59,9 +59,8 @@ void ClanInfoForm::Display(const ClanEntity& clanEntity) {
     clanEntity_ = clanEntity;
     DisplayName->SetLiteral(clanEntity.DisplayName);
     if (Description) Description->SetLiteral(clanEntity.Description);
-    if (Members) Members->SetLiteral(fmt::format("{} members", clanEntity.MembersCount));
-    if (Level)
-        Level->SetLiteral(fmt::format("Level {}", clanEntity.LevelInfo ? clanEntity.LevelInfo->Level.value_or(0) : 0));
+    if (Members) Members->SetLiteral(std::to_string(clanEntity.MembersCount));
+    if (Level) Level->SetLiteral(std::to_string(clanEntity.LevelInfo ? clanEntity.LevelInfo->Level.value_or(0) : 0));
     const bool own = clanEntity.ClanID == PlayerClan();
     SetActive(RequestButton, !own && clanEntity.Visibility == ClanVisibility::BY_REQUEST);
     SetActive(JoinButton, !own && clanEntity.Visibility == ClanVisibility::OPEN);
@@ -69,11 +68,16 @@ void ClanInfoForm::Display(const ClanEntity& clanEntity) {
 }
 
 void ClanInfoForm::ShowClanInfo(const std::string& clanID) {
-    SceneObject& popup = UIView::ShowWindow(QuobScriptable::Get<PopupPrefabs>().ClanInfoForm);
-    ClanInfoForm& form = *popup.GetInChildren<ClanInfoForm>();
-    form.ShowAnew();
-    const auto show = [&form](const QuobGetClanEntityResult& result) { form.Display(result.ClanEntity); };
-    Clan().GetClanEntity(clanID, QuobClanConstraints::Full(), Ask(&form, show));
+    if (clanID.empty()) return;
+    // The card opens only once the clan has come; a clan that cannot be read opens nothing.
+    const auto show = [](const QuobGetClanEntityResult& result) {
+        if (!result.IsSuccess) return;
+        SceneObject& popup = UIView::ShowWindow(QuobScriptable::Get<PopupPrefabs>().ClanInfoForm);
+        ClanInfoForm& form = *popup.GetInChildren<ClanInfoForm>();
+        form.ShowAnew();
+        form.Display(result.ClanEntity);
+    };
+    Clan().GetClanEntity(clanID, QuobClanConstraints::Full(), show);
 }
 
 void ClanInfoForm::JoinHandler() {
@@ -97,21 +101,21 @@ void ClanInfoForm::SendJoinRequest() {
 
 void CreateClanForm::Show() {
     ClanScreenBase::Show();
-    sending_ = false;
+    CreateButton->SetInteractable(true);
     if (AvatarSelector) AvatarSelector->Load({});
 }
 
 void CreateClanForm::CreateClan() {
-    if (sending_) return;
+    if (!CreateButton->IsInteractable()) return;
     if (NameInput->GetText().empty() || DescriptionInput->GetText().empty()) return Tell("Error", "Invalid inputs");
     QuobCreateClanRequest request{
         .DisplayName = NameInput->GetText(),
         .Description = DescriptionInput->GetText(),
         .Visibility = VisibilityToggle && VisibilityToggle->IsOn() ? ClanVisibility::OPEN : ClanVisibility::BY_REQUEST};
     if (AvatarSelector) request.AvatarInfo = AvatarSelector->GetAvatarInfo();
-    sending_ = true;
+    CreateButton->SetInteractable(false);
     const auto created = [this](const QuobCreateClanResult& result) {
-        sending_ = false;
+        CreateButton->SetInteractable(true);
         if (!result.IsSuccess) return TellError(result.Error);
         Tell("Success", "Congratulations! You have successfully created a clan", {this, &CreateClanForm::BackHandler});
     };
@@ -140,7 +144,7 @@ void ClanSearchForm::OnSearch() {
 void ClanInvationResult::Display(const ClanInvitationInfo& invitation) {
     clanID_ = invitation.ClanID;
     Name->SetLiteral(invitation.ClanEntity.DisplayName);
-    Expires->SetLiteral("Until " + LocalExpiry(invitation.Expires));
+    Expires->SetLiteral(LocalExpiry(invitation.Expires));
     if (Avatar) Avatar->Load(invitation.ClanID, invitation.ClanEntity.Avatar);
 }
 
@@ -173,9 +177,10 @@ void ProfileInvitations::Show() {
 void ClanRequestedUser::Display(const ClanRequestInfo& request) {
     profileID_ = request.ProfileID;
     DisplayName->SetLiteral(request.ProfileEntity.DisplayName);
-    Expires->SetLiteral("Until " + LocalExpiry(request.Expires));
+    Expires->SetLiteral(LocalExpiry(request.Expires));
     if (Avatar) {
         Avatar->LoadProfileAvatar(request.ProfileID, request.ProfileEntity.Avatar);
+        Avatar->SetClickable(request.ProfileID);
         Avatar->DrawOnlineStatus(request.ProfileEntity.OnlineStatus);
     }
 }
@@ -202,12 +207,16 @@ void ClanRequests::Show() {
 
 void ClanMemberUI::Display(const ClanMember& member) {
     member_ = member;
+    const bool own = member.ProfileID == QuobModule::Get<QuobProfileModule>().ProfileID();
+    SetActive(KickBtn, !own);
+    SetActive(ChangeRoleBtn, !own);
     DisplayName->SetLiteral(member.ProfileEntity.DisplayName);
-    Role->SetLiteral(member.RoleName);
-    const int level = member.ProfileEntity.Level ? member.ProfileEntity.Level->Level.value_or(1) : 1;
-    if (Level) Level->SetLiteral(fmt::format("Level {}", level));
+    ClanRole->SetLiteral(member.RoleName);
+    const int level = member.ProfileEntity.Level ? member.ProfileEntity.Level->Level.value_or(0) : 0;
+    if (Level) Level->SetLiteral(LevelTitle + std::to_string(level));
     if (Avatar) {
         Avatar->LoadProfileAvatar(member.ProfileID, member.ProfileEntity.Avatar);
+        Avatar->SetClickable(member.ProfileID);
         Avatar->DrawOnlineStatus(member.ProfileEntity.OnlineStatus);
     }
 }
@@ -215,20 +224,20 @@ void ClanMemberUI::Display(const ClanMember& member) {
 void ClanMemberUI::ChangeRole() {
     const ClanMembers* screen = Object().GetInParents<ClanMembers>();
     if (!screen) return;
-    ChangeRolePopup::Show(member_, screen->Roles(),
-                          {this, [this](const std::string& roleID) {
-                               const auto changed = [this](const QuobChangeRoleResult& result) {
-                                   member_.RoleID = result.NewRole.RoleID;
-                                   member_.RoleName = result.NewRole.DisplayName;
-                                   Role->SetLiteral(member_.RoleName);
-                               };
-                               Clan().ChangeMemberRole(member_.ProfileID, roleID, Ask(this, changed, LateAnswer::Take));
-                           }});
+    const auto change = [this](const std::string& roleID) {
+        const auto changed = [this](const QuobChangeRoleResult& result) {
+            member_.RoleID = result.NewRole.RoleID;
+            member_.RoleName = result.NewRole.DisplayName;
+            ClanRole->SetLiteral(member_.RoleName);
+        };
+        Clan().ChangeMemberRole(member_.ProfileID, roleID, Ask(this, changed, LateAnswer::Take));
+    };
+    ChangeRolePopup::Show({member_.RoleID, screen->Roles(), {this, change}});
 }
 
 void ClanMemberUI::Kick() {
     PopupViewer::ShowYesNoPopup({"Warning",
-                                 fmt::format("Remove {} from the clan?", member_.ProfileEntity.DisplayName),
+                                 "Are you sure you want to remove this member?",
                                  {this, [this] {
                                       Clan().KickClanMember(
                                           member_.ProfileID,
@@ -241,42 +250,54 @@ void ClanMembers::Show() {
     ClanScreenBase::Show();
     Scroller->HideAll();
     ShowAnew();
+    // A list that cannot be read stays empty, with no popup.
     const auto show = [this](const QuobGetClanMembersResult& result) {
+        if (!result.IsSuccess) return;
         roles_ = result.AvailableRoles;
         Scroller->Spawn(Prefabs().ClanMember, result.Members);
     };
-    Clan().GetClanMemberships(PlayerClan(), QuobProfileConstraints::Default(), Ask(this, show));
+    Clan().GetClanMemberships(PlayerClan(), QuobProfileConstraints::Default(),
+                              Ask(this, show, LateAnswer::Ignore, OnFailure::Handle));
 }
 
-void ChangeRolePopup::Show(const ClanMember& member, const std::vector<ClanRoleInfo>& roles,
-                           Callback<const std::string&> changed) {
-    UIView::Show<ChangeRolePopup>(QuobScriptable::Get<PopupPrefabs>().ChangeRolePopup).Load(member, roles, changed);
+void ChangeRolePopup::Show(const ChangeRolePopupRequest& request) {
+    UIView::Show<ChangeRolePopup>(QuobScriptable::Get<PopupPrefabs>().ChangeRolePopup).Setup(request);
 }
 
-void ChangeRolePopup::Load(const ClanMember& member, const std::vector<ClanRoleInfo>& roles,
-                           Callback<const std::string&> changed) {
-    changed_ = std::move(changed);
-    if (Title) Title->SetLiteral(fmt::format("A new role for {}", member.ProfileEntity.DisplayName));
-    if (!Buttons || Buttons->Children().empty()) return;
-    SceneObject& first = *Buttons->Children().front();
-    while (Buttons->Children().size() < roles.size()) Instantiate(first, Buttons.Get());
-    for (size_t i = 0; i < Buttons->Children().size(); ++i) {
-        SceneObject& button = *Buttons->Children()[i];
-        button.SetActive(i < roles.size());
-        if (i >= roles.size()) continue;
-        if (auto* label = button.GetInChildren<Text>()) label->SetLiteral(roles[i].DisplayName);
-        button.Require<ChangeRoleOption>().RoleID = roles[i].RoleID;
-        button.Require<Button>().SetInteractable(roles[i].RoleID != member.RoleID);
-    }
+void ChangeRolePopup::Setup(const ChangeRolePopupRequest& request) {
+    Clear();
+    roles_ = request.Roles;
+    selectAction_ = request.SelectAction;
+    cancelAction_ = request.CancelAction;
+    std::vector<std::string> names;
+    for (const ClanRoleInfo& role : roles_) names.push_back(role.DisplayName);
+    RoleDropdown->SetOptions(std::move(names));
+    const auto current = std::ranges::find(roles_, request.CurrentRoleID, &ClanRoleInfo::RoleID);
+    RoleDropdown->SetValueSilently(current == roles_.end() ? 0 : int(current - roles_.begin()));
 }
 
-void ChangeRolePopup::Choose(const std::string& roleID) {
-    Close();
-    if (changed_) changed_(roleID);
+void ChangeRolePopup::SaveHandler() {
+    // A copy, since the action may set this very popup up again.
+    const Callback<const std::string&> select = selectAction_;
+    const int index = RoleDropdown->Value();
+    const std::string roleID = index < std::ssize(roles_) ? roles_[index].RoleID : "";
+    if (!roleID.empty()) select(roleID);
+    Object().SetActive(false);
 }
 
-void ChangeRoleOption::Pick() {
-    if (auto* popup = GetInParents<ChangeRolePopup>()) popup->Choose(RoleID);
+void ChangeRolePopup::NoHandler() {
+    const Callback<> cancel = cancelAction_;
+    cancel();
+    Object().SetActive(false);
+}
+
+void ChangeRolePopup::Clear() {
+    selectAction_ = {};
+    cancelAction_ = {};
+}
+
+void ClanMetaScreen::OnCreate() {
+    if (IsOpen) IsOpen->onChanged.Add(this, &ClanMetaScreen::OnVisibilityChange);
 }
 
 void ClanMetaScreen::Show() {
@@ -284,34 +305,67 @@ void ClanMetaScreen::Show() {
     SetActive(InfoPanel, false);
     SetActive(EditAvatarPanel, false);
     ShowAnew();
-    Clan().GetClanFullInformation(PlayerClan(), Ask(this, &ClanMetaScreen::OnInfo));
+    const auto shown = [this](const QuobGetClanFullInfoResult& result) {
+        SetActive(InfoPanel, true);
+        Display(result.Info);
+    };
+    Clan().GetClanFullInformation(PlayerClan(), Ask(this, shown));
 }
 
-void ClanMetaScreen::OnInfo(const QuobGetClanFullInfoResult& result) {
-    info_ = result.Info;
-    SetActive(InfoPanel, true);
-    NameInput->SetText(info_->DisplayName);
-    DescriptionInput->SetText(info_->Description);
-    if (OpenToggle) OpenToggle->SetOnSilently(info_->Visibility == ClanVisibility::OPEN);
-    if (Avatar) Avatar->Load(info_->AvatarInfo);
-    const LevelInfo& level = info_->LevelInfo;
-    if (Level) Level->SetLiteral(fmt::format("Level {}", level.CurrentLevel));
-    if (Experience) Experience->SetLiteral(fmt::format("{}/{}", level.CurrentExp, level.NextLevelExp));
-    if (ExperienceBar) ExperienceBar->SetValueSilently(level.NextLevelExp <= level.PrevLevelExp ? 1 : level.Progress());
+void ClanMetaScreen::Display(const ClanFullInfo& info) {
+    info_ = info;
+    DisplayName->SetLiteral(info.DisplayName);
+    Description->SetLiteral(info.Description);
+    Members->SetLiteral(std::to_string(info.MembersCount));
+    // Showing the clan is no change of the player's: nothing is sent for it.
+    if (IsOpen) IsOpen->SetOnSilently(info.Visibility == ClanVisibility::OPEN);
+    const LevelInfo& level = info.LevelInfo;
+    if (Level) Level->SetLiteral(std::to_string(level.CurrentLevel));
+    if (Expirience) Expirience->SetLiteral(fmt::format("{}/{}", level.CurrentExp, level.NextLevelExp));
+    if (ExpSlider) ExpSlider->SetValueSilently(level.NextLevelExp <= level.PrevLevelExp ? 1 : level.Progress());
+    if (Avatar) Avatar->Load(info.AvatarInfo);
 }
 
-void ClanMetaScreen::SaveName() {
-    Clan().UpdateClanDisplayName(NameInput->GetText(), Ask(this, [] { Tell("Success", "The clan has a new name"); }));
+void ClanMetaScreen::EditText(std::string title, std::string ClanFullInfo::*field, const Ref<Text>& label) {
+    if (!info_) return;
+    const auto save = [this, field, label](const std::string& edited) {
+        const std::string before = (*info_).*field;
+        if (label) label->SetLiteral(edited);
+        const auto saved = [this, field, label, edited, before](const QuobBaseResult& result) {
+            if (!result.IsSuccess) {
+                if (label) label->SetLiteral(before);
+                return PopupViewer::ShowFabError(result.Error);
+            }
+            if (info_) (*info_).*field = edited;
+        };
+        const auto answer = Ask(this, saved, LateAnswer::Take, OnFailure::Handle);
+        if (field == &ClanFullInfo::DisplayName) {
+            Clan().UpdateClanDisplayName(edited, answer);
+        } else {
+            Clan().UpdateClanDescription(edited, answer);
+        }
+    };
+    PopupViewer::ShowEditTextPopup({std::move(title), (*info_).*field, {this, save}});
 }
 
-void ClanMetaScreen::SaveDescription() {
-    Clan().UpdateClanDescription(DescriptionInput->GetText(),
-                                 Ask(this, [] { Tell("Success", "The description is saved"); }));
+void ClanMetaScreen::EditDisplayNameHandler() {
+    EditText("Edit Name", &ClanFullInfo::DisplayName, DisplayName);
 }
 
-void ClanMetaScreen::SaveVisibility() {
-    const ClanVisibility visibility = OpenToggle->IsOn() ? ClanVisibility::OPEN : ClanVisibility::BY_REQUEST;
-    Clan().UpdateClanVisibility(visibility, Ask(this, [] {}));
+void ClanMetaScreen::EditDescriptionHandler() {
+    EditText("Edit Description", &ClanFullInfo::Description, Description);
+}
+
+void ClanMetaScreen::OnVisibilityChange(bool isOn) {
+    const ClanVisibility visibility = isOn ? ClanVisibility::OPEN : ClanVisibility::BY_REQUEST;
+    const auto changed = [this, isOn, visibility](const QuobBaseResult& result) {
+        if (!result.IsSuccess) {
+            if (IsOpen) IsOpen->SetOnSilently(!isOn);
+            return PopupViewer::ShowFabError(result.Error);
+        }
+        if (info_) info_->Visibility = visibility;
+    };
+    Clan().UpdateClanVisibility(visibility, Ask(this, changed, LateAnswer::Take, OnFailure::Handle));
 }
 
 void ClanMetaScreen::EditAvatarHandler() {
@@ -359,11 +413,17 @@ void ClanItemUI::Move() {
     const auto moved = [this](const QuobClanTransferItemResult&) {
         if (auto* screen = Object().GetInParents<ClanInventoryScreen>()) screen->Show();
     };
-    if (InClan) {
-        Clan().TransferItemFromClanToProfile(instanceID_, Ask(this, moved, LateAnswer::Take));
-    } else {
-        Clan().TransferItemFromProfileToClan(instanceID_, Ask(this, moved, LateAnswer::Take));
-    }
+    const auto move = [this, moved] {
+        if (InClan) {
+            Clan().TransferItemFromClanToProfile(instanceID_, Ask(this, moved, LateAnswer::Take));
+        } else {
+            Clan().TransferItemFromProfileToClan(instanceID_, Ask(this, moved, LateAnswer::Take));
+        }
+    };
+    PopupViewer::ShowYesNoPopup({"Transfer Item",
+                                 InClan ? "Are you sure you want to move the item to yours inventory?"
+                                        : "Are you sure you want to move the item to the clan's inventory?",
+                                 {this, move}});
 }
 
 void ClanInventoryScreen::Show() {
@@ -371,8 +431,6 @@ void ClanInventoryScreen::Show() {
     ShowAnew();
     ClanItems->HideAll();
     PlayerItems->HideAll();
-    const auto clanItems = [this](const QuobGetInventoryResult& result) { Spawn(ClanItems, result.QuobInstances); };
-    Clan().GetClanInventory(PlayerClan(), Ask(this, clanItems));
     const auto mine = [this](const QuobGetInventoryResult& result) {
         InventoryItems loose;
         for (const InventoryItemPtr& item : result.AllItems())
@@ -380,6 +438,8 @@ void ClanInventoryScreen::Show() {
         Spawn(PlayerItems, std::move(loose));
     };
     QuobModule::Get<QuobInventoryModule>().GetInventory(Ask(this, mine));
+    const auto clanItems = [this](const QuobGetInventoryResult& result) { Spawn(ClanItems, result.QuobInstances); };
+    Clan().GetClanInventory(PlayerClan(), Ask(this, clanItems));
 }
 
 void ClanInventoryScreen::Spawn(const Ref<ClanItemsScroller>& list, InventoryItems items) {
@@ -387,39 +447,39 @@ void ClanInventoryScreen::Spawn(const Ref<ClanItemsScroller>& list, InventoryIte
         if (row) row->Require<ClanItemUI>().InClan = list == ClanItems;
 }
 
-void ClanTaskUI::Display(const QuobClanTask& task) {
-    taskID_ = task.ID;
-    Title->SetLiteral(task.Title);
-    Description->SetLiteral(task.Description);
-    if (IconImage) {
-        const auto sprite = QuobScriptable::Get<TasksIcons>().GetSprite(task.PoolID + task.ID);
-        IconImage->SetSprite(sprite);
-        IconImage->Object().SetActive(sprite != nullptr);
-    }
-    const int goal = std::max(task.Type == TaskType::ONE_SHOT ? 1 : task.Steps, 1);
-    const int step = task.IsComplete() ? goal : task.CurrentStep();
-    Progress->SetLiteral(task.IsComplete() ? "Done!" : fmt::format("{}/{}", step, goal));
-    if (Bar) Bar->SetValueSilently(float(step) / float(goal));
-    SetActive(AddButton, !task.IsComplete());
+void ClanTaskSlotUI::Display(const QuobClanTask& task) {
+    profileReward_ = task.ProfileReward;
+    BaseTaskUI::Display(task);
+    // With no reward to collect, a completed task shows that it is done.
+    if (CompleteBtn) CompleteBtn->SetActive(task.IsComplete() && task.IsAvailable());
+    if (RewardBt) RewardBt->SetActive(false);
 }
 
-void ClanTaskUI::AddPoint() {
-    const auto added = [this](const QuobModifyClanTaskPointsResult& result) {
-        Display(result.Task);
-        if (result.ReceivedReward) PopupViewer::ShowRewardPopup(result.ReceivedReward->OriginReward);
-    };
-    Clan().AddTaskPoint(taskID_, Ask(this, added, LateAnswer::Take));
+void ClanTaskSlotUI::OnAddPoint() {
+    const auto added = [this](const QuobModifyClanTaskPointsResult& result) { Display(result.Task); };
+    Clan().AddTaskPoint(Task().ID, Ask(this, added, LateAnswer::Take));
+}
+
+void ClanTaskSlotUI::ShowProfileReward() {
+    PopupViewer::ShowRewardPopup(profileReward_);
 }
 
 void ClanTasksScreen::Show() {
     ClanScreenBase::Show();
     ShowAnew();
+    resetDate_.reset();
+    Countdown->SetLiteral("");
+    Clan().GetTasksForClan(Ask(this, &ClanTasksScreen::OnTasks));
+}
+
+void ClanTasksScreen::ResetTasksHandler() {
+    Clan().ResetTasksForClan(Ask(this, &ClanTasksScreen::OnTasks));
+}
+
+void ClanTasksScreen::OnTasks(const QuobGetTasksForClanResult& result) {
     Scroller->HideAll();
-    const auto show = [this](const QuobGetTasksForClanResult& result) {
-        resetDate_ = result.ResetDate;
-        Scroller->Spawn(Prefabs().ClanTask, result.Tasks);
-    };
-    Clan().GetTasksForClan(Ask(this, show));
+    resetDate_ = result.ResetDate;
+    Scroller->Spawn(Prefabs().ClanTask, result.Tasks);
 }
 
 void ClanTasksScreen::OnFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -10,6 +11,7 @@
 #include "game/community/clans/clan_avatar.h"
 #include "game/community/clans/clan_avatar_selector.h"
 #include "game/community/clans/clan_window.h"
+#include "game/community/tasks/base_task_ui.h"
 
 namespace vq {
 
@@ -44,14 +46,12 @@ public:
     Ref<InputField> NameInput, DescriptionInput;
     Ref<ClanAvatarSelector> AvatarSelector;
     Ref<Toggle> VisibilityToggle;  ///< On for an open clan.
-    COMPONENT(CreateClanForm, NameInput, DescriptionInput, AvatarSelector, VisibilityToggle);
+    Ref<Button> CreateButton;      ///< Not interactable while the clan is being made.
+    COMPONENT(CreateClanForm, NameInput, DescriptionInput, AvatarSelector, VisibilityToggle, CreateButton);
 
     void Show() override;
     void CreateClan();
     OPERATIONS(CreateClan);
-
-private:
-    bool sending_ = false;
 };
 
 class ClanSearchForm : public ClanScreenBase {
@@ -136,12 +136,14 @@ public:
     float DeltaToPreload() const override { return 0.7f; }
 };
 
-/// A member: role, name, level and online mark, with Role and Kick.
+/// A member: role, name, level and online mark, with Role and Kick on every row but the player's own.
 class ClanMemberUI : public Component, public IScrollableItem<ClanMember> {
 public:
-    Ref<Text> DisplayName, Role, Level;
+    Ref<Text> DisplayName, ClanRole, Level;
+    Ref<SceneObject> KickBtn, ChangeRoleBtn;
     Ref<AvatarDrawer> Avatar;
-    COMPONENT(ClanMemberUI, DisplayName, Role, Level, Avatar);
+    std::string LevelTitle = "Level ";  ///< Before the member's level.
+    COMPONENT(ClanMemberUI, DisplayName, ClanRole, Level, KickBtn, ChangeRoleBtn, Avatar, LevelTitle);
 
     void Display(const ClanMember& member) override;
     void ChangeRole();
@@ -149,6 +151,8 @@ public:
     OPERATIONS(ChangeRole, Kick);
 
 private:
+    void OnDisable() override { member_.ProfileID.clear(); }
+
     ClanMember member_;
 };
 
@@ -164,61 +168,70 @@ private:
     std::vector<ClanRoleInfo> roles_;
 };
 
-/// Picks a member's new role: a button for each of the clan's roles. The row's role is where a second change starts.
+/// What the role popup opens with. Either action may be empty.
+struct ChangeRolePopupRequest {
+    std::string CurrentRoleID;
+    std::vector<ClanRoleInfo> Roles;
+    Callback<const std::string&> SelectAction;  ///< Takes the chosen role's id.
+    Callback<> CancelAction;
+};
+
+/// Picks a member's role from a dropdown of the clan's roles, starting at the member's own. Saving sends the role
+/// shown, changed or not.
 class ChangeRolePopup : public Component {
 public:
-    Ref<Text> Title;
-    Ref<SceneObject> Buttons;  ///< Holds a `ChangeRoleOption` for each role, made from its first child.
-    COMPONENT(ChangeRolePopup, Title, Buttons);
+    Ref<Dropdown> RoleDropdown;
+    COMPONENT(ChangeRolePopup, RoleDropdown);
+    OPERATIONS(SaveHandler, NoHandler);
 
-    static void Show(const ClanMember& member, const std::vector<ClanRoleInfo>& roles,
-                     Callback<const std::string&> changed);
-    void Choose(const std::string& roleID);
-
-    void Close() { Object().SetActive(false); }
-    OPERATIONS(Close);
+    static void Show(const ChangeRolePopupRequest& request);
+    void Setup(const ChangeRolePopupRequest& request);
+    void SaveHandler();
+    void NoHandler();
+    /// Forgets both actions.
+    void Clear();
 
 private:
-    void Load(const ClanMember& member, const std::vector<ClanRoleInfo>& roles, Callback<const std::string&> changed);
-
-    Callback<const std::string&> changed_;
+    std::vector<ClanRoleInfo> roles_;
+    Callback<const std::string&> selectAction_;
+    Callback<> cancelAction_;
 };
 
-/// One role's button in the popup.
-class ChangeRoleOption : public Component {
-public:
-    std::string RoleID;
-    COMPONENT(ChangeRoleOption, RoleID);
-
-    void Pick();
-    OPERATIONS(Pick);
-};
-
-/// The clan's profile: name, description, open or not, avatar, and experience on its bar. The avatar is changed on a
-/// panel of its own, which takes the place of the profile's until it is saved or given up.
+/// The clan's profile: name, members, description, open or not, avatar, and experience on its bar. The name and the
+/// description are edited in a popup; the avatar on a panel of its own, which takes the place of the profile's until it
+/// is saved or given up.
 class ClanMetaScreen : public ClanScreenBase {
 public:
     Ref<SceneObject> InfoPanel, EditAvatarPanel;
-    Ref<InputField> NameInput, DescriptionInput;
-    Ref<Toggle> OpenToggle;
+    Ref<Text> DisplayName, Members, Description, Level;
+    Ref<Text> Expirience;  ///< "350/500": the clan's experience and where the next level begins.
+    Ref<Slider> ExpSlider;
     Ref<ClanAvatarDrawer> Avatar;
+    Ref<Toggle> IsOpen;  ///< On for an open clan.
     Ref<ClanAvatarSelector> AvatarSelector;
-    Ref<Text> Level, Experience;
-    Ref<Slider> ExperienceBar;
-    COMPONENT(ClanMetaScreen, InfoPanel, EditAvatarPanel, NameInput, DescriptionInput, OpenToggle, Avatar,
-              AvatarSelector, Level, Experience, ExperienceBar);
+    COMPONENT(ClanMetaScreen, InfoPanel, EditAvatarPanel, DisplayName, Members, Description, Level, Expirience,
+              ExpSlider, Avatar, IsOpen, AvatarSelector);
 
     void Show() override;
-    void SaveName();
-    void SaveDescription();
-    void SaveVisibility();
+    void EditDisplayNameHandler();
+    void EditDescriptionHandler();
     void EditAvatarHandler();
     void SaveAvatarHandler();
     void CancelAvatarHandler();
-    OPERATIONS(SaveName, SaveDescription, SaveVisibility, EditAvatarHandler, SaveAvatarHandler, CancelAvatarHandler);
+    /// The player switched `IsOpen`.
+    void OnVisibilityChange(bool isOn);
+    OPERATIONS(EditDisplayNameHandler, EditDescriptionHandler, EditAvatarHandler, SaveAvatarHandler,
+               CancelAvatarHandler);
+
+    /// The clan as last shown, with what has been saved since.
+    const std::optional<ClanFullInfo>& ClanInfo() const { return info_; }
 
 private:
-    void OnInfo(const struct QuobGetClanFullInfoResult& result);
+    void OnCreate() override;
+    void Display(const ClanFullInfo& info);
+    /// The edit-text popup for the clan's name or description. What is saved shows at once, and the kept info takes it
+    /// once the server has; a refusal puts back what was shown before.
+    void EditText(std::string title, std::string ClanFullInfo::*field, const Ref<Text>& label);
 
     std::optional<ClanFullInfo> info_;
 };
@@ -271,21 +284,24 @@ public:
     float DeltaToPreload() const override { return 0.7f; }
 };
 
-/// A task of the clan's: its title, what it asks, how far the clan has come, and + for a point.
-class ClanTaskUI : public Component, public IScrollableItem<QuobClanTask> {
+/// One of the clan's tasks. Its reward is not collected here: each member who added to it is paid when it completes.
+class ClanTaskSlotUI : public BaseTaskUI, public IScrollableItem<QuobClanTask> {
 public:
-    Ref<Text> Title, Description, Progress;
-    Ref<Slider> Bar;
-    Ref<SceneObject> AddButton;
-    Ref<vq::Image> IconImage;  ///< The task's picture from `TasksIcons`, by the clans' pool and the task.
-    COMPONENT(ClanTaskUI, Title, Description, Progress, Bar, AddButton, IconImage);
+    COMPONENT(ClanTaskSlotUI);
 
     void Display(const QuobClanTask& task) override;
-    void AddPoint();
-    OPERATIONS(AddPoint);
+    void OnAddPoint() override;
+    /// The reward popup with what each member gets.
+    void ShowProfileReward();
+    OPERATIONS(OnAddPoint, ShowProfileReward);
+
+protected:
+    std::string LockText() const override { return TaskTexts::TaskLock(Task().LockLevel, Task().LevelFilter); }
+    std::string NotCompleteText() const override { return "Task not yet completed"; }
+    std::string CompleteText() const override { return "Task completed!"; }
 
 private:
-    std::string taskID_;
+    RewardObject profileReward_;
 };
 
 class ClanTasksScreen : public ClanScreenBase {
@@ -295,9 +311,13 @@ public:
     COMPONENT(ClanTasksScreen, Scroller, Countdown);
 
     void Show() override;
+    /// Starts the clan's tasks anew, if the player's role allows it.
+    void ResetTasksHandler();
+    OPERATIONS(ResetTasksHandler);
 
 private:
     void OnFrame() override;
+    void OnTasks(const struct QuobGetTasksForClanResult& result);
 
     std::optional<Date> resetDate_;
 };

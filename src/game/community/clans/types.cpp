@@ -13,8 +13,8 @@ void RegisterClanTypes() {
     RegisterTypes<ClanInfoForm, CreateClanForm, ClanSearchForm>();
     RegisterTypes<ClanInvitationsScroller, ClanInvationResult, ProfileInvitations, ClanRequestsScroller,
                   ClanRequestedUser, ClanRequests>();
-    RegisterTypes<ClanMembersScroller, ClanMemberUI, ClanMembers, ChangeRolePopup, ChangeRoleOption, ClanMetaScreen>();
-    RegisterTypes<ClanChat, ClanItemsScroller, ClanItemUI, ClanInventoryScreen, ClanTasksScroller, ClanTaskUI,
+    RegisterTypes<ClanMembersScroller, ClanMemberUI, ClanMembers, ChangeRolePopup, ClanMetaScreen>();
+    RegisterTypes<ClanChat, ClanItemsScroller, ClanItemUI, ClanInventoryScreen, ClanTasksScroller, ClanTaskSlotUI,
                   ClanTasksScreen>();
 }
 

@@ -56,7 +56,7 @@ void LeaderboardClan::Display(const ClanLeaderboardEntry& entry) {
     Value->SetText(Styled(std::to_string(entry.StatisticValue), own));
     if (Background) Background->SetColor(own ? ActiveColor : DefaultColor);
     if (Place) Place->Draw(entry.StatisticPosition);
-    if (Avatar) Avatar->Load(entry.Avatar);
+    if (Avatar) Avatar->Load(entry.ClanID, entry.Avatar);
 }
 
 void LeaderboardTab::OnCreate() {
