@@ -30,8 +30,8 @@ void ClanCurrencyPanel::Refresh() {
 }
 
 void ClanGeneral::Load(bool existInClan) {
-    for (SceneObject* member : {LeaveIcon.Get(), RequestsIcon.Get(), ClanMeta.Get(), Members.Get(), Disband.Get(),
-                                Chat.Get(), Inventory.Get(), Tasks.Get()})
+    for (SceneObject* member : {LeaveIcon.Get(), RequestsIcon.Get(), ClanMeta.Get(), ProfileIcon.Get(), Members.Get(),
+                                Disband.Get(), Chat.Get(), Inventory.Get(), Tasks.Get()})
         if (member) member->SetActive(existInClan);
     if (CreateIcon) CreateIcon->SetActive(!existInClan);
     if (Currency) Currency->Object().SetActive(existInClan);

@@ -52,9 +52,10 @@ private:
 class ClanGeneral : public Component {
 public:
     Ref<SceneObject> LeaveIcon, CreateIcon, RequestsIcon, ClanMeta, Members, Disband, Chat, Inventory, Tasks;
+    Ref<SceneObject> ProfileIcon;  ///< Opens the clan's profile, which only a member has.
     Ref<ClanCurrencyPanel> Currency;
     COMPONENT(ClanGeneral, LeaveIcon, CreateIcon, RequestsIcon, ClanMeta, Members, Disband, Chat, Inventory, Tasks,
-              Currency);
+              ProfileIcon, Currency);
 
     Event<ClanScreen> OnLoadScreen;
 

@@ -28,6 +28,7 @@ void EventSlot::OnAfterFrame() {
         Date->SetLiteral(EventsUtils::GetNextDateNotification(*event_->NextRunTime));
     else
         Date->SetLiteral("");
+    if (DateBack) DateBack->SetActive(!Date->GetText().empty());
 }
 
 void EventDetailDrawer::Draw(const QuobEvent& event, Callback<> backAction) {

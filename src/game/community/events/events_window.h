@@ -22,9 +22,10 @@ public:
     Ref<vq::Image> BackgroundIcon;
     Ref<Text> DisplayName;
     Ref<Text> Date;
+    Ref<SceneObject> DateBack;  ///< What holds the date; hidden for an event that has none to count to.
     Ref<SceneObject> ActiveBack, InactiveBack, Locker;
     std::shared_ptr<Sprite> DefaultSprite;  ///< For an event without a picture of its own.
-    COMPONENT(EventSlot, BackgroundIcon, DisplayName, Date, ActiveBack, InactiveBack, Locker, DefaultSprite);
+    COMPONENT(EventSlot, BackgroundIcon, DisplayName, Date, DateBack, ActiveBack, InactiveBack, Locker, DefaultSprite);
 
     Callback<const QuobEvent&> SelectAction;
 

@@ -130,6 +130,7 @@ void NotificationWindow::Remove() {
 
 void NotificationWindow::ShowPrivate() {
     MessagesPanel->SetActive(false);
+    ShowDialogChat(false);
     PrivatePanel->SetActive(true);
     Chats().GetProfileDialogList(Ask(this, &NotificationWindow::OnDialogs));
 }
@@ -143,7 +144,13 @@ void NotificationWindow::OnDialogs(const QuobGetDialogListResult& result) {
     HideFrom(dialogRows_, result.DialogList.size());
 }
 
+void NotificationWindow::ShowDialogChat(bool shown) {
+    DialogChat->Object().SetActive(shown);
+    if (DialogHint) DialogHint->SetActive(!shown);
+}
+
 void NotificationWindow::OpenDialog(const ChatDialogEntry& entry) {
+    ShowDialogChat(true);
     DialogChat->Dispose();
     DialogChat->Init(Chats().GetOrCreatePrivateChatWithProfile(entry.InterlocutorProfile.ProfileID));
     const auto cleared = [this] { Chats().GetProfileDialogList(Ask(this, &NotificationWindow::OnDialogs)); };

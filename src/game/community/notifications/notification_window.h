@@ -58,9 +58,10 @@ public:
     Ref<Button> ClaimButton, RemoveButton;
     Ref<SceneObject> Dialogs;  ///< Where the dialog rows go.
     Ref<ChatView> DialogChat;
+    Ref<SceneObject> DialogHint;  ///< Stands in the chat's place until a dialog is chosen.
     NotificationRequest Query = NotificationRequest::PROFILE;
     COMPONENT(NotificationWindow, MessagesTab, PrivateTab, MessagesPanel, PrivatePanel, MessagesBadge, List, OpenTitle,
-              OpenMessage, ClaimButton, RemoveButton, Dialogs, DialogChat, Query);
+              OpenMessage, ClaimButton, RemoveButton, Dialogs, DialogChat, DialogHint, Query);
 
     void Claim();
     void Remove();
@@ -77,6 +78,8 @@ private:
     void Redraw(const QuobNotification& notification);
     void OnDialogs(const QuobGetDialogListResult& result);
     void OpenDialog(const ChatDialogEntry& entry);
+    /// The chosen dialog's chat, or the hint while none is.
+    void ShowDialogChat(bool shown);
 
     std::vector<QuobNotification> notifications_;
     std::optional<QuobNotification> opened_;

@@ -18,6 +18,10 @@ public:
     void StopTimer();
 
 private:
+    /// A panel that was hidden, as the store's is with its window, counts on from where the time now stands.
+    void OnEnable() override {
+        if (Currency.Rechargeable) StartTimer(Currency);
+    }
     void OnDisable() override { StopTimer(); }
     Routine Countdown();
 
