@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <chrono>
+
 #include "base/error.h"
 #include "engine/device/window.h"
 #include "engine/render/frame_profile.h"
@@ -12,6 +14,20 @@
 
 namespace vq {
 namespace {
+
+// A software rasteriser shades vertices and sets up triangles on the thread that draws, and its threads fill pixels
+// only once they are handed the draws so far. Without a hand-over until the target changes, they would wait for the
+// whole of a pass to be set up, and then the game's thread for them; handing over each 0.2 ms of setting up lets both
+// work at once. Much shorter spans lose more to the threads' waiting on each other than they gain.
+constexpr auto kHandOverEvery = std::chrono::microseconds(200);
+
+void HandOverWhenGathered() {
+    static auto gatheringSince = std::chrono::steady_clock::now();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - gatheringSince < kHandOverEvery) return;
+    glFlush();
+    gatheringSince = now;
+}
 
 constexpr PropertyId kModel = "_Model";
 constexpr PropertyId kBones = "_Bones";
@@ -153,6 +169,7 @@ void Graphics::Draw(const DrawCall& call, int pass, const PropertyBlock* shadows
     } else {
         DrawInstances(mode, submesh.indexCount, firstIndex, call.instances);
     }
+    HandOverWhenGathered();
 }
 
 bool Graphics::Reads(const DrawCall& call, int pass, const PropertyBlock* shadows, PropertyId texture) {
