@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "server/cloud/accounts/profile_data.h"
+#include "server/cloud/kept_answers.h"
 #include "support/server_process.h"
 #include "support/shopper.h"
 
@@ -78,6 +79,33 @@ TEST(KeptAnswers, AnswersKeptByADatabaseOfTheFirstSchemaAreStillGiven) {
     const int chests = ann->Count("box_wooden");
     EXPECT_EQ(service.Handle(Purchase(*ann, "kept-long-ago")).body, first);
     EXPECT_EQ(ann->Count("box_wooden"), chests);
+}
+
+TEST(KeptAnswers, OnlyTheNewestAreKeptThroughARestart) {
+    static constexpr size_t kMost = 8;
+    const TemporaryFolder data;
+    const CloudService::Settings settings{.dataFolder = data.Get(),
+                                          .extend = [](Features& features) { features.Emplace<KeptAnswers>(kMost); }};
+    std::optional<Shopper> ann;
+    std::vector<std::string> answers;
+    {
+        CloudService service(settings);
+        ann.emplace(NewPlayer(service));
+        Give(service, *ann, {}, 10'000);
+        for (int purchase = 0; purchase < 40; ++purchase)
+            answers.push_back(service.Handle(Purchase(*ann, fmt::format("buy-{}", purchase))).body);
+    }
+    CloudService service(settings);
+    ann->send = [&](const CloudRequest& request) { return service.Handle(request); };
+    const int chests = ann->Count("box_wooden");
+    EXPECT_EQ(service.Handle(Purchase(*ann, "buy-39")).body, answers[39]);
+    EXPECT_EQ(service.Handle(Purchase(*ann, "buy-32")).body, answers[32]);
+    EXPECT_EQ(ann->Count("box_wooden"), chests);
+    EXPECT_NE(service.Handle(Purchase(*ann, "buy-0")).body, answers[0]) << "long forgotten, so carried out again";
+    EXPECT_EQ(ann->Count("box_wooden"), chests + 1);
+    service.Administer([&](Call& call) {
+        EXPECT_LE(call.db.One<int64_t>("SELECT count(*) FROM kept_answers").value(), int64_t(2 * kMost));
+    });
 }
 
 /// Counts in the player's data; the first call after `poison` is set leaves a row whose reference the commit refuses.
