@@ -26,7 +26,13 @@ void RealtimePasses::Add(const std::string& hash, const std::string& profile, co
                          Date expires) const {
     const std::lock_guard lock(mutex_);
     if (const auto older = hashOfProfile_.find(profile); older != hashOfProfile_.end()) byHash_.erase(older->second);
-    std::erase_if(byHash_, [&](const auto& pass) { return pass.second.expires <= expires - kLifetime; });
+    std::erase_if(byHash_, [&](const auto& pass) {
+        if (pass.second.expires > expires - kLifetime) return false;
+        if (const auto held = hashOfProfile_.find(pass.second.profile);
+            held != hashOfProfile_.end() && held->second == pass.first)
+            hashOfProfile_.erase(held);
+        return true;
+    });
     byHash_[hash] = {profile, appId, expires};
     hashOfProfile_[profile] = hash;
 }
