@@ -313,7 +313,10 @@ const Bench soak(
             stopping = true;
             clients.clear();
             server.Stop();
-            Report("soak_rss_growth", peaks.back() / peaks.front());
+            // The first lives start with the database's pages still to be cached, and the answers kept for resent
+            // calls still to be filled up to their bound, so they peak lower: the figure sets the last life against
+            // the one halfway, by when what is bounded has filled and what leaks has had as long again to grow.
+            Report("soak_rss_growth", peaks.back() / peaks[peaks.size() / 2]);
             Log::Info("Peak memory of each life, MiB: {}", fmt::join(peaks, ", "));
         }
 
