@@ -315,8 +315,10 @@ const Bench soak(
             server.Stop();
             // The first lives start with the database's pages still to be cached, and the answers kept for resent
             // calls still to be filled up to their bound, so they peak lower: the figure sets the last life against
-            // the one halfway, by when what is bounded has filled and what leaks has had as long again to grow.
-            Report("soak_rss_growth", peaks.back() / peaks[peaks.size() / 2]);
+            // the one halfway, by when what is bounded has filled and what leaks has had as long again to grow. The
+            // run's end cuts the last life short, so the lives set side by side are those that were killed.
+            const size_t whole = peaks.size() > 2 ? peaks.size() - 1 : peaks.size();
+            Report("soak_rss_growth", peaks[whole - 1] / peaks[(whole - 1) / 2]);
             Log::Info("Peak memory of each life, MiB: {}", fmt::join(peaks, ", "));
         }
 
