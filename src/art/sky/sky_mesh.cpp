@@ -36,11 +36,12 @@ struct CloudOutline {
 std::array<CloudOutline, CloudTexture::kShapes> OutlinesOf(const Texture& picture) {
     std::array<CloudOutline, CloudTexture::kShapes> outlines;
     const int width = picture.Width(), height = picture.Height() / CloudTexture::kShapes;
+    const std::span<const std::byte> texels = picture.Pixels();
     for (int shape = 0; shape < CloudTexture::kShapes; ++shape) {
         CloudOutline& outline = outlines[shape];
         outline.tops.fill(1);
-        // A painted picture has no texels on this side; it then keeps its whole panel.
-        if (picture.Pixels().empty()) continue;
+        // A picture whose texels this side does not hold keeps its whole panel.
+        if (texels.empty() || picture.Shape().format != TextureFormat::Rgba8) continue;
         // A filtered read reaches one texel further; one more leaves a margin.
         constexpr int kMargin = 2;
         int lowest = height;
@@ -51,7 +52,8 @@ std::array<CloudOutline, CloudTexture::kShapes> OutlinesOf(const Texture& pictur
                       last = std::min((column + 1) * width / kOutlineColumns + kMargin, width);
             for (int y = 0; y < height; ++y) {
                 for (int x = first; x < last; ++x) {
-                    if (picture.GetPixel(x, shape * height + y).a <= 0) continue;
+                    const size_t alpha = (size_t(shape * height + y) * size_t(width) + size_t(x)) * 4 + 3;
+                    if (texels[alpha] == std::byte{0}) continue;
                     lowest = std::min(lowest, y);
                     highest[column] = std::max(highest[column], y);
                 }
