@@ -96,7 +96,7 @@ void PrintProfile(Int2 size) {
         submitted += part.submitMilliseconds / frames;
         draws += part.draws / frames;
         programChanges += part.programChanges / frames;
-        fmt::print("| {} | {:.2f} | {:.2f} | {:.0f} | {:.0f} | {:.0f} | {:.0f} |\n", part.name,
+        fmt::print("| {} | {:.2f} | {:.2f} | {:.0f} | {:.0f} | {:.1f} | {:.1f} |\n", part.name,
                    part.milliseconds / frames, part.submitMilliseconds / frames, part.triangles / frames,
                    part.pixels / frames, part.draws / frames, part.programChanges / frames);
     }
