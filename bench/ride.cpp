@@ -85,18 +85,23 @@ const Bench drawnLarge({"frame_1080_ms"}, [] {
 /// Prints where the time of a drawn frame of the island's ride goes, as a table for docs/performance.md.
 void PrintProfile(Int2 size) {
     const double frame = MeanDrawnFrame(kIsland, Quality::kDefaultLevel, size, true);
-    fmt::print("| part | ms | game thread ms | triangles | pixels |\n|---|---|---|---|---|\n");
-    double parts = 0, submitted = 0;
+    fmt::print(
+        "| part | ms | game thread ms | triangles | pixels | draws | program changes |\n"
+        "|---|---|---|---|---|---|---|\n");
+    double parts = 0, submitted = 0, draws = 0, programChanges = 0;
     // A part that ran in some frames only is shared over all of them.
     const double frames = FrameProfile::Parts().front().frames;
     for (const FrameProfile::Part& part : FrameProfile::Parts()) {
         parts += part.milliseconds / frames;
         submitted += part.submitMilliseconds / frames;
-        fmt::print("| {} | {:.2f} | {:.2f} | {:.0f} | {:.0f} |\n", part.name, part.milliseconds / frames,
-                   part.submitMilliseconds / frames, part.triangles / frames, part.pixels / frames);
+        draws += part.draws / frames;
+        programChanges += part.programChanges / frames;
+        fmt::print("| {} | {:.2f} | {:.2f} | {:.0f} | {:.0f} | {:.1f} | {:.1f} |\n", part.name,
+                   part.milliseconds / frames, part.submitMilliseconds / frames, part.triangles / frames,
+                   part.pixels / frames, part.draws / frames, part.programChanges / frames);
     }
-    fmt::print("| all parts | {:.2f} | {:.2f} | | |\n| the frame, profiled | {:.2f} | | | |\n", parts, submitted,
-               frame);
+    fmt::print("| all parts | {:.2f} | {:.2f} | | | {:.0f} | {:.0f} |\n| the frame, profiled | {:.2f} | | | | | |\n",
+               parts, submitted, draws, programChanges, frame);
 }
 
 const Bench profile(

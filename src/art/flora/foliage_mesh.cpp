@@ -52,7 +52,9 @@ std::shared_ptr<TerrainProp> PropGenerator::WithLevels(const std::function<void(
 
 std::shared_ptr<Mesh> PropMesh::Build() const {
     if (!prop) throw InputError("PropMesh needs a prop");
-    return prop->levels.front().mesh;
+    if (level < 0 || level >= std::ssize(prop->levels))
+        throw InputError("PropMesh's level is {}, and its prop has levels 0 to {}", level, prop->levels.size() - 1);
+    return prop->levels[level].mesh;
 }
 
 }  // namespace vq::art

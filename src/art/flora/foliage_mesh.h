@@ -43,10 +43,11 @@ struct PropGenerator {
     std::shared_ptr<TerrainProp> WithLevels(const std::function<void(FoliageMesh&, Detail)>& shape) const;
 };
 
-/// A prop's finest mesh, for one that stands in a scene as an object of its own.
+/// One of a prop's meshes, for one that stands in a scene as an object of its own.
 struct PropMesh {
     std::shared_ptr<TerrainProp> prop;
-    RECORD(PropMesh, prop);
+    int level = 0;  ///< Which of its levels of detail, 0 the finest.
+    RECORD(PropMesh, prop, level);
 
     std::shared_ptr<Mesh> Build() const;
 };

@@ -23,6 +23,54 @@ void AddPanel(MeshData& sky, Quat facing, Vec2 size, Vec2 firstUv, Vec2 lastUv, 
     Append(sky, panel);
 }
 
+/// Columns of a cloud's outline.
+constexpr int kOutlineColumns = 16;
+
+/// Where a cloud's picture has any cover, in shares of its height at evenly spaced columns of its width. The picture
+/// is wholly clear outside, even to a filtered read, so a panel cut to it blends nothing there for nothing.
+struct CloudOutline {
+    float bottom = 0;
+    std::array<float, kOutlineColumns + 1> tops;
+};
+
+std::array<CloudOutline, CloudTexture::kShapes> OutlinesOf(const Texture& picture) {
+    std::array<CloudOutline, CloudTexture::kShapes> outlines;
+    const int width = picture.Width(), height = picture.Height() / CloudTexture::kShapes;
+    const std::span<const std::byte> texels = picture.Pixels();
+    for (int shape = 0; shape < CloudTexture::kShapes; ++shape) {
+        CloudOutline& outline = outlines[shape];
+        outline.tops.fill(1);
+        // A picture whose texels this side does not hold keeps its whole panel.
+        if (texels.empty() || picture.Shape().format != TextureFormat::Rgba8) continue;
+        // A filtered read reaches one texel further; one more leaves a margin.
+        constexpr int kMargin = 2;
+        int lowest = height;
+        std::array<int, kOutlineColumns> highest;
+        for (int column = 0; column < kOutlineColumns; ++column) {
+            highest[column] = -1;
+            const int first = std::max(column * width / kOutlineColumns - kMargin, 0),
+                      last = std::min((column + 1) * width / kOutlineColumns + kMargin, width);
+            for (int y = 0; y < height; ++y) {
+                for (int x = first; x < last; ++x) {
+                    const size_t alpha = (size_t(shape * height + y) * size_t(width) + size_t(x)) * 4 + 3;
+                    if (texels[alpha] == std::byte{0}) continue;
+                    lowest = std::min(lowest, y);
+                    highest[column] = std::max(highest[column], y);
+                }
+            }
+        }
+        outline.bottom = Clamp01(float(lowest - kMargin) / float(height));
+        // Each edge between two columns stands as high as the higher of them, so that the top between them never dips
+        // into either's cover.
+        for (int edge = 0; edge <= kOutlineColumns; ++edge) {
+            const int left = edge > 0 ? highest[edge - 1] : -1, right = edge < kOutlineColumns ? highest[edge] : -1;
+            outline.tops[edge] =
+                std::max(Clamp01(float(std::max(left, right) + 1 + kMargin) / float(height)), outline.bottom);
+        }
+    }
+    return outlines;
+}
+
 /// One cloud's picture: balls of vapour heaped on a flat base, each lit from above.
 void PaintCloud(std::vector<Vec2>& lightAndCover, Int2 size, Random& random) {
     const float aspect = float(size.x) / float(size.y), summit = random.Range(-0.3f, 0.3f),
@@ -71,6 +119,7 @@ std::shared_ptr<Mesh> SkyMesh::Build() const {
     AddPanel(sky, kIdentity, Vec2(0.3f), Vec2(-1), Vec2(1), {Light::Moon, 0, 0, 0});
     sky.EndSubmesh();
 
+    const auto outlines = OutlinesOf(*picture.Build());
     for (int i = 0; i < clouds; ++i) {
         // Two in three bank up on the horizon; the others sail higher and look flatter.
         const bool high = i % 3 == 2;
@@ -78,9 +127,21 @@ std::shared_ptr<Mesh> SkyMesh::Build() const {
                     height = width * (high ? 0.36f : 0.46f);
         const float elevation = high ? random.Range(14.0f, 40.0f) : Degrees(height * 0.4f) + random.Range(0.0f, 5.0f);
         const float shape = float(i % CloudTexture::kShapes), mirrored = random.Chance(0.5f);
-        AddPanel(sky, Euler(-elevation, 137.5f * float(i), 0), {width, height},
-                 {mirrored, shape / CloudTexture::kShapes}, {1 - mirrored, (shape + 1) / CloudTexture::kShapes},
-                 {float(i) / float(clouds), high ? 1.8f : 1, 0, 0});
+        const CloudOutline& outline = outlines[i % CloudTexture::kShapes];
+        // From a place on the grid, whose columns run across the picture, to one on the panel.
+        const auto onPanel = [&](Vec2 grid) {
+            const float top = outline.tops[size_t(std::lround(grid.x * kOutlineColumns))];
+            return Vec2(mirrored > 0 ? 1 - grid.x : grid.x, grid.y > 0 ? top : outline.bottom);
+        };
+        const Quat facing = Euler(-elevation, 137.5f * float(i), 0);
+        MeshData panel = Surface(kOutlineColumns, 1, [&](Vec2 grid) {
+            return facing * Vec3((onPanel(grid) - 0.5f) * Vec2(width, height), 1);
+        });
+        for (Vec2& uv : panel.uvs)
+            uv = glm::mix(Vec2(mirrored, shape / CloudTexture::kShapes),
+                          Vec2(1 - mirrored, (shape + 1) / CloudTexture::kShapes), onPanel(uv));
+        panel.extras.assign(panel.positions.size(), {float(i) / float(clouds), high ? 1.8f : 1, 0, 0});
+        Append(sky, panel);
     }
     sky.EndSubmesh();
 

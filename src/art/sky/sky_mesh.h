@@ -6,17 +6,6 @@
 
 namespace vq::art {
 
-/// All that is infinitely far away, as three submeshes: the dome; the stars, sun and moon; the clouds. The sky's
-/// shaders take each position as a direction.
-struct SkyMesh {
-    int stars = 450;
-    int clouds = 44;  ///< When it is overcast; fair weather shows the first few.
-    int seed = 1;
-    RECORD(SkyMesh, stars, clouds, seed);
-
-    std::shared_ptr<Mesh> Build() const;
-};
-
 /// Heaped clouds, one above the other. Red is how much light a spot gets.
 struct CloudTexture {
     static constexpr int kShapes = 4;
@@ -26,6 +15,18 @@ struct CloudTexture {
     RECORD(CloudTexture, width, seed);
 
     std::shared_ptr<Texture> Build() const;
+};
+
+/// All that is infinitely far away, as three submeshes: the dome; the stars, sun and moon; the clouds. The sky's
+/// shaders take each position as a direction.
+struct SkyMesh {
+    int stars = 450;
+    int clouds = 44;  ///< When it is overcast; fair weather shows the first few.
+    int seed = 1;
+    CloudTexture picture;  ///< The clouds' picture, as their material has it: each panel is cut to its cover.
+    RECORD(SkyMesh, stars, clouds, seed, picture);
+
+    std::shared_ptr<Mesh> Build() const;
 };
 
 }  // namespace vq::art

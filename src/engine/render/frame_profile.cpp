@@ -74,8 +74,11 @@ void FrameProfile::End() {
     running_ = nullptr;
 }
 
-void FrameProfile::Count(const DrawCall& call, const Mat4& worldToClip, Int2 targetSize) {
-    if (!running_ || std::exchange(nextIsCounted_, false)) return;
+void FrameProfile::Count(const DrawCall& call, const GpuProgram* program, const Mat4& worldToClip, Int2 targetSize) {
+    if (!running_) return;
+    running_->draws += 1;
+    if (std::exchange(lastProgram_, program) != program) running_->programChanges += 1;
+    if (std::exchange(nextIsCounted_, false)) return;
     const Submesh submesh = call.mesh->Data().SubmeshAt(call.submesh);
     const double triangles = submesh.indexCount / 3;
     if (call.arguments) {

@@ -10,6 +10,7 @@
 namespace vq {
 
 struct DrawCall;
+class GpuProgram;
 class Shader;
 
 /// Times each part of a drawn frame to `glFinish`, and counts the triangles and pixels that it submits, for finding
@@ -27,7 +28,9 @@ public:
         double submitMilliseconds = 0;
         double triangles = 0;
         double pixels = 0;  ///< Covered by the screen boxes of its draws: what it would shade with no depth test.
-        int frames = 0;     ///< In how many frames it ran.
+        double draws = 0;
+        double programChanges = 0;  ///< Draws whose program differs from the one drawn before them.
+        int frames = 0;             ///< In how many frames it ran.
         int lastFrame = -1;
     };
 
@@ -41,7 +44,7 @@ public:
     static void End();
 
     /// What `Graphics` submits while a part runs. `clip` is the target's, for the draw's matrices.
-    static void Count(const DrawCall& call, const Mat4& worldToClip, Int2 targetSize);
+    static void Count(const DrawCall& call, const GpuProgram* program, const Mat4& worldToClip, Int2 targetSize);
     /// A draw that covers the target, which is counted in place of the next.
     static void CountCovering(Int2 targetSize);
 
@@ -61,6 +64,7 @@ private:
     static inline double startedAt_ = 0;
     static inline double submitStartedAt_ = 0;
     static inline bool nextIsCounted_ = false;
+    static inline const GpuProgram* lastProgram_ = nullptr;
 };
 
 }  // namespace vq

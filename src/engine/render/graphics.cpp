@@ -158,7 +158,7 @@ void Graphics::Draw(const DrawCall& call, int pass, const PropertyBlock* shadows
     call.material->StateOf(pass).Apply(glm::determinant(Mat3(call.model)) < 0);
     call.mesh->Bind();
 
-    if (FrameProfile::IsEnabled()) FrameProfile::Count(call, worldToClip, targetSize);
+    if (FrameProfile::IsEnabled()) FrameProfile::Count(call, program, worldToClip, targetSize);
     const GLenum mode = data.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES;
     const auto* firstIndex = reinterpret_cast<const void*>(submesh.firstIndex * sizeof(uint32_t));
     if (call.arguments) {
