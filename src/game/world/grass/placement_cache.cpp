@@ -12,8 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Entries kept, the most recently used first: one for each scene with grass, and a few to spare.
-constexpr size_t kKeptEntries = 6;
+/// Entries kept, the most recently used first: one for each render set of each scene with grass (the island has three),
+/// and a few to spare.
+constexpr size_t kKeptEntries = 16;
 
 using Checksum = uint64_t;
 
