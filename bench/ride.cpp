@@ -83,8 +83,8 @@ const Bench drawnLarge({"frame_1080_ms"}, [] {
 });
 
 /// Prints where the time of a drawn frame of the island's ride goes, as a table for docs/performance.md.
-void PrintProfile(Int2 size) {
-    const double frame = MeanDrawnFrame(kIsland, Quality::kDefaultLevel, size, true);
+void PrintProfile(Int2 size, int quality = Quality::kDefaultLevel) {
+    const double frame = MeanDrawnFrame(kIsland, quality, size, true);
     fmt::print(
         "| part | ms | game thread ms | triangles | pixels | draws | program changes |\n"
         "|---|---|---|---|---|---|---|\n");
@@ -114,6 +114,12 @@ const Bench profileLarge(
     {"profile_1080"},
     [] {
         PrintProfile({1920, 1080});
+    },
+    true);
+const Bench profileLow(
+    {"profile_low"},
+    [] {
+        PrintProfile({1280, 720}, 0);
     },
     true);
 

@@ -19,6 +19,7 @@ public:
     /// The kernel's index: its place among the file's. Throws `InputError` when there is none of that name.
     int FindKernel(std::string_view name) const;
     const std::array<int, 3>& GroupSize(int kernel) const { return source_.kernels.at(kernel).groupSize; }
+    const ShaderSource& Source() const { return source_; }
 
     /// Runs that many thread groups. Whatever follows on the GPU sees their results.
     void Dispatch(int kernel, int groupsX, int groupsY = 1, int groupsZ = 1);

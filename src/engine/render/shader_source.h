@@ -33,6 +33,8 @@ public:
     void LinkKernel(GpuProgram& program, const Kernel& kernel) const;
 
     const std::string& File() const { return files_.front(); }
+    /// With its includes expanded.
+    const std::string& Text() const { return text_; }
 
     std::vector<Pass> passes;
     std::vector<Kernel> kernels;

@@ -2,6 +2,7 @@
 #include "game/world/grass/displace_pos.h"
 #include "game/world/grass/indirect_instance.h"
 #include "game/world/grass/instanced_indirect_renderer.h"
+#include "game/world/grass/placement_cache.h"
 #include "support/test_land.h"
 
 namespace vq {
@@ -94,6 +95,27 @@ TEST_F(Grass, HeightCellsStandOnTheGroundAndKeepToTheirOwnSlots) {
             EXPECT_NEAR(root.y, 0.2f * root.x - 0.1f * root.z, 0.05f);
         }
     }
+}
+
+TEST(GrassPlacementCache, GivesBackOnlyWhatWasStoredForTheSameInputs) {
+    const TemporaryFolder folder;
+    const std::vector<float> placed{1, 2, 3, -1e6f, 5, 6};
+    PlacementCache(std::string("ground\0a", 8), folder.Get()).Store(placed);
+
+    std::vector<float> read;
+    EXPECT_TRUE(PlacementCache(std::string("ground\0a", 8), folder.Get()).Load(read));
+    EXPECT_EQ(read, placed);
+    for (const std::string& other : {std::string("ground\0b", 8), std::string("ground")}) {
+        read.clear();
+        EXPECT_FALSE(PlacementCache(other, folder.Get()).Load(read)) << other;
+        EXPECT_TRUE(read.empty());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Get())) {
+        std::string bytes = *ReadFile(entry.path());
+        bytes[5] ^= 1;
+        ReplaceFile(entry.path(), bytes);
+    }
+    EXPECT_FALSE(PlacementCache(std::string("ground\0a", 8), folder.Get()).Load(read));
 }
 
 }  // namespace

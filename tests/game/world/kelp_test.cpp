@@ -65,6 +65,22 @@ TEST_F(Kelp, DrawsTheStrandsThatAreNearAndAheadOncePerEye) {
     EXPECT_EQ(kelp->strandBatch.draw.arguments->Read<DrawArguments>()[0].instanceCount, 2 * inView);
 }
 
+TEST_F(Kelp, AFieldOutOfReachIsMadeOnlyWhenTheEyeComesNear) {
+    Tentacles& far = game.Add(R"(
+- from: living/kelp
+  position: [-9, -7, -80]
+  Tentacles: {tentaclesCount: 36, bounds: {extents: [6, 1, 4]}, hitlayer: all, maxdistance: 16})")
+                         .Require<Tentacles>();
+    Draw();
+    EXPECT_FALSE(far.strands.simulator.has_value());
+    EXPECT_TRUE(kelp->strands.simulator.has_value());
+
+    camera.Object().SetPosition({3, -5, -68});
+    Draw();
+    ASSERT_TRUE(far.strands.simulator.has_value());
+    EXPECT_GT(far.strandBatch.draw.arguments->Read<DrawArguments>()[0].instanceCount, 0u);
+}
+
 TEST(KelpMeshes, RingsAndRowsLieOnTheNodesTheyFollow) {
     const auto tubeMesh = BuildTentacleMesh(32, 8);
     const MeshData& tube = tubeMesh->Data();

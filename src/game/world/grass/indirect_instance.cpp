@@ -99,6 +99,7 @@ void IndirectInstance::GenTex() {
           .r = RenderSet(),
           .posses = {},
           .height = heighttex,
+          .heights = height_,
           .poscount = std::max(count, 0),
           .divcount = sizex,
           .rowcount = sizey};

@@ -9,6 +9,7 @@
 #include "engine/render/render_pipeline.h"
 #include "game/world/grass/displace_pos.h"
 #include "game/world/grass/indirect_instance.h"
+#include "game/world/grass/placement_cache.h"
 
 namespace vq {
 namespace {
@@ -28,6 +29,22 @@ int32_t SortKey(const std::shared_ptr<const RendCell>& cell) {
     const auto bits = [](float v) { return v == 0 ? 0 : std::bit_cast<int32_t>(std::isnan(v) ? kInfinity : v); };
     const Vec3 c = cell->bdn.Center(), e = cell->bdn.Extents();
     return bits(c.x) ^ bits(c.y) << 2 ^ bits(c.z) >> 2 ^ bits(e.x) << 2 ^ bits(e.y) << 4 ^ (bits(e.z) & ~3);
+}
+
+/// Changes whenever what the placing kernel's output means here changes.
+constexpr std::string_view kPlacementVersion = "grass places 1\n";
+
+template <class Value>
+void AppendBytes(std::string& bytes, const Value& value) {
+    static_assert(std::is_trivially_copyable_v<Value>);
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+/// After their length, so that no two lists of inputs give the same bytes.
+template <class Value>
+void AppendBytes(std::string& bytes, std::span<const Value> values) {
+    AppendBytes(bytes, values.size());
+    bytes.append(reinterpret_cast<const char*>(values.data()), values.size_bytes());
 }
 
 void ReleaseBuffers(rendData& set) {
@@ -100,13 +117,23 @@ void InstancedIndirectRenderer::CreateBuffers(rendData& set) {
     // The kernel always has a list to add far instances to, though without a far mesh it adds none.
     set.farBuffer = std::make_shared<GpuBuffer>(set.far ? listed : 1, kItemSize, GpuBuffer::Kind::Append);
     if (set.far) set.farArgsBuffer = GpuBuffer::ArgumentsFor(set.far->Data().SubmeshAt(0), set.instanceCount);
-    for (int offset = 0; const auto& cell : set.cells) {
-        if (cell->height) {
-            PlaceOnHeights(set, *cell, offset);
-        } else if (cell->poscount > 0) {
-            set.allInstancesPosWSBuffer->Write(std::span(cell->posses), offset);
+    // Only a placement by the kernel is worth keeping: a list of positions is written as it stands.
+    const bool placed = std::ranges::any_of(set.cells, [](const auto& cell) { return cell->height != nullptr; });
+    const std::optional<PlacementCache> cache =
+        placed ? std::optional(PlacementCache(PlacementInputs(set))) : std::nullopt;
+    std::vector<float> places;
+    if (cache && cache->Load(places) && places.size() == size_t(set.instanceCount) * 3) {
+        set.allInstancesPosWSBuffer->Write(std::span(places));
+    } else {
+        for (int offset = 0; const auto& cell : set.cells) {
+            if (cell->height) {
+                PlaceOnHeights(set, *cell, offset);
+            } else if (cell->poscount > 0) {
+                set.allInstancesPosWSBuffer->Write(std::span(cell->posses), offset);
+            }
+            offset += cell->poscount;
         }
-        offset += cell->poscount;
+        if (cache) cache->Store(set.allInstancesPosWSBuffer->Read<float>());
     }
 
     set.materialProperties = std::make_shared<PropertyBlock>();
@@ -117,6 +144,19 @@ void InstancedIndirectRenderer::CreateBuffers(rendData& set) {
     set.shadowProperties->Set("_VisibleInstanceOnlyTransformIDBuffer", set.shadowBuffer);
     set.farProperties = std::make_shared<PropertyBlock>(*set.materialProperties);
     set.farProperties->Set("_VisibleInstanceOnlyTransformIDBuffer", set.farBuffer);
+}
+
+std::string InstancedIndirectRenderer::PlacementInputs(const rendData& set) const {
+    std::string inputs(kPlacementVersion);
+    AppendBytes(inputs, std::span<const char>(initComputeShader->Source().Text()));
+    AppendBytes(inputs, std::span<const char>(placementInputs));
+    for (const auto& cell : set.cells) {
+        AppendBytes(inputs, cell->bdn);
+        AppendBytes(inputs, std::array{cell->poscount, cell->divcount, cell->rowcount});
+        AppendBytes(inputs, std::span<const uint8_t>(cell->heights));
+        AppendBytes(inputs, std::span<const Vec3>(cell->posses));
+    }
+    return inputs;
 }
 
 void InstancedIndirectRenderer::PlaceOnHeights(const rendData& set, const RendCell& cell, int offset) {

@@ -33,6 +33,8 @@ public:
     int totcount = 0;  ///< Instances in all cells.
     std::vector<std::shared_ptr<const RendCell>> allGrassPos;
     std::vector<Ref<DisplacePos>> displacement;  ///< Only the first `kMostDisplacementPoints` count.
+    /// The bytes of what else the placing kernel reads, such as the ground's cover, from whoever sets it there.
+    std::string placementInputs;
 
     /// Builds all buffers anew, which is slow. With `force`, areas that have generated already do so again.
     void forceupdate(bool force);
@@ -48,6 +50,7 @@ private:
 
     void CreateBuffers(rendData& set);
     void PlaceOnHeights(const rendData& set, const RendCell& cell, int offset);
+    std::string PlacementInputs(const rendData& set) const;
     void DrawFor(Camera& camera);
     void BindDisplacementPoints();
     void Cull(const rendData& set, const Frustum& frustum);

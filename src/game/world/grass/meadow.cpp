@@ -19,7 +19,7 @@ void Meadow::OnCreate() {
     }
 }
 
-void Meadow::MapCover(PropertyBlock& initKernel) const {
+void Meadow::MapCover(PropertyBlock& initKernel) {
     const TerrainData& land = *terrain_->land;
     const int side = land.LayerResolution();
     std::vector<uint8_t> cover(side * side);
@@ -28,8 +28,12 @@ void Meadow::MapCover(PropertyBlock& initKernel) const {
         for (size_t cell = 0; cell < cover.size(); ++cell)
             cover[cell] = std::min(cover[cell] + land.weights[cell * land.layers.size() + layer], 255);
     }
+    const Vec3 patch(land.heights.Corner(), 1 / land.heights.Size());
+    initKernel.Set("_MapPatch", patch);
+    std::string& inputs = Require<InstancedIndirectRenderer>().placementInputs;
+    inputs.assign(reinterpret_cast<const char*>(&patch), sizeof patch);
+    inputs.append(reinterpret_cast<const char*>(cover.data()), cover.size());
     initKernel.Set("_Cover", std::make_shared<Texture>(TextureShape{side, side, TextureFormat::R8}, cover));
-    initKernel.Set("_MapPatch", Vec3(land.heights.Corner(), 1 / land.heights.Size()));
 }
 
 void Meadow::PlantTile(Vec2 corner, int set) {

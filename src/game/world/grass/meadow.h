@@ -23,7 +23,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    void MapCover(PropertyBlock& initKernel) const;
+    void MapCover(PropertyBlock& initKernel);
     void PlantTile(Vec2 corner, int set);
 
     Ref<Terrain> terrain_;

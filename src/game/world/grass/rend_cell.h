@@ -14,9 +14,10 @@ struct RendCell {
     const rendData* r = nullptr;  ///< Its render set, for as long as the renderer lasts.
     std::vector<Vec3> posses;     ///< Positions in the world.
     std::shared_ptr<Texture> height;
-    int poscount = 0;  ///< How many instances it has.
-    int divcount = 0;  ///< Samples of `height` along x.
-    int rowcount = 0;  ///< And along z.
+    std::vector<uint8_t> heights;  ///< What `height` holds.
+    int poscount = 0;              ///< How many instances it has.
+    int divcount = 0;              ///< Samples of `height` along x.
+    int rowcount = 0;              ///< And along z.
 };
 
 /// "Render data": a render set, which is all the instances of one mesh and material.

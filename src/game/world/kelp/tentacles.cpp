@@ -14,6 +14,9 @@ float Hash(float x, float y) {
     return Repeat(std::sin(12.9898f * x + 78.233f * y) * 43758.5453f, 1);
 }
 
+/// Metres by which a root may stand aside from where it was aimed: the radius of the ball cast down to find the ground.
+constexpr float kRootRadius = 1;
+
 void AddChain(std::vector<GPUEdge>& edges, int chain, int divisions, float restLength) {
     for (int node = chain * divisions; node < (chain + 1) * divisions - 1; ++node)
         edges.emplace_back(node, node + 1, restLength);
@@ -41,6 +44,25 @@ void Tentacles::OnSceneStart() {
         throw InputError("{}: kelp needs its four sets of kernels", Object().FullName());
     if (std::min(tentaclesCount, leaveperobjectcount) < 1 || std::min(divisionsCount, leavedivcount) < 2)
         throw InputError("{}: kelp needs a strand and a leaf, of two nodes or more", Object().FullName());
+    restLengths_.clear();
+    for (int strand = 0; strand < tentaclesCount; ++strand)
+        restLengths_.push_back(edgeLength + Random::Shared().Value() * rndsize);
+    aimed_ = {};
+    for (int node = 0; node < tentaclesCount * divisionsCount; ++node) {
+        const Vec3 aim = Object().Position() + LaidOut(node);
+        aimed_.Enclose({aim.x, Object().Position().y, aim.z});
+    }
+    aimed_ = aimed_.Grown(kRootRadius);
+    if (const Camera* camera = Camera::Main(); camera && MayReach(camera->Object().Position())) Build();
+}
+
+bool Tentacles::MayReach(Vec3 eye) const {
+    // Below or above, the strands are no nearer than they are across.
+    const Vec3 closest = aimed_.ClosestPoint({eye.x, Object().Position().y, eye.z});
+    return Distance(Vec2(closest.x, closest.z), Vec2(eye.x, eye.z)) <= Reach();
+}
+
+void Tentacles::Build() {
     BuildStrands();
     buildleaves();
     BuildDraws();
@@ -53,7 +75,7 @@ void Tentacles::BuildStrands() {
     std::vector<GPUNode> nodes;
     std::vector<GPUEdge> edges;
     for (int strand = 0; strand < tentaclesCount; ++strand) {
-        const float restLength = edgeLength + Random::Shared().Value() * rndsize;
+        const float restLength = restLengths_[strand];
         AddChain(edges, strand, divisionsCount, restLength);
         for (int k = 0; k < divisionsCount; ++k) {
             nodes.push_back({.position = PlaceNode(int(nodes.size()), restLength)});
@@ -63,15 +85,21 @@ void Tentacles::BuildStrands() {
     strands = {GPUVerletSimulator(nodes, edges), tentaclesCount, divisionsCount};
 }
 
-Vec3 Tentacles::PlaceNode(int index, float restLength) const {
+Vec3 Tentacles::LaidOut(int index) const {
     const int strand = index / divisionsCount, k = index % divisionsCount;
     const float u = float(index) / float(divisionsCount);
     const Vec3 most = bounds.Max();
-    const Vec3 laidOut((Hash(u, 33.7f) - 0.5f) * 0.1f + u / most.x * most.z,
-                       Lerp(bounds.Min().y, most.y, Hash(float(strand) / tentaclesCount, 7.12f)) + edgeLength * k,
-                       (Hash(u, 7.3f) - 0.5f) * 0.1f + std::fmod(u, most.x) * most.z);
+    return {(Hash(u, 33.7f) - 0.5f) * 0.1f + u / most.x * most.z,
+            Lerp(bounds.Min().y, most.y, Hash(float(strand) / tentaclesCount, 7.12f)) + edgeLength * k,
+            (Hash(u, 7.3f) - 0.5f) * 0.1f + std::fmod(u, most.x) * most.z};
+}
+
+Vec3 Tentacles::PlaceNode(int index, float restLength) const {
+    const int k = index % divisionsCount;
+    const Vec3 laidOut = LaidOut(index);
     const Vec3 origin = Object().Position();
-    const auto hit = Physics::SphereCast({origin + laidOut + kUp * 100.0f, kDown}, 1, 50000, {.layers = hitlayer});
+    const auto hit =
+        Physics::SphereCast({origin + laidOut + kUp * 100.0f, kDown}, kRootRadius, 50000, {.layers = hitlayer});
     return hit ? hit->point - origin + kUp * (k * restLength) : laidOut;
 }
 
@@ -109,8 +137,12 @@ ComputeShader& Tentacles::SetupLeaveKernel() {
 }
 
 void Tentacles::AdvanceFor(Camera& camera) {
-    if (&camera != Camera::Main() || !leaves.simulator) return;
+    if (&camera != Camera::Main()) return;
     const SceneObject& eye = camera.Object();
+    if (!leaves.simulator) {
+        if (!MayReach(eye.Position())) return;
+        Build();
+    }
     if (Distance(planted_.ClosestPoint(eye.Position()), eye.Position()) > Reach()) return;
     // A Verlet step knows no time, and would move on in a pause.
     if (Time::Delta() > 0) {

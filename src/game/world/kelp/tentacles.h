@@ -78,8 +78,12 @@ public:
     Batch strandBatch, leafBatch, leafShadowBatch;
 
     /// Push the strands, or the leaves, out of a ball in the world.
-    void Collide(Vec3 position, float size) { PushOut(SetupKernel(), strands, position, size); }
-    void CollideLeave(Vec3 position, float size) { PushOut(SetupLeaveKernel(), leaves, position, size); }
+    void Collide(Vec3 position, float size) {
+        if (strands.simulator) PushOut(SetupKernel(), strands, position, size);
+    }
+    void CollideLeave(Vec3 position, float size) {
+        if (leaves.simulator) PushOut(SetupLeaveKernel(), leaves, position, size);
+    }
     /// Makes some strands flinch; `t` picks which.
     void React(float t);
     /// Makes those flinch that lie behind a point of the screen.
@@ -91,7 +95,13 @@ private:
     void OnEnable() override;
     void OnSceneStart() override;
 
+    /// Made when an eye first comes near, which is seldom at the start.
+    void Build();
     void BuildStrands();
+    /// Whether what stands within reach of `eye` may include some of the strands.
+    bool MayReach(Vec3 eye) const;
+    /// Where a node is aimed, from the field's place, before the ground below it is found.
+    Vec3 LaidOut(int index) const;
     Vec3 PlaceNode(int index, float restLength) const;
     void RunInit(ComputeShader& kernels, const Chains& chains, float restLength);
     ComputeShader& SetupKernel();
@@ -113,6 +123,10 @@ private:
 
     std::shared_ptr<GpuBuffer> leavebuffer_;  ///< Where each leaf node rests, from its leaf's stalk.
     Bounds planted_;                          ///< Around the strands as they were placed, in the world.
+    /// Around where the strands are aimed, before the ground below them is found: in the world, at the height of the
+    /// field's own place.
+    Bounds aimed_;
+    std::vector<float> restLengths_;  ///< Each strand's, drawn at the start so that building later changes no chances.
 };
 
 }  // namespace vq
