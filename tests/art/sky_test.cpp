@@ -17,7 +17,8 @@ bool Inside(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
 TEST(Sky, CloudPanelsAreCutToTheirPictureAndKeepAllOfIt) {
     const SkyMesh sky{.stars = 0, .clouds = 8, .picture = {.width = 128, .seed = 4}};
     const auto picture = sky.picture.Build();
-    const MeshData& mesh = sky.Build()->Data();
+    const auto built = sky.Build();
+    const MeshData& mesh = built->Data();
     const Submesh clouds = mesh.SubmeshAt(2);
     const Vec2 texel = 1.0f / Vec2(picture->Width(), picture->Height());
     const int shapeHeight = picture->Height() / CloudTexture::kShapes;
