@@ -1,36 +1,9 @@
 #include "engine/ui/rect_transform.h"
+#include "play/lobby_windows.h"
 #include "support/online_game.h"
 
 namespace vq {
 namespace {
-
-/// The lobby's controls, and the name of the window that each opens.
-const struct {
-    const char* control;
-    const char* window;
-} kControls[] = {
-    {"Icons/Store", "StoreWindow"},
-    {"Inventory", "InventoryWindow"},
-    {"Chests", "LootBoxWindow"},
-    {"Icons/Forge", "ForgeWindow"},
-    {"Wheel", "RouletteWindow"},
-    {"Icons/Friends", "FriendsWindow"},
-    {"Icons/Clan", "ClanWindow"},
-    {"Chat", "ChatWindow"},
-    {"Inbox", "NotificationWindow"},
-    {"Icons/Events", "EventsWindow"},
-    {"Compete/Leaderboards", "LeaderboardsWindow"},
-    {"Compete/Matchmaking", "MatchmakingWindow"},
-    {"Achievements", "AchievementsWindow"},
-    {"Daily tasks", "ProfileTasksWindow"},
-    {"Daily bonus", "CalendarWindow"},
-    {"Store island", "StoreWindow"},
-    {"Forge island", "ForgeWindow"},
-    {"Friends island", "FriendsWindow"},
-    {"Events island", "EventsWindow"},
-    {"Clan island", "ClanWindow"},
-    {"Matchmaking island", "MatchmakingWindow"},
-};
 
 /// The parts of the lobby that must lie apart.
 const char* const kParts[] = {"Icons",
@@ -55,11 +28,11 @@ TEST_P(LobbyPanel, EveryButtonAndIslandOpensItsWindowWhoseCloseButtonClosesIt) {
     OnlineGame game(Transport::Embedded, {.scene = "lobby", .size = GetParam()});
     game.Step(3);
     game.Snap(fmt::format("lobby_{}x{}", GetParam().x, GetParam().y));
-    for (const auto& [control, window] : kControls) {
-        SCOPED_TRACE(control);
-        const Rect area = RectTransform::Of(game.Widget(control)).ScreenArea();
+    for (const auto& [opener, window] : kLobbyOpeners) {
+        SCOPED_TRACE(opener);
+        const Rect area = RectTransform::Of(game.Widget(opener)).ScreenArea();
         EXPECT_GE(std::min(area.Size().x, area.Size().y), 48) << "a finger's width, in pixels";
-        game.Submit(control);
+        game.Submit(opener);
         const std::string close = fmt::format("{}/Close", window);
         ASSERT_NO_THROW(game.Submit(close));
         EXPECT_THROW(game.Widget(close), std::exception);

@@ -9,6 +9,7 @@
 #include "game/community/friends/friends_window.h"
 #include "game/community/matchmaking/matchmaking_windows.h"
 #include "game/economy/currency/currency_recharge_timer.h"
+#include "play/lobby_windows.h"
 #include "protocol/accounts/account.h"
 #include "protocol/community/chat.h"
 #include "protocol/community/clans.h"
@@ -26,36 +27,6 @@ namespace {
 
 /// How the player reaches the screen.
 enum class Hand { Mouse, Keys, Touch };
-
-/// Every lobby window in the order in which a newcomer finds them, and what opens it.
-const struct {
-    const char* opener;
-    const char* window;
-} kTour[] = {
-    {"ProfileIcon", "ProfileWindow"},
-    {"Icons/Inventory", "InventoryWindow"},
-    {"Icons/Store", "StoreWindow"},
-    {"Icons/Chests", "LootBoxWindow"},
-    {"Daily bonus", "CalendarWindow"},
-    {"Daily tasks", "ProfileTasksWindow"},
-    {"Achievements", "AchievementsWindow"},
-    {"Icons/Chat", "ChatWindow"},
-    {"Icons/Inbox", "NotificationWindow"},
-    {"Icons/Friends", "FriendsWindow"},
-    {"Icons/Clan", "ClanWindow"},
-    {"Compete/Leaderboards", "LeaderboardsWindow"},
-    {"Compete/Matchmaking", "MatchmakingWindow"},
-    {"BattlePassFrame", "BattlePassWindow"},
-    {"Icons/Events", "EventsWindow"},
-    {"Icons/Forge", "ForgeWindow"},
-    {"Icons/Wheel", "RouletteWindow"},
-    {"Store island", "StoreWindow"},
-    {"Forge island", "ForgeWindow"},
-    {"Friends island", "FriendsWindow"},
-    {"Events island", "EventsWindow"},
-    {"Clan island", "ClanWindow"},
-    {"Matchmaking island", "MatchmakingWindow"},
-};
 
 void Settle(OnlineGame& game) {
     for (int i = 0; i < 4; ++i) {
@@ -103,7 +74,7 @@ TEST_P(LobbyTour, ANewcomerOpensEveryWindowSeesItsHeaderAndGetsBack) {
     const std::string size = fmt::format("{}x{}", Size().x, Size().y);
     game.Snap(fmt::format("tour_{}_lobby", size));
     int index = 0;
-    for (const auto& [opener, window] : kTour) {
+    for (const auto& [opener, window] : kLobbyOpeners) {
         SCOPED_TRACE(opener);
         Tap(game, Way(), opener);
         game.Play(0.5f);
@@ -417,7 +388,7 @@ TEST(RatingPrompt, AWindowOpenedWhileItAsksStandsInFrontOfIt) {
     DeviceServices::GetReview().LaunchReviewFlow(Untied([](ReviewError) {}));
     game.Step(2);
     ASSERT_TRUE(game.Sees("Enjoying Vosqueth?"));
-    for (const auto& [opener, window] : kTour) {
+    for (const auto& [opener, window] : kLobbyOpeners) {
         SCOPED_TRACE(window);
         game.Click(opener);
         Settle(game);
