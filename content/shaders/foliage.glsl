@@ -2,6 +2,8 @@
 
 #pragma pass Forward
 #pragma pass Shadow
+#pragma pass CardColor
+#pragma pass CardNormal
 #pragma default _Color 1 1 1 1
 #pragma default _Wind 0.12
 
@@ -66,4 +68,34 @@ void main() {
     MainTexture();
 #endif
 }
+#endif
+
+// The picture of a far card: the colour before light, with coverage; and the normal as the view sees it, with the
+// share of leaves, which the sun shines through.
+#if defined(PASS_CardColor) || defined(PASS_CardNormal)
+VARYING vec4 vCard;
+
+#ifdef VERTEX
+uniform vec4 _Color;
+
+void main() {
+    Vertex vertex = PlacedVertex();
+#ifdef PASS_CardColor
+    vCard = vec4(vertex.color.rgb * _Color.rgb, 1.0);
+#else
+    vCard = vec4(normalize(mat3(_View) * vertex.normal) * 0.5 + 0.5, aExtra.x > 0.0 ? 1.0 : 0.0);
+#endif
+}
+#else
+out vec4 color;
+
+void main() {
+    vec4 texel = MainTexture();
+#ifdef PASS_CardColor
+    color = vCard * vec4(texel.rgb, 1.0);
+#else
+    color = vCard;
+#endif
+}
+#endif
 #endif

@@ -1,5 +1,6 @@
 #include "art/flora/foliage_mesh.h"
 
+#include "art/flora/far_card.h"
 #include "art/shapes/mesh_builder.h"
 #include "base/error.h"
 
@@ -46,6 +47,13 @@ std::shared_ptr<TerrainProp> PropGenerator::WithLevels(const std::function<void(
         FoliageMesh mesh;
         shape(mesh, detail);
         prop->levels.push_back({mesh.Finish(), distances[int(detail)]});
+    }
+    if (cardDistance > 0) {
+        if (cardDistance <= distances[1] || cardDistance >= distances[2])
+            throw InputError("cardDistance is {} m, and must lie between the last two distances, {} and {} m",
+                             cardDistance, distances[1], distances[2]);
+        prop->levels.back().distance = cardDistance;
+        prop->levels.push_back(far_card::Level(*prop->levels.back().mesh, distances[2]));
     }
     return prop;
 }

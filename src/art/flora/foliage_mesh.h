@@ -37,9 +37,11 @@ enum class Detail { Fine, Middle, Coarse };
 struct PropGenerator {
     int seed = 1;
     Vec3 distances{75, 210, 1200};  ///< Up to which each level of detail is shown.
-    RECORD(PropGenerator, seed, distances);
+    /// Metres from which a picture of the coarsest level, on one card, stands in for it; 0 for never.
+    float cardDistance = 0;
+    RECORD(PropGenerator, seed, distances, cardDistance);
 
-    /// A prop with the three meshes that `shape` makes.
+    /// A prop with the three meshes that `shape` makes, and the card after them if it has one.
     std::shared_ptr<TerrainProp> WithLevels(const std::function<void(FoliageMesh&, Detail)>& shape) const;
 };
 

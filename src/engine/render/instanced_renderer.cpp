@@ -44,7 +44,16 @@ void InstancedRenderer::Collect(const View& view, const Bounds&, DrawList& list)
     for (size_t level = 0; level < levels.size(); ++level) {
         Batch& batch = batches_[level];
         if (batch.instances.empty()) continue;
-        AddSubmeshes({.mesh = levels[level].mesh.get(), .bounds = batch.bounds, .instances = batch.instances}, list);
+        const DrawCall call{.mesh = levels[level].mesh.get(), .bounds = batch.bounds, .instances = batch.instances};
+        if (const Material* own = levels[level].material.get())
+            list.Add({.mesh = call.mesh,
+                      .material = own,
+                      .bounds = call.bounds,
+                      .properties = &Properties(),
+                      .instances = call.instances,
+                      .receiveShadows = false});
+        else
+            AddSubmeshes(call, list);
         batch.instances.clear();
         batch.bounds = {};
     }

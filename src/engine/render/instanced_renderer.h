@@ -11,7 +11,9 @@ public:
     struct Level {
         std::shared_ptr<Mesh> mesh;
         float distance = kInfinity;  ///< Metres up to which a copy of scale 1 uses it, at a LOD bias of 1.
-        RECORD(Level, mesh, distance);
+        /// In place of the renderer's materials, for a level drawn otherwise, such as a picture on a card.
+        std::shared_ptr<Material> material;
+        RECORD(Level, mesh, distance, material);
     };
 
     std::vector<Level> levels;  ///< Finest first. Copies beyond the last are not drawn.
