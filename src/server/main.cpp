@@ -1,4 +1,5 @@
 #include <malloc.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
@@ -95,6 +96,12 @@ int main(int count, char** arguments) {
     // follows each time; kept, it is taken again by the next call.
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    // By default each of those threads gets a pool of its own, up to eight a core, and each pool keeps for good the
+    // most that its threads held at once: only the main pool is ever trimmed below the threshold above, and its free
+    // top alone. Over a hundred pools of about half a MiB each, rising as the answers grow with the database, were a
+    // third of the server's memory. One pool per core that the server may run on bounds that.
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) mallopt(M_ARENA_MAX, std::max(1, CPU_COUNT(&cores)));
 
     vq::server::Options options;
     CLI::App program("The Vosqueth server, for playing together");

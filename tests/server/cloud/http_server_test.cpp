@@ -1,12 +1,15 @@
 #include "server/cloud/http_server.h"
 
 #include <arpa/inet.h>
+#include <fmt/ranges.h>
 #include <poll.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "protocol/accounts/account.h"
@@ -230,6 +233,52 @@ TEST(ServerProgram, ServesMakesAnOperatorAndStopsCleanly) {
     EXPECT_EQ(manage("--revoke-operator", login->ProfileID), 0);
     EXPECT_EQ(operate(), ServiceCode::NotAuthorized);
 
+    kill(process, SIGTERM);
+    EXPECT_EQ(pclose(output), 0);
+}
+
+/// How many pools the allocator of a process has beside its first. Each is a reservation of 64 MiB at a multiple of
+/// that size: the start that it uses readable and writable, the rest inaccessible.
+int AllocatorPools(int process) {
+    constexpr uintptr_t kPoolSize = 64 << 20;
+    std::ifstream maps(fmt::format("/proc/{}/maps", process));
+    int pools = 0;
+    uintptr_t poolStart = 0;
+    for (std::string line; std::getline(maps, line);) {
+        uintptr_t start = 0, end = 0;
+        char access[5] = {};
+        if (sscanf(line.c_str(), "%lx-%lx %4s", &start, &end, access) != 3) continue;
+        if (start % kPoolSize == 0 && std::string_view(access) == "rw-p")
+            poolStart = start;
+        else if (poolStart && start != poolStart && end == poolStart + kPoolSize && std::string_view(access) == "---p")
+            ++pools;
+    }
+    return pools;
+}
+
+TEST(ServerProgram, ManyThreadsShareOnePoolOfMemoryPerCore) {
+    cpu_set_t mine;
+    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    std::vector<int> cores;
+    for (int core = 0; core < CPU_SETSIZE && cores.size() < 2; ++core)
+        if (CPU_ISSET(core, &mine)) cores.push_back(core);
+    const TemporaryFolder data;
+    const std::string command =
+        fmt::format("echo $$; exec taskset -c {} '{}' --data-dir '{}' --listen 127.0.0.1:0 2>&1", fmt::join(cores, ","),
+                    (ProgramFolder() / "vosqueth-server").string(), data.Get().string());
+    FILE* output = popen(command.c_str(), "r");
+    int process = 0;
+    char url[100] = {};
+    ASSERT_EQ(fscanf(output, "%d %*[^h]%99s", &process, url), 2);
+    {
+        // Enough callers at once that many of the server's threads take a call.
+        std::vector<std::jthread> callers;
+        for (int caller = 0; caller < 48; ++caller)
+            callers.emplace_back([&] {
+                for (int call = 0; call < 5; ++call) EXPECT_EQ(Health({url}), ServiceCode::None);
+            });
+    }
+    EXPECT_LT(AllocatorPools(process), int(cores.size())) << "beside the first pool";
     kill(process, SIGTERM);
     EXPECT_EQ(pclose(output), 0);
 }
