@@ -84,7 +84,8 @@ void IndirectInstance::UpdateAll(std::span<IndirectInstance* const> areas, bool 
         for (Vec3 point : area->GridSamples()) rays[area->ground.bits].push_back({point, kDown});
     }
     std::map<uint32_t, std::vector<std::optional<RayHit>>> hits;
-    for (const auto& [ground, batch] : rays) hits[ground] = Physics::RaycastBatch(batch, kRayLength, {.layers = {ground}});
+    for (const auto& [ground, batch] : rays)
+        hits[ground] = Physics::RaycastBatch(batch, kRayLength, {.layers = {ground}});
 
     std::map<uint32_t, size_t> used;
     for (IndirectInstance* area : areas) {
@@ -94,7 +95,8 @@ void IndirectInstance::UpdateAll(std::span<IndirectInstance* const> areas, bool 
         }
         area->updated = true;
         if (!area->SamplesGrid()) continue;
-        const size_t first = std::exchange(used[area->ground.bits], used[area->ground.bits] + area->sizex * area->sizey);
+        const size_t first =
+            std::exchange(used[area->ground.bits], used[area->ground.bits] + area->sizex * area->sizey);
         area->GenTexFrom(std::span(hits[area->ground.bits]).subspan(first, area->sizex * area->sizey));
     }
 }
