@@ -8,6 +8,7 @@
 #include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <stdexcept>
+#include <thread>
 
 namespace vq {
 namespace {
@@ -63,17 +64,27 @@ std::vector<uint8_t> NextLevel(std::span<const uint8_t> texels, int width, int h
     const int nextWidth = std::max(1, width / 2), nextHeight = std::max(1, height / 2);
     std::vector<uint8_t> next(size_t(nextWidth) * nextHeight * 4);
     const auto half = [](unsigned a, unsigned b) { return (a + b + 1) >> 1; };
-    for (int y = 0; y < nextHeight; ++y) {
-        const uint8_t* top = &texels[size_t(std::min(2 * y, height - 1)) * width * 4];
-        const uint8_t* bottom = &texels[size_t(std::min(2 * y + 1, height - 1)) * width * 4];
-        uint8_t* out = &next[size_t(y) * nextWidth * 4];
-        for (int x = 0; x < nextWidth; ++x) {
-            const int left = std::min(2 * x, width - 1) * 4, right = std::min(2 * x + 1, width - 1) * 4;
-            for (int channel = 0; channel < 4; ++channel) {
-                out[4 * x + channel] = uint8_t(half(half(top[left + channel], top[right + channel]),
-                                                    half(bottom[left + channel], bottom[right + channel])));
+    const auto makeRows = [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const uint8_t* top = &texels[size_t(std::min(2 * y, height - 1)) * width * 4];
+            const uint8_t* bottom = &texels[size_t(std::min(2 * y + 1, height - 1)) * width * 4];
+            uint8_t* out = &next[size_t(y) * nextWidth * 4];
+            for (int x = 0; x < nextWidth; ++x) {
+                const int left = std::min(2 * x, width - 1) * 4, right = std::min(2 * x + 1, width - 1) * 4;
+                for (int channel = 0; channel < 4; ++channel) {
+                    out[4 * x + channel] = uint8_t(half(half(top[left + channel], top[right + channel]),
+                                                        half(bottom[left + channel], bottom[right + channel])));
+                }
             }
         }
+    };
+    // Each row is its own, so a large level is shared out in bands.
+    constexpr int kBand = 128;
+    {
+        std::vector<std::jthread> helpers;
+        for (int first = kBand; first < nextHeight; first += kBand)
+            helpers.emplace_back(makeRows, first, std::min(first + kBand, nextHeight));
+        makeRows(0, std::min(kBand, nextHeight));
     }
     return next;
 }
