@@ -23,7 +23,10 @@ constexpr std::string_view kScenesOfAPlayer[] = {"island", "winter", "lava", "wi
 
 // The types come first, since the engine starts from content that names them.
 App::App(Options options)
-    : options_(std::move(options)), cloud_(options_), engine_((RegisterAllTypes(), options_.engine)) {
+    : options_(std::move(options)),
+      prefetch_(options_.scene),
+      cloud_(options_),
+      engine_((RegisterAllTypes(), options_.engine)) {
     if (!options_.server.empty()) realtime_.settings.host = HostOf(options_.server);
     DesktopServices::Get().ads.fill = options_.houseAds;
     // The game's own default of a half suits phones.
@@ -44,6 +47,7 @@ void App::Run() {
         engine_.Run();
     }
     if (captures) engine_.CaptureFrame(kFixedFrame).SavePng(options_.screenshot);
+    prefetch_.Save();
 }
 
 }  // namespace vq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cloud_connection.h"
+#include "app/content_prefetch.h"
 #include "app/options.h"
 #include "engine/engine.h"
 #include "services/realtime/realtime_client.h"
@@ -22,6 +23,7 @@ public:
 
 private:
     const Options options_;
+    ContentPrefetch prefetch_;
     CloudConnection cloud_;  ///< Outlasts the engine, whose components may make a last call as they go.
     RealtimeClient realtime_;
     Engine engine_;

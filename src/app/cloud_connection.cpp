@@ -12,9 +12,18 @@ namespace vq {
 CloudConnection::CloudConnection(const Options& options)
     : options_(options), client_(MakeTransport(), options.server.empty() ? "embedded" : options.server) {
     client_.lockstep = options.frames.has_value();
+    if (!options.server.empty()) return;
+    opening_ = std::thread([this] {
+        try {
+            OwnService();
+        } catch (const std::exception&) {
+            // The first request that needs the service tries again, and says why it failed.
+        }
+    });
 }
 
 CloudConnection::~CloudConnection() {
+    if (opening_.joinable()) opening_.join();
     relay_.reset();
 }
 

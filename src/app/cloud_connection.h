@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <thread>
 
 #include "app/options.h"
 #include "services/cloud/cloud_client.h"
@@ -18,8 +19,8 @@ public:
     explicit CloudConnection(const Options& options);
     ~CloudConnection();
 
-    /// The game's own service, which starts when it is first needed. Throws when it cannot, and then tries again the
-    /// next time.
+    /// The game's own service, which starts on a thread of its own as the game does, so that signing in waits for it
+    /// less. Throws when it cannot, and then tries again the next time.
     server::CloudService& OwnService();
 
 private:
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<server::CloudService> service_;
     std::unique_ptr<server::Relay> relay_;
     CloudClient client_;
+    std::thread opening_;  ///< Starts the game's own service while the engine and the scene start.
 };
 
 }  // namespace vq

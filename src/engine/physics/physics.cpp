@@ -1,5 +1,10 @@
 #include "engine/physics/physics.h"
 
+#include <sched.h>
+
+#include <atomic>
+#include <thread>
+
 #include "engine/physics/bullet/narrow_phase.h"
 #include "engine/physics/bullet/physics_world.h"
 
@@ -8,6 +13,15 @@ namespace {
 
 /// Stands in for an unlimited distance, in metres.
 constexpr float kFarthest = 1e5f;
+/// Rays that one thread of a batch takes at a time; fewer than this in all are cast on the calling thread alone.
+constexpr size_t kRaysATurn = 1024;
+
+/// The cores that this process may run on.
+unsigned Cores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return std::max(1u, std::thread::hardware_concurrency());
+    return std::max(1, CPU_COUNT(&set));
+}
 
 bool Admits(const CastFilter& filter, const ColliderProxy& proxy) {
     return filter.layers.Contains(proxy.owner.Object().layer) && (filter.triggers || !proxy.owner.isTrigger) &&
@@ -59,9 +73,21 @@ std::optional<RayHit> Physics::SphereCast(Ray ray, float radius, float distance,
 }
 
 std::vector<std::optional<RayHit>> Physics::RaycastBatch(std::span<const Ray> rays, float distance, CastFilter filter) {
-    std::vector<std::optional<RayHit>> hits;
-    hits.reserve(rays.size());
-    for (const Ray& ray : rays) hits.push_back(Raycast(ray, distance, filter));
+    std::vector<std::optional<RayHit>> hits(rays.size());
+    PhysicsWorld::Get().CatchUp();
+    std::atomic<size_t> next = 0;
+    const auto cast = [&] {
+        for (size_t first = next.fetch_add(kRaysATurn); first < rays.size(); first = next.fetch_add(kRaysATurn)) {
+            for (size_t i = first; i < std::min(first + kRaysATurn, rays.size()); ++i)
+                hits[i] = Raycast(rays[i], distance, filter);
+        }
+    };
+    const size_t helpers = std::min<size_t>(Cores(), rays.size() / kRaysATurn + 1) - 1;
+    {
+        std::vector<std::jthread> threads;
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(cast);
+        cast();
+    }
     return hits;
 }
 

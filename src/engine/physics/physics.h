@@ -21,7 +21,7 @@ public:
     static std::optional<RayHit> Raycast(Ray ray, float distance = kInfinity, CastFilter filter = {});
     static std::optional<RayHit> Linecast(Vec3 from, Vec3 to, CastFilter filter = {});
     static std::optional<RayHit> SphereCast(Ray ray, float radius, float distance, CastFilter filter = {});
-    /// One answer for each ray.
+    /// One answer for each ray. A long batch is cast on all the cores that the process may use.
     static std::vector<std::optional<RayHit>> RaycastBatch(std::span<const Ray> rays, float distance,
                                                            CastFilter filter = {});
 

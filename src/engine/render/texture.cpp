@@ -8,6 +8,7 @@
 #include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <stdexcept>
+#include <thread>
 
 namespace vq {
 namespace {
@@ -47,6 +48,45 @@ GLenum MinifyingFilter(const TextureShape& shape) {
 
 int RowCount(const TextureShape& shape) {
     return shape.height * std::max(shape.layers, 1);
+}
+
+/// Whether `NextLevel` gives the levels texel for texel as the rasteriser's own `glGenerateMipmap` does, which
+/// compiles a blit of its own in every run.
+bool MakesOwnMipmaps(const TextureShape& shape) {
+    return HasMipmaps(shape) && shape.format == TextureFormat::Rgba8 && shape.layers == 0 &&
+           std::has_single_bit(unsigned(shape.width)) && std::has_single_bit(unsigned(shape.height));
+}
+
+/// The level below one of `width` by `height` texels of four 8-bit channels: each channel is the mean of the four
+/// texels above, halved across and then down with each half rounded up, as the rasteriser's blit rounds. A side of 1
+/// stays 1.
+std::vector<uint8_t> NextLevel(std::span<const uint8_t> texels, int width, int height) {
+    const int nextWidth = std::max(1, width / 2), nextHeight = std::max(1, height / 2);
+    std::vector<uint8_t> next(size_t(nextWidth) * nextHeight * 4);
+    const auto half = [](unsigned a, unsigned b) { return (a + b + 1) >> 1; };
+    const auto makeRows = [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const uint8_t* top = &texels[size_t(std::min(2 * y, height - 1)) * width * 4];
+            const uint8_t* bottom = &texels[size_t(std::min(2 * y + 1, height - 1)) * width * 4];
+            uint8_t* out = &next[size_t(y) * nextWidth * 4];
+            for (int x = 0; x < nextWidth; ++x) {
+                const int left = std::min(2 * x, width - 1) * 4, right = std::min(2 * x + 1, width - 1) * 4;
+                for (int channel = 0; channel < 4; ++channel) {
+                    out[4 * x + channel] = uint8_t(half(half(top[left + channel], top[right + channel]),
+                                                        half(bottom[left + channel], bottom[right + channel])));
+                }
+            }
+        }
+    };
+    // Each row is its own, so a large level is shared out in bands.
+    constexpr int kBand = 128;
+    {
+        std::vector<std::jthread> helpers;
+        for (int first = kBand; first < nextHeight; first += kBand)
+            helpers.emplace_back(makeRows, first, std::min(first + kBand, nextHeight));
+        makeRows(0, std::min(kBand, nextHeight));
+    }
+    return next;
 }
 
 }  // namespace
@@ -141,8 +181,24 @@ void Texture::Upload() const {
         glTexSubImage2D(target, 0, 0, firstChangedRow_, Width(), changedRowsEnd_ - firstChangedRow_, traits.channels,
                         traits.type, &pixels_[traits.pixelSize * Width() * firstChangedRow_]);
     }
-    if (HasMipmaps(shape_)) glGenerateMipmap(target);
+    const bool whole = firstChangedRow_ == 0 && changedRowsEnd_ == RowCount(shape_);
+    if (MakesOwnMipmaps(shape_) && whole)
+        UploadMipmaps();
+    else if (HasMipmaps(shape_))
+        glGenerateMipmap(target);
     changedRowsEnd_ = 0;
+}
+
+void Texture::UploadMipmaps() const {
+    std::span<const uint8_t> above(reinterpret_cast<const uint8_t*>(pixels_.data()), pixels_.size());
+    std::vector<uint8_t> level;
+    for (int index = 1, width = Width(), height = Height(); width > 1 || height > 1; ++index) {
+        level = NextLevel(above, width, height);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        above = level;
+    }
 }
 
 }  // namespace vq

@@ -80,6 +80,8 @@ public:
 private:
     void Allocate() const;
     void Upload() const;
+    /// Makes and uploads every level below the first, from the pixels.
+    void UploadMipmaps() const;
 
     TextureShape shape_;
     std::vector<std::byte> pixels_;

@@ -116,6 +116,28 @@ TEST_F(Drawing, ChangesToAMeshOrTextureReachTheNextFrame) {
     EXPECT_TRUE(Shows({30, 0.25f, 0}, kBlue));
 }
 
+TEST_F(Drawing, MipmapsMadeOnTheProcessorLookAsTheRasterisersOwn) {
+    // A picture written whole makes its own levels; one that changes in part has the rasteriser make them.
+    const TextureShape shape{.width = 64, .height = 32, .filter = TextureFilter::Mipmapped};
+    const auto noise = [](int x, int y) {
+        const uint32_t hash = uint32_t(x * 73856093 ^ y * 19349663) * 2654435761u;
+        return Color{(hash >> 8 & 255) / 255.0f, (hash >> 16 & 255) / 255.0f, (hash >> 24) / 255.0f};
+    };
+    const auto own = Texture::Paint(shape, noise), drivers = Texture::Paint(shape, noise);
+    drivers->Id();
+    const auto rows = drivers->Pixels().subspan(shape.width * sizeof(uint32_t));
+    drivers->Write(0, 1, shape.width, shape.height - 1, std::vector<std::byte>(rows.begin(), rows.end()));
+
+    auto& card = AddCard({0, 0, 20}, "#fff").Require<MeshRenderer>();
+    card.Properties().Set("_MainTex", own);
+    Draw();
+    const Screenshot first = picture;
+    card.Properties().Set("_MainTex", drivers);
+    Draw();
+    EXPECT_NE(Seen({0, 0, 20}), kDark);
+    EXPECT_EQ(first.pixels, picture.pixels);
+}
+
 TEST_F(Drawing, SkinFollowsItsBonesByWeight) {
     SceneObject& body = game.Add(R"(
 - name: Body

@@ -11,6 +11,10 @@ struct LeafCollector : btDbvt::ICollide {
     std::vector<ColliderProxy*>& found;
 };
 
+/// Each thread that casts keeps its own, since a cast only reads the tree.
+thread_local std::vector<ColliderProxy*> candidates;
+thread_local btAlignedObjectArray<const btDbvtNode*> nodeStack;
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -23,6 +27,7 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 void PhysicsWorld::CatchUp() {
+    if (stale.empty()) return;
     for (ColliderProxy* collider : stale) collider->CatchUp();
     stale.clear();
 }
@@ -48,18 +53,18 @@ std::span<ColliderProxy* const> PhysicsWorld::Along(Ray ray, float radius, float
     }
     // The slack keeps a ray that runs exactly along the side of a box.
     const btVector3 extent = ToBullet(Vec3(radius + 0.01f));
-    LeafCollector collector(candidates_);
+    LeafCollector collector(candidates);
     tree.rayTestInternal(tree.m_root, ToBullet(ray.origin), ToBullet(ray.At(distance)), inverse, signs, distance,
-                         -extent, extent, stack_, collector);
-    return candidates_;
+                         -extent, extent, nodeStack, collector);
+    return candidates;
 }
 
 std::span<ColliderProxy* const> PhysicsWorld::Within(const Bounds& bounds) {
     CatchUp();
-    LeafCollector collector(candidates_);
+    LeafCollector collector(candidates);
     tree.collideTV(tree.m_root, btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)), collector);
-    std::ranges::sort(candidates_, {}, &ColliderProxy::serial);
-    return candidates_;
+    std::ranges::sort(candidates, {}, &ColliderProxy::serial);
+    return candidates;
 }
 
 }  // namespace vq

@@ -26,7 +26,8 @@ public:
     void CatchUp();
     void Step();
 
-    /// The colliders that may lie on a ray of that thickness, or in a box. Good until the next call of either.
+    /// The colliders that may lie on a ray of that thickness, or in a box. Good until the next call of either on the
+    /// same thread; once caught up, casts may run on several threads at once.
     std::span<ColliderProxy* const> Along(Ray ray, float radius, float distance);
     std::span<ColliderProxy* const> Within(const Bounds& bounds);
 
@@ -34,8 +35,6 @@ private:
     PhysicsWorld();
 
     ContactTracker contacts_;
-    std::vector<ColliderProxy*> candidates_;
-    btAlignedObjectArray<const btDbvtNode*> stack_;
 };
 
 }  // namespace vq

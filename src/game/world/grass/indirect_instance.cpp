@@ -1,5 +1,7 @@
 #include "game/world/grass/indirect_instance.h"
 
+#include <map>
+
 #include "base/log.h"
 #include "engine/math/noise.h"
 #include "engine/math/random.h"
@@ -71,19 +73,54 @@ Vec3 IndirectInstance::ScatteredPoint() const {
     return {place.x, 0, place.y};
 }
 
-void IndirectInstance::GenTex() {
-    if (sizex < 1 || sizey < 1) return;
-    if (!heighttex || heighttex->Width() != sizex || heighttex->Height() != sizey)
-        heighttex = std::make_shared<Texture>(TextureShape{sizex, sizey, TextureFormat::R8, TextureFilter::Nearest});
-    if (int(height_.size()) != sizex * sizey) height_.assign(sizex * sizey, 0);
+void IndirectInstance::UpdateAll(std::span<IndirectInstance* const> areas, bool force) {
+    const auto due = [&](const IndirectInstance& area) {
+        return (force || !area.updated) && InstancedIndirectRenderer::instance && area.sizex != 0;
+    };
+    // Grids over the same ground cast together, whatever the order of the areas.
+    std::map<uint32_t, std::vector<Ray>> rays;
+    for (const IndirectInstance* area : areas) {
+        if (!due(*area) || !area->SamplesGrid()) continue;
+        for (Vec3 point : area->GridSamples()) rays[area->ground.bits].push_back({point, kDown});
+    }
+    std::map<uint32_t, std::vector<std::optional<RayHit>>> hits;
+    for (const auto& [ground, batch] : rays)
+        hits[ground] = Physics::RaycastBatch(batch, kRayLength, {.layers = {ground}});
 
+    std::map<uint32_t, size_t> used;
+    for (IndirectInstance* area : areas) {
+        if (!due(*area)) {
+            if (force || !area->updated) area->up();
+            continue;
+        }
+        area->updated = true;
+        if (!area->SamplesGrid()) continue;
+        const size_t first =
+            std::exchange(used[area->ground.bits], used[area->ground.bits] + area->sizex * area->sizey);
+        area->GenTexFrom(std::span(hits[area->ground.bits]).subspan(first, area->sizex * area->sizey));
+    }
+}
+
+std::vector<Vec3> IndirectInstance::GridSamples() const {
     const Vec3 corner = Object().Position();
     std::vector<Vec3> samples;
     for (int i = 0; i < sizex; ++i) {
         for (int j = 0; j < sizey; ++j)
             samples.push_back(corner + Vec3(i * heightsize.x / sizex, 0, j * heightsize.y / sizey));
     }
-    const auto hits = GroundBelow(samples);
+    return samples;
+}
+
+void IndirectInstance::GenTex() {
+    if (SamplesGrid()) GenTexFrom(GroundBelow(GridSamples()));
+}
+
+void IndirectInstance::GenTexFrom(std::span<const std::optional<RayHit>> hits) {
+    if (!heighttex || heighttex->Width() != sizex || heighttex->Height() != sizey)
+        heighttex = std::make_shared<Texture>(TextureShape{sizex, sizey, TextureFormat::R8, TextureFilter::Nearest});
+    if (int(height_.size()) != sizex * sizey) height_.assign(sizex * sizey, 0);
+
+    const Vec3 corner = Object().Position();
     Bounds found;
     for (const auto& hit : hits) {
         if (hit) found.Enclose(hit->point);

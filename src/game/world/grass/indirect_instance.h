@@ -37,9 +37,17 @@ public:
     void GenTex();
     OPERATIONS(up, GenTex);
 
+    /// Generates the cells of all those that have not, or of all of them when `force` is set, as `up` does each; the
+    /// heights under every grid are cast in one batch.
+    static void UpdateAll(std::span<IndirectInstance* const> areas, bool force);
+
 private:
     void OnCreate() override;
 
+    bool SamplesGrid() const { return sizex >= 1 && sizey >= 1; }
+    std::vector<Vec3> GridSamples() const;
+    /// `hits` holds the ground under each of `GridSamples()`.
+    void GenTexFrom(std::span<const std::optional<RayHit>> hits);
     Vec3 GridPoint(int i) const;
     Vec3 ScatteredPoint() const;
     std::vector<std::optional<RayHit>> GroundBelow(std::span<const Vec3> points) const;

@@ -81,8 +81,9 @@ void InstancedIndirectRenderer::forceupdate(bool force) {
     allGrassPos.clear();
     bdn = {};
     int total = 0;
-    for (IndirectInstance* area : FindComponents<IndirectInstance>()) {
-        if (force || !area->updated) area->up();
+    const auto areas = FindComponents<IndirectInstance>();
+    IndirectInstance::UpdateAll(areas, force);
+    for (IndirectInstance* area : areas) {
         if (!area->c) continue;
         allGrassPos.push_back(area->c);
         bdn.Enclose(area->c->bdn);
