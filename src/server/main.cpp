@@ -99,9 +99,12 @@ int main(int count, char** arguments) {
     // By default each of those threads gets a pool of its own, up to eight a core, and each pool keeps for good the
     // most that its threads held at once: only the main pool is ever trimmed below the threshold above, and its free
     // top alone. Over a hundred pools of about half a MiB each, rising as the answers grow with the database, were a
-    // third of the server's memory. One pool per core that the server may run on bounds that.
+    // third of the server's memory. Four pools for each core that the server may run on bound that; with one, the
+    // threads waited on the pools' locks, and a crowd's slowest calls took a third longer.
+    constexpr int kPoolsPerCore = 4;
     cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0) mallopt(M_ARENA_MAX, std::max(1, CPU_COUNT(&cores)));
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        mallopt(M_ARENA_MAX, kPoolsPerCore * std::max(1, CPU_COUNT(&cores)));
 
     vq::server::Options options;
     CLI::App program("The Vosqueth server, for playing together");
