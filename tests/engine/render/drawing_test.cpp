@@ -120,7 +120,7 @@ TEST_F(Drawing, MipmapsMadeOnTheProcessorLookAsTheRasterisersOwn) {
     // A picture written whole makes its own levels; one that changes in part has the rasteriser make them.
     const TextureShape shape{.width = 64, .height = 32, .filter = TextureFilter::Mipmapped};
     const auto noise = [](int x, int y) {
-        const uint32_t hash = uint32_t(x * 73856093 ^ y * 19349663) * 2654435761u;
+        const uint32_t hash = (uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u) * 2654435761u;
         return Color{(hash >> 8 & 255) / 255.0f, (hash >> 16 & 255) / 255.0f, (hash >> 24) / 255.0f};
     };
     const auto own = Texture::Paint(shape, noise), drivers = Texture::Paint(shape, noise);
