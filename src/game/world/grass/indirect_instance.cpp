@@ -74,30 +74,29 @@ Vec3 IndirectInstance::ScatteredPoint() const {
 }
 
 void IndirectInstance::UpdateAll(std::span<IndirectInstance* const> areas, bool force) {
-    const auto due = [&](const IndirectInstance& area) {
-        return (force || !area.updated) && InstancedIndirectRenderer::instance && area.sizex != 0;
-    };
-    // Grids over the same ground cast together, whatever the order of the areas.
-    std::map<uint32_t, std::vector<Ray>> rays;
-    for (const IndirectInstance* area : areas) {
-        if (!due(*area) || !area->SamplesGrid()) continue;
-        for (Vec3 point : area->GridSamples()) rays[area->ground.bits].push_back({point, kDown});
-    }
-    std::map<uint32_t, std::vector<std::optional<RayHit>>> hits;
-    for (const auto& [ground, batch] : rays)
-        hits[ground] = Physics::RaycastBatch(batch, kRayLength, {.layers = {ground}});
-
-    std::map<uint32_t, size_t> used;
+    // Grids over the same ground are cast in one batch, whatever the order of the areas; the rest update themselves.
+    std::map<uint32_t, std::vector<IndirectInstance*>> grids;
     for (IndirectInstance* area : areas) {
-        if (!due(*area)) {
-            if (force || !area->updated) area->up();
-            continue;
+        if (!force && area->updated) continue;
+        if (InstancedIndirectRenderer::instance && area->SamplesGrid()) {
+            area->updated = true;
+            grids[area->ground.bits].push_back(area);
+        } else {
+            area->up();
         }
-        area->updated = true;
-        if (!area->SamplesGrid()) continue;
-        const size_t first =
-            std::exchange(used[area->ground.bits], used[area->ground.bits] + area->sizex * area->sizey);
-        area->GenTexFrom(std::span(hits[area->ground.bits]).subspan(first, area->sizex * area->sizey));
+    }
+    for (const auto& [bits, grid] : grids) {
+        std::vector<Ray> rays;
+        for (const IndirectInstance* area : grid) {
+            for (Vec3 point : area->GridSamples()) rays.push_back({point, kDown});
+        }
+        const auto hits = Physics::RaycastBatch(rays, kRayLength, {.layers = grid.front()->ground});
+        size_t first = 0;
+        for (IndirectInstance* area : grid) {
+            const size_t cells = size_t(area->sizex) * area->sizey;
+            area->GenTexFrom(std::span(hits).subspan(first, cells));
+            first += cells;
+        }
     }
 }
 
