@@ -9,6 +9,7 @@
 #include "game/community/chat/chat_window.h"
 #include "game/community/chat/message_popup.h"
 #include "game/community/chat/quob_chat_module.h"
+#include "game/community/chat/unread_message_badge.h"
 #include "protocol/community/chat.h"
 #include "server/cloud/community/chats.h"
 #include "support/online_game.h"
@@ -285,6 +286,43 @@ TEST(ChatWindowPlay, EachTabBindsItsChatAndShowingAgainBindsTheSameOne) {
     EXPECT_EQ(window.ActiveChat(), server);
     EXPECT_EQ(window.ChatUI->Chat(), server) << "the same chat, bound again";
     AwaitRow(game, [](const ChatMessage& message) { return message.ContentRawData == "on the server"; });
+}
+
+TEST(UnreadMessageBadgePlay, CountsTheUnreadDialogsAgainWhenOneIsReadAndKeepsItsCountWhenAskingFails) {
+    ChatWithBravo chat;
+    OnlineGame& game = chat.game;
+    const TestPlayer cora = game.NewPlayer();
+    for (const TestPlayer* from : {&std::as_const(chat.bravo), &cora}) {
+        FunctionSendChatMessageRequest whisper = Line(MessageContent::MESSAGE, "psst");
+        whisper.ChatID = PrivateChatID(from->id, chat.self.id);
+        whisper.InterlocutorProfileID = chat.self.id;
+        ASSERT_TRUE(from->Call(ServerFunctions::SendMessageToChatMethod, whisper));
+    }
+    game.Click("Inbox");
+    Settled(game);
+    UnreadMessageBadge& badge = *FindComponent<UnreadMessageBadge>();
+    const auto shows = [&] { return badge.Back->IsActive() ? badge.Count->PlainText() : "none"; };
+    EXPECT_EQ(shows(), "2");
+
+    game.shared->GoDown();
+    badge.Object().SetActive(false);
+    badge.Object().SetActive(true);
+    Settled(game, 1);
+    EXPECT_EQ(shows(), "2") << "a failed ask changes nothing";
+    game.shared->ComeBack();
+
+    auto& chats = QuobModule::Get<IQuobChat>();
+    chats.ClearDialogBadgeWithProfile(chat.bravo.id);
+    Settled(game);
+    EXPECT_EQ(shows(), "1") << "a dialog read elsewhere";
+
+    badge.Object().SetActive(false);
+    chats.ClearDialogBadgeWithProfile(cora.id);
+    Settled(game);
+    EXPECT_EQ(badge.Count->PlainText(), "1") << "switched off, it no longer listens";
+    badge.Object().SetActive(true);
+    Settled(game);
+    EXPECT_EQ(shows(), "none");
 }
 
 /// The menu in each of its modes, at 4:3, 16:9 and 20:9.
