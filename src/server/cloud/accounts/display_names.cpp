@@ -20,10 +20,12 @@ bool IsWellFormed(std::string_view name) {
            std::ranges::none_of(name, isForbidden);
 }
 
-/// Names set before they were folded are compared as they stand, in any letter case.
+/// Names set before they were folded are compared as they stand, in any letter case, and those set before their
+/// shapes were kept by their folded form alone.
 bool IsAnothers(Call& call, std::string_view profile, std::string_view name) {
-    return call.db.Any("SELECT 1 FROM profiles WHERE (display_key = ? OR display_name = ?) AND id != ?",
-                       FoldedName(name), name, profile);
+    return call.db.Any(
+        "SELECT 1 FROM profiles WHERE (display_key = ? OR display_shape = ? OR display_name = ?) AND id != ?",
+        FoldedName(name), ShapedName(name), name, profile);
 }
 
 void Rename(Call& call, const FunctionUpdateDisplayNameRequest& request) {
@@ -46,8 +48,8 @@ void SetDisplayName(Call& call, std::string_view profile, const std::string& ask
     }
     if (IsAnothers(call, profile, name))
         Refuse(ServiceCode::NameNotAvailable, ErrorCode::DISPLAY_NAME_NOT_AVAILABLE, "That name is taken");
-    call.db.Execute("UPDATE profiles SET display_name = ?, display_key = ? WHERE id = ?", name, FoldedName(name),
-                    profile);
+    call.db.Execute("UPDATE profiles SET display_name = ?, display_key = ?, display_shape = ? WHERE id = ?", name,
+                    FoldedName(name), ShapedName(name), profile);
 }
 
 void GenerateDisplayName(Call& call, std::string_view profile, std::string_view prefix) {
