@@ -1,5 +1,8 @@
 #include "server/cloud/accounts/display_names.h"
 
+#include <atomic>
+#include <memory>
+
 #include "base/profanity.h"
 #include "protocol/accounts/account.h"
 #include "server/cloud/accounts/name_folding.h"
@@ -34,6 +37,23 @@ void Rename(Call& call, const FunctionUpdateDisplayNameRequest& request) {
     SetDisplayName(call, call.profile, request.DisplayName);
 }
 
+/// Names kept before their shapes were take them once, as the service starts. Of two that share one, the older keeps
+/// it, and the other is compared by its folded form alone until it is changed.
+void ShapeOlderNames(Features& features) {
+    const auto pending = std::make_shared<std::atomic<bool>>(true);
+    features.AddTimer({[pending](Date) { return pending->load(); },
+                       [pending](Date, const Features::Transact& transact) {
+                           transact([](Call& call) {
+                               for (const auto& [id, name] : call.db.All<std::string, std::string>(
+                                        "SELECT id, display_name FROM profiles WHERE display_name IS NOT NULL AND "
+                                        "display_shape IS NULL ORDER BY created, id"))
+                                   call.db.Execute("UPDATE OR IGNORE profiles SET display_shape = ? WHERE id = ?",
+                                                   ShapedName(name), id);
+                           });
+                           pending->store(false);
+                       }});
+}
+
 }  // namespace
 
 std::string DisplayNameOf(Call& call, std::string_view profile) {
@@ -59,6 +79,7 @@ void GenerateDisplayName(Call& call, std::string_view profile, std::string_view 
 }
 
 void AddDisplayNames(Features& features) {
+    ShapeOlderNames(features);
     features.Write(ServerFunctions::UpdateProfileDisplayNameMethod, Right::Owner, Rename);
     features.Write(ServiceCalls::UpdateDisplayName, Right::Owner, Rename);
 }
