@@ -170,7 +170,9 @@ TEST(ServerLeaderboards, AnAroundReadOfOneWithoutAValueEndsWithItsRowAndWritesNo
     EXPECT_EQ(ours->ClanEntry->ClanID, third);
     EXPECT_EQ(shown(*clans(GetClanLeaderboardMethod, third)), topClans);
     EXPECT_EQ(cloud.Dump(), clansBefore) << "nothing is written for the clan";
-    EXPECT_EQ(clans(GetLeaderboardAroundClanMethod, "0123456789abcdef").Rule(), ErrorCode::CLAN_NOT_FOUND);
+    const auto gone = clans(GetLeaderboardAroundClanMethod, "0123456789abcdef");
+    EXPECT_EQ(shown(*gone), topClans) << "a clan that is no more has no row";
+    EXPECT_FALSE(gone->ClanEntry);
 }
 
 TEST(ServerLeaderboards, PlacesAreCountedRightAcrossTheWholeRangeOfValues) {

@@ -512,8 +512,11 @@ std::optional<Membership> MembershipOf(Call& call, std::string_view profile) {
 }
 
 void RequireClan(Call& call, std::string_view clanID) {
-    if (!call.db.Any("SELECT 1 FROM clans WHERE id = ?", clanID))
-        Refuse(ErrorCode::CLAN_NOT_FOUND, "There is no such clan");
+    if (!Exists(call, clanID)) Refuse(ErrorCode::CLAN_NOT_FOUND, "There is no such clan");
+}
+
+bool Exists(Call& call, std::string_view clanID) {
+    return call.db.Any("SELECT 1 FROM clans WHERE id = ?", clanID);
 }
 
 std::string RequireMember(Call& call, std::string_view clanID) {

@@ -280,8 +280,9 @@ FunctionGetClanLeaderboardResult GetClanTop(Call& call, const FunctionGetClanLea
 }
 
 FunctionGetClanLeaderboardResult GetAroundClan(Call& call, const FunctionGetClanLeaderboardRequest& request) {
-    Clans::RequireClan(call, request.ClanID);
     BoardReader reader(call, request);
+    // A clan that is gone, which a member learns only at their next login, has no row: they see the top.
+    if (!Clans::Exists(call, request.ClanID)) return reader.DescribeClans(reader.Top(0), request.Constraints);
     return reader.DescribeClans(reader.Around(), request.Constraints);
 }
 
