@@ -52,7 +52,8 @@ struct LobbyBalances : testing::Test {
     }
     void Buy(std::string_view item, int price) {
         for (StoreItem* card : FindComponents<StoreItem>()) {
-            if (card->Item.ItemID == item) game.ClickAt(RectTransform::Of(*card->CurrencyPool.at(price)).ScreenArea().Center());
+            if (card->Item.ItemID == item)
+                game.ClickAt(RectTransform::Of(*card->CurrencyPool.at(price)).ScreenArea().Center());
         }
         Answered();
         Submit("OK");
