@@ -114,7 +114,8 @@ Routine QuobCurrencyModule::FetchAt(Date due, Lifetime login) {
     co_await Until([due] { return Device::Now() >= due; });
     if (!login.IsAlive()) co_return;
     // An answer reschedules by itself; without one, the balances are asked for again a little later.
-    Fetch({this, [this](const QuobGetCurrenciesResult& result) {
+    Fetch({this,
+           [this](const QuobGetCurrenciesResult& result) {
                if (!result.IsSuccess) ScheduleRefill();
            }},
           {});
