@@ -45,6 +45,13 @@ BattlePassLevelSlot& LevelSlot(int level) {
         if (slot->Object().IsActive() && slot->LevelInfo() && slot->LevelInfo()->LevelIndex == level) return *slot;
     throw std::runtime_error(fmt::format("no slot shows level {}", level));
 }
+/// The task slots that show a task of the pass, shown or not.
+int LiveTaskSlots() {
+    int live = 0;
+    for (const BattlePassTaskUI* slot : FindComponents<BattlePassTaskUI>(Inactive::Include))
+        live += slot->Object().IsActiveSelf() && slot->BattlePassID() == kPass;
+    return live;
+}
 TicketSlot& TicketOf(std::string_view ticket) {
     for (TicketSlot* slot : FindComponents<TicketSlot>())
         if (slot->Object().IsActive() && slot->Ticket().ID == ticket) return *slot;
@@ -117,7 +124,17 @@ TEST(LobbyBattlePass, APlayerRisesALevelCollectsItReadsTheTasksNoticeAndBuysPrem
     Submit(game, "TasksTab");
     EXPECT_FALSE(game.Sees("Tasks is not enabled for you. Purchase ticket to unlock tasks"));
     EXPECT_EQ(FindComponents<BattlePassTaskUI>().size(), 3u);
+    BattlePassTaskDrawer& tasks = *window.TasksDrawer;
+    EXPECT_TRUE(tasks.ResetDateLabel->PlainText().starts_with("End in ")) << tasks.ResetDateLabel->PlainText();
     game.Snap("battle_pass_tasks");
+    // Asked for, and hidden before the answer comes: the hidden list takes it, for the pass asked about.
+    tasks.Object().SetActive(false);
+    tasks.SetBattlePassID(std::string(kPass));
+    tasks.Object().SetActive(true);
+    tasks.Object().SetActive(false);
+    EXPECT_EQ(LiveTaskSlots(), 0);
+    Settle(game);
+    EXPECT_EQ(LiveTaskSlots(), 3);
     Submit(game, "BankTab");
     EXPECT_TRUE(game.Sees("Available at 5"));
     game.Snap("battle_pass_bank");
