@@ -27,6 +27,7 @@ void NotificationDrawer::Draw(const QuobNotification& notification, Notification
     Body->SetLiteral(notification.Message);
     const bool claimable = HasClaimableReward(notification) && !notification.Rewarded;
     ClaimButtom->SetActive(claimable);
+    if (ClaimedMark) ClaimedMark->SetActive(HasClaimableReward(notification) && notification.Rewarded);
     RewardDrawer->Display(HasClaimableReward(notification) ? std::optional(notification.Reward) : std::nullopt);
     // Nothing with a reward still to claim can be thrown away.
     RemoveButtom->SetActive(notification.ReadAndRewarded());
@@ -80,6 +81,7 @@ void NotificationDrawer::Clear() {
     RewardDrawer->Display(std::nullopt);
     ClaimButtom->SetActive(false);
     RemoveButtom->SetActive(false);
+    if (ClaimedMark) ClaimedMark->SetActive(false);
     Title->SetText("");
     Body->SetText("");
     if (Placeholder) Placeholder->SetActive(true);

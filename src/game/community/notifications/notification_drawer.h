@@ -16,7 +16,8 @@ public:
     Ref<RewardView> RewardDrawer;
     Ref<SceneObject> ClaimButtom, RemoveButtom;  ///< Spelled so.
     Ref<SceneObject> Placeholder;                ///< Shown while no message is open; may be absent.
-    COMPONENT(NotificationDrawer, Title, Body, RewardDrawer, ClaimButtom, RemoveButtom, Placeholder);
+    Ref<SceneObject> ClaimedMark;                ///< Shown once its reward has been claimed; may be absent.
+    COMPONENT(NotificationDrawer, Title, Body, RewardDrawer, ClaimButtom, RemoveButtom, Placeholder, ClaimedMark);
 
     /// Set by the window: the message as the server has it after a change, and one that has been removed.
     Callback<const QuobNotification&> OnModifyNotification, OnRemoveNotification;
