@@ -116,8 +116,8 @@ TEST_P(InboxPlay, InTheLobbyARiderReadsClaimsAndRemovesAsTheBadgeFalls) {
     EXPECT_EQ(window.ActiveNotifications()->size(), 3u) << "taken out without asking again";
     for (NotificationSlot* row : FindComponents<NotificationSlot>())
         EXPECT_FALSE(row->Object().IsActive() && row->SelectView->IsActive()) << "the removed row's mark stays gone";
-    const auto listed = self.Call(GetNotificationsMethod,
-                                  FunctionGetNotificationsRequest{{}, NotificationRequest::PROFILE, 100, ""});
+    const auto listed =
+        self.Call(GetNotificationsMethod, FunctionGetNotificationsRequest{{}, NotificationRequest::PROFILE, 100, ""});
     EXPECT_EQ(listed->Notifications.size(), 3u);
     EXPECT_EQ(shown(), 3);
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "protocol/categories.h"
-#include "protocol/custom_data.h"
 #include "protocol/community/chat.h"
+#include "protocol/custom_data.h"
 #include "protocol/economy/reward.h"
 #include "protocol/level_rewards.h"
 #include "protocol/requests.h"

@@ -1,5 +1,5 @@
-#include "game/community/chat/quob_chat_module.h"
 #include "game/community/notifications/notification_badge.h"
+#include "game/community/chat/quob_chat_module.h"
 #include "game/community/notifications/quob_notification_module.h"
 #include "protocol/community/chat.h"
 #include "protocol/community/notifications.h"
@@ -41,8 +41,9 @@ TEST(NotificationBadge, EachHalfKeepsItsLastCountAndOnlyAReadOrAClaimAsksForItAg
     line.Heal(GetNotificationBadgeMethod.name);
 
     auto& inbox = QuobModule::Get<INotificationCenter>();
-    const auto listed = game.Await<QuobGetNotificationsResult>(
-        [&](auto done) { inbox.GetNotificationList({NotificationRequest::PROFILE, ""}, done); });
+    const auto listed = game.Await<QuobGetNotificationsResult>([&](auto done) {
+        inbox.GetNotificationList({NotificationRequest::PROFILE, ""}, done);
+    });
     const size_t dialogCounts = asked(GetDialogBadgeMethod.name);
     game.Await<QuobModifyNotificationResult>(
         [&](auto done) { inbox.MarkNotificationAsRead(listed.Notifications.at(1).InstanceID, done); });
@@ -50,7 +51,8 @@ TEST(NotificationBadge, EachHalfKeepsItsLastCountAndOnlyAReadOrAClaimAsksForItAg
     EXPECT_EQ(shown(), 2) << "a read";
     EXPECT_EQ(asked(GetDialogBadgeMethod.name), dialogCounts) << "the dialogs did not change";
     const auto gift = std::ranges::find(listed.Notifications, true, &QuobNotification::HasReward);
-    game.Await<QuobClaimNotificationRewardResult>([&](auto done) { inbox.ClaimNotificationReward(gift->InstanceID, done); });
+    game.Await<QuobClaimNotificationRewardResult>(
+        [&](auto done) { inbox.ClaimNotificationReward(gift->InstanceID, done); });
     Settled(game);
     EXPECT_EQ(shown(), 1) << "a claim";
     game.Await<QuobClearDialogBadgeResult>(
@@ -79,8 +81,8 @@ TEST(NotificationCenter, ANotificationSentToAnotherCarriesItsTypedDataPacked) {
     const auto sent = game.Await<QuobSendNotificationResult>(
         [&](auto done) { QuobModule::Get<INotificationCenter>().SendNotificationToProfile(request, done); });
     ASSERT_TRUE(sent.IsSuccess);
-    const auto listed = bob.Call(GetNotificationsMethod,
-                                 FunctionGetNotificationsRequest{{}, NotificationRequest::PROFILE, 100, ""});
+    const auto listed =
+        bob.Call(GetNotificationsMethod, FunctionGetNotificationsRequest{{}, NotificationRequest::PROFILE, 100, ""});
     const auto card = std::ranges::find(listed->Notifications, std::string("A postcard"), &QuobNotification::Title);
     ASSERT_NE(card, listed->Notifications.end());
     EXPECT_EQ(card->GetCustomData<Postcard>().Picture, "lighthouse");

@@ -63,21 +63,23 @@ struct RewardOrder : testing::Test, Tracked {
 TEST_F(RewardOrder, AnInboxClaimFillsTheCachesBeforeItCallsBackAndAnnouncesAfter) {
     auto& inbox = QuobModule::Get<INotificationCenter>();
     inbox.OnRewardCollected.Add(this, [this] { Note("collected"); });
-    const auto listed = game.Await<QuobGetNotificationsResult>(
-        [&](auto done) { inbox.GetNotificationList({NotificationRequest::PROFILE, ""}, done); });
+    const auto listed = game.Await<QuobGetNotificationsResult>([&](auto done) {
+        inbox.GetNotificationList({NotificationRequest::PROFILE, ""}, done);
+    });
     EXPECT_EQ(line.Sent(GetNotificationsMethod.name).at(0)["MaxCount"].AsInteger(), 100);
     std::vector<std::string> gifts;
     for (int i = 0; i < 2; ++i) {
         const TestPlayer host = game.NewOperator();
-        const auto sent = host.Call(SendNotificationToProfileMethod,
-                                    FunctionSendNotificationToProfileRequest{
-                                        {}, game.Self().id, {"Gift", "", RewardObject{.BundledItems = {"treat_apple"}}, ""}});
+        const auto sent =
+            host.Call(SendNotificationToProfileMethod,
+                      FunctionSendNotificationToProfileRequest{
+                          {}, game.Self().id, {"Gift", "", RewardObject{.BundledItems = {"treat_apple"}}, ""}});
         gifts.push_back(sent->Notification.InstanceID);
     }
 
     line.Answer(ClaimNotificationRewardMethod.name, [](Json& payload) { payload["RewardResult"] = ToJson(Paid()); });
-    const auto claimed = Run<QuobClaimNotificationRewardResult>(
-        [&](auto done) { inbox.ClaimNotificationReward(gifts[0], done); });
+    const auto claimed =
+        Run<QuobClaimNotificationRewardResult>([&](auto done) { inbox.ClaimNotificationReward(gifts[0], done); });
     ASSERT_TRUE(claimed.IsSuccess);
     EXPECT_EQ(heard, (Heard{"currencies", "added", "added", "added", "done", "collected"}));
     EXPECT_EQ(line.Sent(GetProfileCurrencyMethod.name).size(), 1u) << "one refetch for both codes";
@@ -90,8 +92,8 @@ TEST_F(RewardOrder, AnInboxClaimFillsTheCachesBeforeItCallsBackAndAnnouncesAfter
         payload["RewardResult"].AsMap().Remove("OriginReward");
     });
     const size_t held = inventory.InventoryCache().size();
-    const auto unnamed = Run<QuobClaimNotificationRewardResult>(
-        [&](auto done) { inbox.ClaimNotificationReward(gifts[1], done); });
+    const auto unnamed =
+        Run<QuobClaimNotificationRewardResult>([&](auto done) { inbox.ClaimNotificationReward(gifts[1], done); });
     ASSERT_TRUE(unnamed.IsSuccess);
     EXPECT_FALSE(unnamed.RewardResult.OriginReward);
     EXPECT_EQ(heard, (Heard{"done", "collected"}));
@@ -101,7 +103,8 @@ TEST_F(RewardOrder, AnInboxClaimFillsTheCachesBeforeItCallsBackAndAnnouncesAfter
 TEST_F(RewardOrder, ACalendarDayWithoutThePaidRewardTouchesNoCache) {
     auto& calendars = QuobModule::Get<ICalendar>();
     calendars.OnRewardCollected.Add(this, [this] { Note("collected"); });
-    const auto all = game.Await<QuobGetAllCalendarsResult>([&](auto done) { calendars.GetAllAvailableCalendars(done); });
+    const auto all =
+        game.Await<QuobGetAllCalendarsResult>([&](auto done) { calendars.GetAllAvailableCalendars(done); });
     const auto open = std::ranges::find_if(all.Instances, [](const CalendarInstance& calendar) {
         return std::ranges::any_of(calendar.Positions, &CalendarPosition::CanBeRewarded);
     });
@@ -113,7 +116,8 @@ TEST_F(RewardOrder, ACalendarDayWithoutThePaidRewardTouchesNoCache) {
         paid.OriginReward.reset();
         payload["RewardResult"] = ToJson(paid);
     });
-    const auto collected = Run<QuobPickupCalendarReward>([&](auto done) { calendars.PickupReward(open->ID, day, done); });
+    const auto collected =
+        Run<QuobPickupCalendarReward>([&](auto done) { calendars.PickupReward(open->ID, day, done); });
     ASSERT_TRUE(collected.IsSuccess);
     EXPECT_EQ(heard, (Heard{"done", "collected"}));
 }
@@ -134,7 +138,8 @@ TEST_F(RewardOrder, APointChangeRefetchesAnnouncesThenAddsBeforeTheCompletions) 
     Run<QuobModifyAchievementPointResult>([&](auto done) { achievements.AddAchievementPoint("first_flight", done); });
     EXPECT_EQ(heard, changed) << "an achievement's";
     line.Answer(PickupAchievementRewardMethod.name, CompletedAndPaid());
-    Run<QuobPickupAchievementRewardResult>([&](auto done) { achievements.PickupAchievementReward("first_flight", done); });
+    Run<QuobPickupAchievementRewardResult>(
+        [&](auto done) { achievements.PickupAchievementReward("first_flight", done); });
     EXPECT_EQ(heard, pickedUp) << "an achievement's";
 
     line.Answer(AddProfileTaskPointsMethod.name, CompletedAndPaid());

@@ -23,8 +23,9 @@ TEST(NotificationModels, NothingIsLeftToDoOnceReadAndAnyRewardClaimed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hasReward << c.read << c.rewarded);
-        EXPECT_EQ((QuobNotification{.Read = c.read, .HasReward = c.hasReward, .Rewarded = c.rewarded}.ReadAndRewarded()),
-                  c.done);
+        EXPECT_EQ(
+            (QuobNotification{.Read = c.read, .HasReward = c.hasReward, .Rewarded = c.rewarded}.ReadAndRewarded()),
+            c.done);
     }
 }
 

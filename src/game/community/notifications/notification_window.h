@@ -25,7 +25,7 @@ public:
     Ref<ManualUpdateBadge> MessageBadge;  ///< The listed notifications that wait for something.
     Ref<vq::ChatView> ChatView;
     Ref<ToggleGroup> DialogGroup;
-    Ref<SceneObject> DialogHint;  ///< Stands in the chat's place until a dialog is chosen.
+    Ref<SceneObject> DialogHint;   ///< Stands in the chat's place until a dialog is chosen.
     std::string SpecificCategory;  ///< Empty for every category.
     NotificationRequest Query = NotificationRequest::PROFILE;
     COMPONENT(NotificationWindow, TabListener, NotificationScroller, DialogScroller, NotificationDrawer, MessageBadge,

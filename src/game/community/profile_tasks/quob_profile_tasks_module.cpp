@@ -22,8 +22,7 @@ void QuobProfileTasksModule::GetTasksForProfile(std::string poolID, Done<QuobGet
 QuobModifyProfileTaskPointsResult QuobProfileTasksModule::Apply(const FunctionModifyTaskResult<QuobProfileTask>& body,
                                                                 bool current) {
     if (current) {
-        if (const auto& reward = body.RewardResult)
-            TakeGrantedReward(*reward, [&] { OnRewardGranted.Raise(*reward); });
+        if (const auto& reward = body.RewardResult) TakeGrantedReward(*reward, [&] { OnRewardGranted.Raise(*reward); });
         if (body.CompleteTask) OnCompleteTask.Raise(body.Task);
         if (body.CompleteTier) OnCompleteTaskTier.Raise(body.Task);
     }
