@@ -137,15 +137,4 @@ void NotificationWindow::OnNotificationRemoved(const QuobNotification& notificat
     DrawTitleList();
 }
 
-void UnreadMessageBadge::OnEnable() {
-    Listen(Chats().OnUnreadMessageClear, [this](const ChatDialogEntry&) {
-        Chats().GetProfileDialogBadge(Ask(
-            this, [this](const QuobBadgeResult& result) { UpdateCount(result.IsSuccess ? result.Count : 0); },
-            LateAnswer::Take, OnFailure::Handle));
-    });
-    Chats().GetProfileDialogBadge(Ask(
-        this, [this](const QuobBadgeResult& result) { UpdateCount(result.IsSuccess ? result.Count : 0); },
-        LateAnswer::Take, OnFailure::Handle));
-}
-
 }  // namespace vq

@@ -8,7 +8,6 @@
 namespace vq {
 
 class ChatView;
-class ManualUpdateBadge;
 class NotificationDrawer;
 struct QuobGetNotificationsResult;
 struct QuobGetDialogListResult;
@@ -56,15 +55,6 @@ private:
 
     Ref<NotificationSlot> activeSlot_;
     std::optional<std::vector<QuobNotification>> activeNotifications_;
-};
-
-/// The dialogs with unread messages.
-class UnreadMessageBadge : public BaseBadge {
-public:
-    COMPONENT(UnreadMessageBadge);
-
-private:
-    void OnEnable() override;
 };
 
 }  // namespace vq

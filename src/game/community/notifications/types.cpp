@@ -16,7 +16,6 @@ void RegisterNotificationTypes() {
                   NotificationSlot, NotificationDrawer, NotificationBadge>();
     // The dialog rows are the chat's, and only the inbox lists them.
     RegisterTypes<MessageDialogScroller, DialogUI>();
-    RegisterTypes<UnreadMessageBadge>();
 }
 
 }  // namespace vq
