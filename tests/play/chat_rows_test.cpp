@@ -1,14 +1,17 @@
 #include "engine/content/scenes.h"
 #include "engine/ui/markup.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "game/backend/core/config/quob_scriptable.h"
 #include "game/community/chat/chat_local_config.h"
 #include "game/community/chat/chat_message_row.h"
 #include "game/community/chat/chat_utils.h"
+#include "game/community/chat/chat_view.h"
 #include "game/community/chat/items_popup.h"
 #include "game/community/chat/stickers_popup.h"
 #include "game/economy/inventory/inventory_results.h"
 #include "game/economy/inventory/quob_inventory_module.h"
+#include "game/community/notifications/notification_window.h"
 #include "protocol/community/chat.h"
 #include "protocol/economy/inventory.h"
 #include "server/cloud/accounts/display_names.h"
@@ -301,6 +304,9 @@ TEST_P(ChatRows, BubblesDrawTextsStickersItemsDeletionsAndNotices) {
     }
     EXPECT_EQ(BubbleChatMessage::FormatDate(*ParseDate("2027-03-10T09:05:00Z")), "03/10/2027 9:05");
     game.Snap("bubble_chat_" + Size());
+    FindComponent<NotificationWindow>()->Object().GetInChildren<ChatScroller>()->GetScroll().SetVerticalPosition(1);
+    game.Step(2);
+    game.Snap("bubble_chat_top_" + Size());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatRows, testing::Values(Int2(1024, 768), Int2(1280, 720), Int2(2400, 1080)),
