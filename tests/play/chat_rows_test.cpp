@@ -9,9 +9,9 @@
 #include "game/community/chat/chat_view.h"
 #include "game/community/chat/items_popup.h"
 #include "game/community/chat/stickers_popup.h"
+#include "game/community/notifications/notification_window.h"
 #include "game/economy/inventory/inventory_results.h"
 #include "game/economy/inventory/quob_inventory_module.h"
-#include "game/community/notifications/notification_window.h"
 #include "protocol/community/chat.h"
 #include "protocol/economy/inventory.h"
 #include "server/cloud/accounts/display_names.h"
@@ -86,9 +86,14 @@ int TogglesOn(const ToggleGroup& group) {
     return on;
 }
 
+Vec2 SizeOf(const Component& component) {
+    return RectTransform::Of(component).Size();
+}
+
 std::vector<ChatMessage> Latest(const TestPlayer& reader, int count) {
-    return reader.Call(ServerFunctions::GetMessagesFromChatMethod,
-                       GetChatMessagesRequest{{}, std::string(ChatIDs::Global), count})
+    return reader
+        .Call(ServerFunctions::GetMessagesFromChatMethod,
+              GetChatMessagesRequest{{}, std::string(ChatIDs::Global), count})
         ->Messages;
 }
 
@@ -171,12 +176,33 @@ TEST_P(ChatRows, BothPickersSendWhatIsChosenAndTheOtherRiderSeesIt) {
     EXPECT_EQ(item[0].ContentType, MessageContent::ITEM);
     EXPECT_EQ(ChatUtils::GetItem(item[0])->ItemInstanceId, chosen) << "the other rider sees the item chosen";
 
+    // The global chat is in text mode: a sticker or an item follows the line's text, and sets the row's height.
+    const auto row = [](const std::string& id) -> SimpleChatMessage* {
+        for (SimpleChatMessage* row : FindComponents<SimpleChatMessage>())
+            if (row->Object().IsActive() && row->Message().MessageID == id) return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(game.PlayUntil([&] { return row(item[0].MessageID) != nullptr; }, 2));
+    for (const auto& [message, side] : {std::pair{sticker[0], 64.0f}, std::pair{item[0], 96.0f}}) {
+        SCOPED_TRACE(NameOf(message.ContentType));
+        SimpleChatMessage& line = *row(message.MessageID);
+        ASSERT_TRUE(line.SlotDrawer->Object().IsActive());
+        EXPECT_EQ(SizeOf(*line.SlotDrawer), Vec2(side, side));
+        EXPECT_EQ(SizeOf(line).y, side);
+        EXPECT_FLOAT_EQ(RectTransform::Of(*line.SlotDrawer).AnchoredPosition().x, 4 + line.Body->PreferredWidth());
+    }
+    for (const SimpleChatMessage* line : FindComponents<SimpleChatMessage>()) {
+        if (!line->Object().IsActive() || line->Message().ContentType != MessageContent::MESSAGE) continue;
+        EXPECT_FLOAT_EQ(SizeOf(*line).y, std::max(30.0f, line->Body->PreferredHeight())) << line->Body->PlainText();
+    }
+
     // Many more than at the first showing: each has its cell.
     Give(game.Service(), self, std::vector<std::string>(40, "gear_horseshoes"));
     game.Click("ChatView/Input/Items");
     Settled(game);
     EXPECT_FALSE(items.SelectedItem());
-    EXPECT_EQ(int(Shown<SimpleItemDrawer>().size()), first + 40) << "the forty new, beside the one offered, which is the rider's until it is claimed";
+    EXPECT_EQ(int(Shown<SimpleItemDrawer>().size()), first + 40)
+        << "the forty new, beside the one offered, which is the rider's until it is claimed";
     ExpectCellsFit<SimpleItemDrawer>(game, "ItemsPopup", GetParam());
 }
 
@@ -185,10 +211,6 @@ BubbleChatMessage& RowOf(const std::string& messageID) {
     for (BubbleChatMessage* row : FindComponents<BubbleChatMessage>())
         if (row->Object().IsActive() && row->Message().MessageID == messageID) return *row;
     throw std::runtime_error("no bubble shows " + messageID);
-}
-
-Vec2 SizeOf(const Component& component) {
-    return RectTransform::Of(component).Size();
 }
 
 TEST_P(ChatRows, BubblesDrawTextsStickersItemsDeletionsAndNotices) {
@@ -221,7 +243,8 @@ TEST_P(ChatRows, BubblesDrawTextsStickersItemsDeletionsAndNotices) {
     const ChatMessage sticker = send(MessageContent::STICKER, "sticker_wow");
     const ChatMessage item = send(MessageContent::ITEM, bravo.Items().at(0).ItemInstanceId);
     const ChatMessage gone = send(MessageContent::STICKER, "sticker_gg");
-    ASSERT_TRUE(bravo.Call(ServerFunctions::DeleteChatMessageMethod, FunctionChatMessageRequest{{}, chat, gone.MessageID}));
+    ASSERT_TRUE(
+        bravo.Call(ServerFunctions::DeleteChatMessageMethod, FunctionChatMessageRequest{{}, chat, gone.MessageID}));
     ChatMessage notice;
     game.Service().Administer(
         [&](server::Call& call) { notice = server::Chats::PostNotice(call, chat, "The trail <b>opens</b> at dawn"); });
@@ -248,12 +271,12 @@ TEST_P(ChatRows, BubblesDrawTextsStickersItemsDeletionsAndNotices) {
     {
         SCOPED_TRACE("a player's text, tagging the reader");
         BubbleChatMessage& row = RowOf(text.MessageID);
-        EXPECT_EQ(row.Nickname->GetText(), ChatUtils::AddColorTag(ChatColorFactory::GetProfileColor(bravo.id),
-                                                                  "Bravo<lt>/color>"));
+        EXPECT_EQ(row.Nickname->GetText(),
+                  ChatUtils::AddColorTag(ChatColorFactory::GetProfileColor(bravo.id), "Bravo<lt>/color>"));
         EXPECT_EQ(row.Nickname->PlainText(), "Bravo</color>");
         EXPECT_EQ(row.Date->PlainText(), BubbleChatMessage::FormatDate(text.CreationDateUTC));
-        EXPECT_EQ(row.Body->GetText(), ChatUtils::AddColorTag(config.TagTextColor, "[<b>Ann</b>]") +
-                                           "Race you to the peak!")
+        EXPECT_EQ(row.Body->GetText(),
+                  ChatUtils::AddColorTag(config.TagTextColor, "[<b>Ann</b>]") + "Race you to the peak!")
             << "the text right after the tag";
         EXPECT_EQ(row.Bubble->GetColor(), kWhite);
         EXPECT_FALSE(row.SlotDrawer->Object().IsActive());

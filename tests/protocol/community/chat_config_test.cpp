@@ -6,9 +6,12 @@ namespace vq {
 namespace {
 
 TEST(ChatConfig, TheLimitsFallBackToTheirDefaultsAndStopAtTheMost) {
-    const struct { int configured, effective; } lengths[] = {{0, 256}, {-5, 256}, {2999, 2999}, {3000, 3000}, {5000, 3000}};
+    const struct {
+        int configured, effective;
+    } lengths[] = {{0, 256}, {-5, 256}, {2999, 2999}, {3000, 3000}, {5000, 3000}};
     for (const auto& c : lengths)
-        EXPECT_EQ(ChatConfigData{.MaxCharCountPerMessage = c.configured}.GetMaxCharCount(), c.effective) << c.configured;
+        EXPECT_EQ(ChatConfigData{.MaxCharCountPerMessage = c.configured}.GetMaxCharCount(), c.effective)
+            << c.configured;
 
     EXPECT_EQ((ChatConfigData{.GeneralChatTTL = QuobTTL::NEVER_EXPIRED, .GeneralChatSecondsTTL = 60}.GetGeneralTTL()),
               -1)

@@ -194,11 +194,10 @@ void BubbleChatMessage::DrawPlayer() {
     const ChatMember& sender = message_.Sender;
     Body->SetColor(defaultTextColor_);
     Body->SetText("");
-    Bubble->SetColor(!sender.ProfileID.empty() && sender.ProfileID == SignedInID() ? config.OwnerBubbleColor
-                                                                                     : kWhite);
+    Bubble->SetColor(!sender.ProfileID.empty() && sender.ProfileID == SignedInID() ? config.OwnerBubbleColor : kWhite);
     Avatar->LoadProfileAvatar(sender.ProfileID, sender.Avatar);
-    Nickname->SetText(ChatUtils::AddColorTag(ChatColorFactory::GetProfileColor(sender.ProfileID),
-                                             EscapeMarkup(sender.DisplayName)));
+    Nickname->SetText(
+        ChatUtils::AddColorTag(ChatColorFactory::GetProfileColor(sender.ProfileID), EscapeMarkup(sender.DisplayName)));
     Date->SetLiteral(config.ShowDate ? FormatDate(message_.CreationDateUTC) : "");
     std::string body;
     if (message_.TaggedProfile)

@@ -35,8 +35,8 @@ private:
     std::string tagProfileID_;
 };
 
-/// A chat panel: it binds one chat instance, lists its messages, and sends texts, stickers and items. A tap on a name tags
-/// that player. Switched off, it lets its chat go, which stops the polling.
+/// A chat panel: it binds one chat instance, lists its messages, and sends texts, stickers and items. A tap on a name
+/// tags that player. Switched off, it lets its chat go, which stops the polling.
 class ChatView : public Component {
 public:
     Ref<InputField> MessageInput;
