@@ -108,9 +108,11 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     game.Click("ChatView/Input/Stickers");
     Settled(game);
     game.Click("StickerSlot");
+    game.Click("StickersPopup/Send");
     game.Click("ChatView/Input/Items");
     Settled(game);
     game.Click("ItemSlot");
+    game.Click("ItemsPopup/Send");
     Settled(game, 1);
     const auto mine = forger.Call(ServerFunctions::GetMessagesFromChatMethod,
                                   GetChatMessagesRequest{{}, std::string(ChatIDs::Global), 2});

@@ -64,7 +64,7 @@ void ClickOn(OnlineGame& game, SceneObject& widget) {
 
 /// Holds the pointer down on the chat's row of that text until its menu opens.
 void LongPressMessage(OnlineGame& game, std::string_view text) {
-    for (SimpleChatMessage* row : FindComponents<SimpleChatMessage>()) {
+    for (ChatMessageRow* row : FindComponents<ChatMessageRow>()) {
         if (row->Message().ContentRawData != text) continue;
         const Vec2 at = RectTransform::Of(*row->Body).ScreenArea().Center();
         game.Point(PointerEvent::Kind::Move, at);

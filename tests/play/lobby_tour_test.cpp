@@ -190,7 +190,7 @@ TEST_P(LobbyTour, TheItemPickerOfAWellStockedRiderScrollsWithinTheScreen) {
     Settle(game);
     Tap(game, Way(), "Icons/Chat");
     Tap(game, Way(), "ChatView/Input/Items");
-    ASSERT_GT(FindComponents<ItemSlot>().size(), 30u) << "a newcomer's starting gifts fill many rows";
+    ASSERT_GT(FindComponents<SimpleItemDrawer>().size(), 30u) << "a newcomer's starting gifts fill many rows";
     EXPECT_NO_THROW(game.Widget("ItemsPopup/TitleBar"));
     const auto titleOf = [](std::string_view window) {
         return RectTransform::Of(*FindObject(window)->FindDescendant("TitleBar")).ScreenArea();

@@ -119,6 +119,15 @@ struct ChatConfigData {
     std::string_view GetBanNotificationTemplate() const {
         return BanNotificationTemplate.empty() ? DefaultBanNotificationTemplate : BanNotificationTemplate;
     }
+    std::vector<std::string>& GetBadWordList() { return AdditionalBadWorldList; }
+    /// Once: a word already listed is not added again.
+    void AddBadWord(std::string word) {
+        if (std::ranges::find(AdditionalBadWorldList, word) == AdditionalBadWorldList.end())
+            AdditionalBadWorldList.push_back(std::move(word));
+    }
+    void RemoveBadWord(std::string_view word) { std::erase(AdditionalBadWorldList, word); }
+    void AddSticker(ChatSticker sticker) { Stiсkers.push_back(std::move(sticker)); }
+    void RemoveSticker(const ChatSticker& sticker) { std::erase(Stiсkers, sticker); }
     bool StickerExist(std::string_view id) const {
         return std::ranges::any_of(Stiсkers, [&](const ChatSticker& sticker) { return sticker.ID == id; });
     }

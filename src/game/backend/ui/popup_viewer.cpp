@@ -5,7 +5,9 @@
 #include "game/backend/ui/popups/popups.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/widgets/reward_view.h"
+#include "game/community/chat/items_popup.h"
 #include "game/community/chat/message_popup.h"
+#include "game/community/chat/stickers_popup.h"
 
 namespace vq {
 namespace {
@@ -38,6 +40,14 @@ void PopupViewer::ShowRewardPopup(const std::optional<RewardObject>& prize) {
 
 void PopupViewer::ShowMessagePopup(const ChatMessage& message, Callback<const ChatMessage&> onModify) {
     UIView::Show<MessagePopup>(Prefabs().MessagePopup).Show(message, std::move(onModify));
+}
+
+void PopupViewer::ShowStickersPopup(Callback<const ChatSticker&> onSelect) {
+    UIView::Show<SelectStickerPopup>(Prefabs().StickersPopup).Show(std::move(onSelect));
+}
+
+void PopupViewer::ShowItemsPopup(Callback<const QuobInventoryItem&> onSelect) {
+    UIView::Show<SelectItemPopup>(Prefabs().ItemsPopup).Show(std::move(onSelect));
 }
 
 void PopupViewer::ShowFabError(const std::optional<QuobError>& error) {

@@ -7,6 +7,8 @@
 
 namespace vq {
 
+class QuobInventoryItem;
+
 /// Shows the short dialogs over whatever is open. Showing one again replaces its texts and actions.
 class PopupViewer {
 public:
@@ -17,6 +19,9 @@ public:
     static void ShowRewardPopup(const std::optional<RewardObject>& prize);
     /// The menu of a long-pressed chat message; `onModify` gets the message as the server changed or deleted it.
     static void ShowMessagePopup(const ChatMessage& message, Callback<const ChatMessage&> onModify);
+    /// The chat's pickers, each shown with nothing chosen; `onSelect` gets what Send was pressed for.
+    static void ShowStickersPopup(Callback<const ChatSticker&> onSelect);
+    static void ShowItemsPopup(Callback<const QuobInventoryItem&> onSelect);
 
     /// These two take a result's `Error` as it is.
     static void ShowFabError(const std::optional<QuobError>& error);

@@ -1,13 +1,13 @@
 #include "game/community/chat/chat_view.h"
 
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/accounts/profile/signed_in.h"
 #include "game/backend/ui/popup_viewer.h"
 #include "game/community/chat/chat_instance.h"
 #include "game/community/chat/chat_message_row.h"
 #include "game/community/chat/chat_prefabs.h"
-#include "game/community/chat/items_popup.h"
-#include "game/community/chat/stickers_popup.h"
+#include "game/economy/inventory/quob_inventory_item.h"
 
 namespace vq {
 
@@ -15,6 +15,14 @@ void ChatTagDrawer::DrawTag(const ChatMember& member) {
     tagProfileID_ = member.ProfileID;
     DisplayNameLabel->SetLiteral(member.DisplayName);
     RectTransform::Of(*this).SetWidth(DisplayNameLabel->PreferredWidth() + WidthOfset);
+}
+
+void ChatView::OnCreate() {
+    const auto& prefabs = QuobScriptable::Get<ChatPrefabs>();
+    const bool bubbles = DisplayMode == ChatDisplayMode::BUBBLE_MODE;
+    messagePrefab_ = bubbles ? prefabs.BubbleChatMessage : prefabs.SimpleChatMessage;
+    if (Scroller)
+        Scroller->GetScroll().content->Require<LineLayout>().SetSpacing(bubbles ? BubbleModeSpacing : TextModeSpacing);
 }
 
 void ChatView::Init(std::shared_ptr<ChatInstance> chat) {
@@ -51,26 +59,25 @@ void ChatView::SendMessage() {
 
 void ChatView::OpenStickerUI() {
     if (!chat_) return;
-    StickersPopup::Show({this, [this](const ChatSticker& sticker) {
-                             if (!chat_) return;
-                             QuobSendStickerMessageRequest request;
-                             request.StickerID = sticker.ID;
-                             request.TaggedProfileID = TagDrawer ? TagDrawer->TagProfileID() : "";
-                             chat_->SendSticker(request);
-                         }});
+    // Like an item, a sticker keeps the tag, and its send is not reported.
+    PopupViewer::ShowStickersPopup({this, [this](const ChatSticker& sticker) {
+                                        if (!chat_) return;
+                                        QuobSendStickerMessageRequest request;
+                                        request.StickerID = sticker.ID;
+                                        request.TaggedProfileID = TagDrawer ? TagDrawer->TagProfileID() : "";
+                                        chat_->SendSticker(request);
+                                    }});
 }
 
 void ChatView::OpenItemUI() {
     if (!chat_) return;
-    ItemsPopup::Show({this, [this](const QuobInventoryItem& item) {
-                          if (!chat_) return;
-                          QuobSendItemMessageRequest request;
-                          request.InstanceID = item.InstanceID;
-                          request.TaggedProfileID = TagDrawer ? TagDrawer->TagProfileID() : "";
-                          chat_->SendItem(request, {this, [](const QuobSendChatMessageResult& result) {
-                                                        if (!result.IsSuccess) PopupViewer::ShowFabError(result.Error);
-                                                    }});
-                      }});
+    PopupViewer::ShowItemsPopup({this, [this](const QuobInventoryItem& item) {
+                                     if (!chat_) return;
+                                     QuobSendItemMessageRequest request;
+                                     request.InstanceID = item.InstanceID;
+                                     request.TaggedProfileID = TagDrawer ? TagDrawer->TagProfileID() : "";
+                                     chat_->SendItem(request);
+                                 }});
 }
 
 void ChatView::RemoveTag() {
@@ -84,15 +91,12 @@ void ChatView::TagProfile(const ChatMember& member) {
 }
 
 void ChatView::Tag(SceneObject& row) {
-    if (auto* message = row.GetComponent<SimpleChatMessage>()) message->TagAction = {this, &ChatView::TagProfile};
+    if (auto* message = row.GetComponent<ChatMessageRow>()) message->TagAction = {this, &ChatView::TagProfile};
 }
 
 void ChatView::OnHistory(const std::vector<ChatMessage>& history) {
     if (!chat_) return;
-    const auto& prefabs = QuobScriptable::Get<ChatPrefabs>();
-    const Ref<SceneObject>& rowTemplate =
-        DisplayMode == ChatDisplayMode::BUBBLE_MODE ? prefabs.BubbleChatMessage : prefabs.SimpleChatMessage;
-    for (const Ref<SceneObject>& row : Scroller->Spawn(rowTemplate, history)) Tag(*row);
+    for (const Ref<SceneObject>& row : Scroller->Spawn(messagePrefab_, history)) Tag(*row);
     Scroller->GetScroll().SetVerticalPosition(0);
 }
 

@@ -35,8 +35,8 @@ private:
     std::string tagProfileID_;
 };
 
-/// A chat panel: it binds one chat instance, lists its messages, and sends texts and stickers. A tap on a name tags
-/// that player. Switched off, it lets its chat go, which stops the polling.
+/// A chat panel: it binds one chat instance, lists its messages, and sends texts, stickers and items. A tap on a name
+/// tags that player. Switched off, it lets its chat go, which stops the polling.
 class ChatView : public Component {
 public:
     Ref<InputField> MessageInput;
@@ -45,7 +45,10 @@ public:
     int MaxMessagesToLoad = 100;
     float UpateIntervalMiliseconds = 500;  ///< Between polls.
     ChatDisplayMode DisplayMode = ChatDisplayMode::TEXT_MODE;
-    COMPONENT(ChatView, MessageInput, TagDrawer, Scroller, MaxMessagesToLoad, UpateIntervalMiliseconds, DisplayMode);
+    float TextModeSpacing = 2;     ///< Between the rows of text mode.
+    float BubbleModeSpacing = 12;  ///< Between the bubbles.
+    COMPONENT(ChatView, MessageInput, TagDrawer, Scroller, MaxMessagesToLoad, UpateIntervalMiliseconds, DisplayMode,
+              TextModeSpacing, BubbleModeSpacing);
 
     /// Binds the chat, which its owner may keep to bind again; a bound view ignores another until it is disposed.
     void Init(std::shared_ptr<ChatInstance> chat);
@@ -62,12 +65,14 @@ public:
     OPERATIONS(SendMessage, OpenStickerUI, OpenItemUI, RemoveTag);
 
 private:
+    void OnCreate() override;
     void OnDisable() override { Dispose(); }
     void OnHistory(const std::vector<ChatMessage>& history);
     void OnNewMessage(const ChatMessage& message);
     void Tag(SceneObject& row);
 
     std::shared_ptr<ChatInstance> chat_;
+    Ref<SceneObject> messagePrefab_;  ///< The row of the view's mode.
 };
 
 }  // namespace vq

@@ -1,46 +1,61 @@
 #pragma once
 
 #include "engine/ui/image.h"
-#include "game/backend/ui/lists/base_scroller.h"
+#include "engine/ui/toggle.h"
+#include "game/backend/ui/lists/preload_scroller.h"
 #include "protocol/community/chat.h"
 
 namespace vq {
 
 struct QuobGetStickersResult;
 
-/// One sticker of the picker; a tap chooses it.
-class StickerSlot : public Component {
+/// The sticker picker's grid.
+class StickerScroller : public PreloadScroller<ChatSticker> {
 public:
-    Ref<vq::Image> Icon;
-    COMPONENT(StickerSlot, Icon);
-
-    Callback<const ChatSticker&> OnChoose;
-
-    void Display(const ChatSticker& sticker);
-    void Choose() { OnChoose(sticker_); }
-    OPERATIONS(Choose);
-
-private:
-    ChatSticker sticker_;
+    COMPONENT(StickerScroller);
+    float DeltaToPreload() const override { return 0.7f; }
 };
 
-/// The sticker picker: the title's pack, a slot each. Choosing one closes it.
-class StickersPopup : public Component {
+/// A sticker of the picker, a toggle of the picker's group: switched on, it is the one chosen.
+class StickerDrawer : public Component, public IScrollableItem<ChatSticker> {
 public:
-    Ref<SceneObject> Grid;
-    COMPONENT(StickersPopup, Grid);
+    Ref<vq::Image> Icon;
+    COMPONENT(StickerDrawer, Icon);
 
-    static void Show(Callback<const ChatSticker&> onChoose);
-
-    void Close() { Object().SetActive(false); }
-    OPERATIONS(Close);
+    void Configure(Callback<const ChatSticker&> selectAction, ToggleGroup& group);
+    void Display(const ChatSticker& sticker) override;
 
 private:
-    void OnEnable() override;
-    void OnPack(const QuobGetStickersResult& result);
+    void OnCreate() override;
+    void OnToggle(bool on);
 
-    Callback<const ChatSticker&> onChoose_;
-    std::vector<Ref<SceneObject>> slots_;
+    Ref<vq::Toggle> toggle_;
+    ChatSticker sticker_;
+    Callback<const ChatSticker&> selectAction_;
+};
+
+/// The sticker picker: the title's pack. A tap chooses a sticker, and Send, there only once one is chosen, sends it.
+class SelectStickerPopup : public Component {
+public:
+    Ref<StickerScroller> Scroller;
+    Ref<SceneObject> SendButton;
+    Ref<ToggleGroup> Group;
+    COMPONENT(SelectStickerPopup, Scroller, SendButton, Group);
+
+    /// Each time with nothing chosen.
+    void Show(Callback<const ChatSticker&> selectAction);
+    const std::optional<ChatSticker>& SelectedSticker() const { return selectedSticker_; }
+
+    void SelectStickerHandler();
+    void ClosePopup() { Object().SetActive(false); }
+    OPERATIONS(SelectStickerHandler, ClosePopup);
+
+private:
+    void OnPack(const QuobGetStickersResult& result);
+    void OnSelectSticker(const ChatSticker& sticker);
+
+    Callback<const ChatSticker&> selectAction_;
+    std::optional<ChatSticker> selectedSticker_;
 };
 
 }  // namespace vq

@@ -23,10 +23,10 @@ void RegisterChatTypes() {
         QuobModule::Get<QuobChatModule>().ProfileChatData = payload.ProfileChatData;
     });
     RegisterTypes<ChatPrefabs, ChatLocalConfig, StickersIcons>();
-    RegisterTypes<GlobalChatWindow, ChatView, ChatScroller, ChatTagDrawer, SimpleChatMessage, BubbleChatMessage,
-                  StickersPopup, StickerSlot>();
-    RegisterTypes<MessagePopup, UserInfoForm, SimpleChatWindow, PrivateMessageView, ItemsPopup, ItemSlot,
-                  UnreadMessageBadge>();
+    RegisterTypes<GlobalChatWindow, ChatView, ChatScroller, ChatTagDrawer, SimpleChatMessage, BubbleChatMessage>();
+    RegisterTypes<SelectStickerPopup, StickerScroller, StickerDrawer, SelectItemPopup, SimpleItemScroller,
+                  SimpleItemDrawer>();
+    RegisterTypes<MessagePopup, UserInfoForm, SimpleChatWindow, PrivateMessageView, UnreadMessageBadge>();
 }
 
 }  // namespace vq
