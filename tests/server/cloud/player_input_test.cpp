@@ -1,6 +1,7 @@
 #include "protocol/accounts/account.h"
 #include "protocol/community/chat.h"
 #include "protocol/community/clans.h"
+#include "server/cloud/community/chats.h"
 #include "support/test_cloud.h"
 
 namespace vq {
@@ -40,6 +41,7 @@ TEST(PlayerInput, ForgedNamesTextsAndReadsAreRefusedAndChangeNothing) {
             FunctionSendChatMessageRequest{
                 .ChatID = std::string(ChatIDs::Global), .ContentType = MessageContent::MESSAGE, .MessageBody = text});
     };
+    cloud.service.Administer([&](server::Call& call) { server::SetChatModerator(call, owner.id, true); });
     const auto said = say(member, "Hello riders");
     ASSERT_TRUE(said);
     const std::string messageID = said->Message.MessageID;
@@ -114,6 +116,13 @@ TEST(PlayerInput, ForgedNamesTextsAndReadsAreRefusedAndChangeNothing) {
          [&](const std::string& text) {
              return rule(owner.Call(UpdateClanDisplayNameMethod,
                                     FunctionUpdateClanMetaDataRequest{.ClanID = clan, .DisplayName = text}));
+         }},
+        {"a ban's reason, which the chat's notice shows",
+         [&](const std::string& text) {
+             return rule(owner.Call(BanProfileInChatMethod, ChatBanRequest{.ProfileIDForBan = member.id,
+                                                                           .ChatID = std::string(ChatIDs::Global),
+                                                                           .Reason = text,
+                                                                           .BanHours = 3}));
          }},
         {"a clan's new description",
          [&](const std::string& text) {
