@@ -181,6 +181,17 @@ TEST(MessageMenuPlay, APlayerEditsItsOwnTextAndDeletesItsOwnSticker) {
     EXPECT_TRUE(RowWhere([&](const ChatMessage& message) {
         return message.MessageID == stickerID && message.State == MessageState::DELETED;
     }));
+
+    const std::string textID = RowSaying("third try")->Message().MessageID;
+    LongPress(game, *RowSaying("third try"));
+    game.Click("Delete");
+    Settled(game);
+    const SimpleChatMessage* gone = RowWhere([&](const ChatMessage& message) { return message.MessageID == textID; });
+    ASSERT_TRUE(gone && gone->Message().State == MessageState::DELETED);
+    // A bubble row opens the menu on a deleted message too.
+    PopupViewer::ShowMessagePopup(gone->Message(), {});
+    EXPECT_EQ(Shown(menu), (std::set<std::string>{"Delete"})) << "a deleted text has nothing left to edit";
+    EXPECT_EQ(menu.MessageContent->PlainText(), "");
 }
 
 TEST(MessageMenuPlay, AModeratorDeletesAndBansAndIsRefusedWhenTheServerSaysNo) {

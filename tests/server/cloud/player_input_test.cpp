@@ -1,6 +1,7 @@
 #include "protocol/accounts/account.h"
 #include "protocol/community/chat.h"
 #include "protocol/community/clans.h"
+#include "server/cloud/community/chats.h"
 #include "support/test_cloud.h"
 
 namespace vq {
@@ -40,6 +41,7 @@ TEST(PlayerInput, ForgedNamesTextsAndReadsAreRefusedAndChangeNothing) {
             FunctionSendChatMessageRequest{
                 .ChatID = std::string(ChatIDs::Global), .ContentType = MessageContent::MESSAGE, .MessageBody = text});
     };
+    cloud.service.Administer([&](server::Call& call) { server::SetChatModerator(call, owner.id, true); });
     const auto said = say(member, "Hello riders");
     ASSERT_TRUE(said);
     const std::string messageID = said->Message.MessageID;
@@ -84,7 +86,11 @@ TEST(PlayerInput, ForgedNamesTextsAndReadsAreRefusedAndChangeNothing) {
                      {"return", "\r"},
                      {"ESC", "\x1B"},
                      {"US", "\x1F"},
-                     {"DEL", "\x7F"}};
+                     {"DEL", "\x7F"},
+                     {"a C1 control", "\u009B"},
+                     {"next line", "\u0085"},
+                     {"line separator", "\u2028"},
+                     {"paragraph separator", "\u2029"}};
     const auto rule = [](const auto& outcome) { return outcome.error ? outcome.error->QuobCode : ErrorCode::UNKNOWN; };
     const struct {
         const char* what;
@@ -111,6 +117,13 @@ TEST(PlayerInput, ForgedNamesTextsAndReadsAreRefusedAndChangeNothing) {
              return rule(owner.Call(UpdateClanDisplayNameMethod,
                                     FunctionUpdateClanMetaDataRequest{.ClanID = clan, .DisplayName = text}));
          }},
+        {"a ban's reason, which the chat's notice shows",
+         [&](const std::string& text) {
+             return rule(owner.Call(BanProfileInChatMethod, ChatBanRequest{.ProfileIDForBan = member.id,
+                                                                           .ChatID = std::string(ChatIDs::Global),
+                                                                           .Reason = text,
+                                                                           .BanHours = 3}));
+         }},
         {"a clan's new description",
          [&](const std::string& text) {
              return rule(owner.Call(UpdateClanDescriptionMethod,
@@ -132,7 +145,8 @@ TEST(PlayerInput, ForgedNamesTextsAndReadsAreRefusedAndChangeNothing) {
 TEST(PlayerInput, InvisibleAndDirectionCharactersLeaveClanNamesDescriptionsAndChatTexts) {
     TestCloud cloud;
     const TestPlayer owner = cloud.NewPlayer();
-    const std::string hidden = "\u200B\u202E\u2066";  // A zero-width space, a right-to-left override and an isolate.
+    // A zero-width space, a right-to-left override, an isolate, and a joiner with nothing to join.
+    const std::string hidden = "\u200B\u202E\u2066\u200D";
     const auto made = owner.Call(CreateClanMethod, FunctionCreateClanRequest{.DisplayName = "Sky" + hidden + " Riders",
                                                                              .Description = "We" + hidden + " ride"});
     ASSERT_TRUE(made);
@@ -149,6 +163,36 @@ TEST(PlayerInput, InvisibleAndDirectionCharactersLeaveClanNamesDescriptionsAndCh
         FunctionSendChatMessageRequest{
             .ChatID = std::string(ChatIDs::Global), .ContentType = MessageContent::MESSAGE, .MessageBody = hidden}))
         << "nothing is left to read";
+}
+
+/// The joiners and selectors that words and emoji are written with show as they join: a clan's name and description
+/// and a chat text keep them.
+TEST(PlayerInput, LettersOfEveryScriptAndEmojiSequencesAreKeptAsWritten) {
+    TestCloud cloud;
+    const TestPlayer owner = cloud.NewPlayer();
+    const std::string written[] = {
+        "Ærø Đà Nẵng Ωμέγα 東京",
+        "\U0001F468\u200D\U0001F469\u200D\U0001F467 family",                            // joined pictures
+        "\u2764\uFE0F\u200D\U0001F525 \U0001F3F3\uFE0F\u200D\U0001F308",                // selectors, then joined
+        "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F flag",  // a flag by its tags
+        "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645",                             // Persian, parted by ZWNJ
+        "\u0915\u094D\u200D\u0937 \U0001F44B\U0001F3FD",                                // Devanagari, a skin tone
+    };
+    for (const std::string& text : written) {
+        SCOPED_TRACE(text);
+        const auto made =
+            owner.Call(CreateClanMethod, FunctionCreateClanRequest{.DisplayName = text, .Description = text});
+        ASSERT_TRUE(made) << made.error->Message;
+        EXPECT_EQ(made->ClanEntity.DisplayName, text);
+        EXPECT_EQ(made->ClanEntity.Description, text);
+        ASSERT_TRUE(owner.Call(LeaveClanMethod, FunctionClanRequest{.ClanID = made->ClanID}));
+        const auto said =
+            owner.Call(SendMessageToChatMethod, FunctionSendChatMessageRequest{.ChatID = std::string(ChatIDs::Global),
+                                                                               .ContentType = MessageContent::MESSAGE,
+                                                                               .MessageBody = text});
+        ASSERT_TRUE(said) << said.error->Message;
+        EXPECT_EQ(said->Message.ContentRawData, text);
+    }
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ void MessagePopup::DisplayPopup() {
     SetShown(ViewProfileButton, !mine && !system && HasSender());
     SetShown(SaveButton, false);
     SetShown(ConfirmBanButton, false);
-    SetShown(EditButton, mine && message_.ContentType == MessageContent::MESSAGE);
+    // A deleted text is gone, and the server would refuse to change it.
+    SetShown(EditButton,
+             mine && message_.ContentType == MessageContent::MESSAGE && message_.State != MessageState::DELETED);
     SetShown(DeleteButton, mine || moderator);
     SetShown(BanButton, moderator && !mine);
 

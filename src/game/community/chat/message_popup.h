@@ -9,8 +9,9 @@ namespace vq {
 class AvatarDrawer;
 
 /// The menu of a long-pressed message, with its author and text. It offers View profile on another player's message,
-/// Edit on one's own text, Delete on one's own or, to a moderator, on any, and Ban to a moderator on another's. Edit
-/// and Ban turn the same menu into a mode of its own, and each leaves the other first; `Show` starts in neither.
+/// Edit on one's own text while it stands, Delete on one's own or, to a moderator, on any, and Ban to a moderator on
+/// another's. Edit and Ban turn the same menu into a mode of its own, and each leaves the other first; `Show` starts in
+/// neither.
 ///
 /// It is reused: an answer that comes after the menu was closed or shown again goes to the row that asked, and changes
 /// the menu only while it still holds that message.

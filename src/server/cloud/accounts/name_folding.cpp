@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace vq::server {
 namespace {
@@ -21,8 +22,29 @@ bool IsInvisible(UChar32 symbol) {
            u_hasBinaryProperty(symbol, UCHAR_BIDI_CONTROL);
 }
 
+/// The zero-width joiner and non-joiner, which join or part the letters of a word in many scripts and the pictures of
+/// an emoji sequence.
+bool IsJoiner(UChar32 symbol) {
+    return symbol == 0x200C || symbol == 0x200D;
+}
+
+/// What picks the form of the character before it: variation selectors (an emoji's picture, a Mongolian letter's form)
+/// and the tags that name a subdivision's flag.
+bool IsVariation(UChar32 symbol) {
+    return (symbol >= 0xFE00 && symbol <= 0xFE0F) || (symbol >= 0xE0100 && symbol <= 0xE01EF) ||
+           (symbol >= 0x180B && symbol <= 0x180D) || symbol == 0x180F || (symbol >= 0xE0020 && symbol <= 0xE007F);
+}
+
+bool IsShown(UChar32 symbol) {
+    return !IsInvisible(symbol) && !u_isUWhiteSpace(symbol);
+}
+
+icu::UnicodeString FromUtf8(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
+}
+
 icu::UnicodeString Visible(std::string_view name) {
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), int32_t(name.size())));
+    const icu::UnicodeString text = FromUtf8(name);
     icu::UnicodeString kept;
     for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
         const UChar32 symbol = text.char32At(at);
@@ -72,6 +94,29 @@ std::string Folded(const icu::UnicodeString& visible) {
 std::string WithoutInvisibles(std::string_view name) {
     std::string text;
     return Visible(name).toUTF8String(text);
+}
+
+std::string WithoutStrayInvisibles(std::string_view text) {
+    std::vector<UChar32> symbols;
+    const icu::UnicodeString written = FromUtf8(text);
+    for (int32_t at = 0; at < written.length(); at = written.moveIndex32(at, 1)) {
+        const UChar32 symbol = written.char32At(at);
+        if (!IsInvisible(symbol) || IsJoiner(symbol) || IsVariation(symbol)) symbols.push_back(symbol);
+    }
+    icu::UnicodeString kept;
+    UChar32 last = U_SENTINEL;  // the last symbol kept
+    for (size_t at = 0; at < symbols.size(); ++at) {
+        const UChar32 symbol = symbols[at];
+        const bool follows = last != U_SENTINEL && (IsShown(last) || IsVariation(last));
+        const bool keep = IsVariation(symbol) ? follows
+                          : IsJoiner(symbol)  ? follows && at + 1 < symbols.size() && IsShown(symbols[at + 1])
+                                              : true;
+        if (!keep) continue;
+        kept.append(symbol);
+        last = symbol;
+    }
+    std::string result;
+    return kept.toUTF8String(result);
 }
 
 std::string FoldedName(std::string_view name) {

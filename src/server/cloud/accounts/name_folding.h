@@ -9,6 +9,11 @@ namespace vq::server {
 /// direction marks and overrides, and the like. Bytes that are not UTF-8 become U+FFFD.
 std::string WithoutInvisibles(std::string_view name);
 
+/// `text` as others read it: without the characters that show nothing or turn the direction of the text, but with
+/// the joiners between two characters that show, and the variation selectors and tags after one, by which words of
+/// many scripts and emoji sequences are written. Bytes that are not UTF-8 become U+FFFD.
+std::string WithoutStrayInvisibles(std::string_view text);
+
 /// The form in which two names that a player could take for one another are alike: compatibility normalisation,
 /// case folding, and letters of other scripts that look like Latin ones (Cyrillic "а" for "a", say) mapped to one.
 std::string FoldedName(std::string_view name);

@@ -3,6 +3,7 @@
 #include "server/cloud/accounts/profiles.h"
 #include "server/cloud/community/chats.h"
 #include "server/cloud/feature.h"
+#include "server/cloud/plain_text.h"
 
 namespace vq::server {
 namespace {
@@ -53,13 +54,15 @@ ChatBanDetail BanInChat(Call& call, const ChatBanRequest& request) {
                fmt::format("A ban lasts 1 to {} hours", kMostBanHours));
     if (!ProfileExists(call, request.ProfileIDForBan)) Refuse(ErrorCode::INVALID_INPUT, "There is no such player");
     RequireAtMost(kMaxReasonBytes, request.Reason, "The reason");
+    // The chat reads the reason in the notice.
+    std::string reason = RequirePlainText(request.Reason, "The reason");
     // The moderator must be able to reach the chat; for a private one, that makes them one of its two.
     Chats::RequireReachable(call, request.ChatID);
-    const std::string notice = fmt::format(
-        fmt::runtime(call.Get<ChatConfigData>().GetBanNotificationTemplate()), DisplayNameOf(call, call.profile),
-        DisplayNameOf(call, request.ProfileIDForBan), request.BanHours, request.Reason);
+    const std::string notice = fmt::format(fmt::runtime(call.Get<ChatConfigData>().GetBanNotificationTemplate()),
+                                           DisplayNameOf(call, call.profile),
+                                           DisplayNameOf(call, request.ProfileIDForBan), request.BanHours, reason);
     return Chats::Ban(call, request.ProfileIDForBan, request.ChatID, call.now + std::chrono::hours(request.BanHours),
-                      request.Reason, notice);
+                      std::move(reason), notice);
 }
 
 }  // namespace
