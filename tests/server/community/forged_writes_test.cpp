@@ -1,5 +1,6 @@
 // Writes that any client could forge: statistics, pass experience, and what completing a task does.
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "protocol/community/battle_pass.h"
@@ -131,6 +132,10 @@ struct Holdings {
     int coins = 0;
     std::vector<std::string> ledger;  ///< What changed, by how much, and through which function.
     bool operator==(const Holdings&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Holdings& holdings) {
+        return out << fmt::format("weekly {}, pass experience {}, coins {}, ledger [{}]", holdings.weekly,
+                                  holdings.passExp, holdings.coins, fmt::join(holdings.ledger, "; "));
+    }
 };
 
 Holdings HoldingsOf(TestCloud& cloud, const Shopper& player) {
