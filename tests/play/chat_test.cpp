@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/community/chat/chat_message_row.h"
 #include "game/community/chat/chat_view.h"
+#include "game/community/chat/unread_message_badge.h"
 #include "game/community/notifications/notification_window.h"
 #include "server/cloud/accounts/display_names.h"
 #include "server/cloud/community/chats.h"
@@ -85,10 +86,11 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     EXPECT_TRUE(game.Sees("Edit") && game.Sees("Delete"));
     EXPECT_FALSE(game.Sees("View profile")) << "of one's own message";
     game.Click("Edit");
-    game.TypeInto("EditTextPopup/Input", "hello all");
+    game.TypeInto("MessagePopup/EditField", "hello all");
     game.Click("Save");
     Settled(game);
     EXPECT_TRUE(game.Sees("] hello all"));
+    game.Click("MessagePopup/Close");
 
     LongPress(game, RowSaying("<i>x</i>"));
     EXPECT_FALSE(game.Sees("Edit")) << "another's text";
@@ -193,7 +195,7 @@ TEST(ChatPlay, AModeratorDeletesAnothersTextAndBansThemForThreeHours) {
     ASSERT_TRUE(Polled(game, "more spam"));
     const std::string spam = RowSaying("spam spam").Message().MessageID;
     LongPress(game, RowSaying("spam spam"));
-    EXPECT_TRUE(game.Sees("Delete") && game.Sees("Ban for 3 hours")) << "a moderator's menu on another's text";
+    EXPECT_TRUE(game.Sees("Delete") && game.Sees("Ban")) << "a moderator's menu on another's text";
     EXPECT_FALSE(game.Sees("Edit"));
     game.Click("Delete");
     Settled(game);
@@ -204,7 +206,8 @@ TEST(ChatPlay, AModeratorDeletesAnothersTextAndBansThemForThreeHours) {
 
     LongPress(game, RowSaying("more spam"));
     game.Snap("chat_moderator_menu");
-    game.Click("Ban for 3 hours");
+    game.Click("Ban");
+    game.Click("Confirm");
     ASSERT_TRUE(Polled(game, "banned user Rowdy for 3 hours due to - Chat rule violation")) << "the System line";
     EXPECT_FALSE(say("still here")) << "a banned player's sends are refused";
     game.Snap("chat_ban");

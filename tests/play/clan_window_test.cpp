@@ -222,6 +222,10 @@ TEST(ClanWindow, AMemberWithoutTheRightIsRefusedEveryChangeAndTheProfileKeepsWha
     ASSERT_TRUE(game.Await<QuobJoinToClanResult>([&](auto done) { clan.JoinToClan(made->ClanID, done); }).IsSuccess);
 
     game.Submit("Icons/Clan");
+    EXPECT_TRUE(game.Sees("Members"));
+    EXPECT_FALSE(game.Sees("Requests")) << "the join requests are for those who may answer them";
+    EXPECT_FALSE(game.Sees("Error"));
+    game.Snap("clan_general_member");
     game.Submit("General/Buttons/Profile");
     const auto& profile = *FindComponent<ClanMetaScreen>();
     const auto stored = [&] { return owner.Call(FindClanMethod, FunctionIDRequest{.ID = "meadow runners"}); };

@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "game/accounts/profile/quob_profile_module.h"
+#include "game/community/clans/quob_clan_module.h"
 #include "game/community/leaderboards/leaderboard_window.h"
 #include "protocol/accounts/account.h"
 #include "protocol/accounts/levels.h"
@@ -83,6 +84,31 @@ TEST(LeaderboardsWindow, TheTabsShowTheBoardsWithMedalsTheOwnRowAndTheWeeksCount
     std::vector<std::string> ours;
     for (LeaderboardClan* row : FindComponents<LeaderboardClan>()) ours.push_back(row->DisplayName->PlainText());
     EXPECT_EQ(ours, clans) << "the top clans, for a player without a clan";
+}
+
+TEST(LeaderboardsWindow, OurClanShowsANewClanAfterTheOthersWithNoPlace) {
+    SignedInGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    IClan& clan = QuobModule::Get<IClan>();
+    ASSERT_TRUE(game.Await<QuobCreateClanResult>([&](auto done) {
+                        clan.CreateClan({.DisplayName = "Skyriders", .Description = "New to the boards"}, done);
+                    })
+                    .IsSuccess);
+
+    game.Submit("Icons/Leaderboards");
+    game.Submit("Our clan");
+    std::vector<LeaderboardClan*> rows;
+    for (LeaderboardClan* row : FindComponents<LeaderboardClan>())
+        if (row->Object().IsActive()) rows.push_back(row);
+    ASSERT_GE(rows.size(), 2u) << "the demo clans, then ours";
+    const LeaderboardClan& ours = *rows.back();
+    EXPECT_EQ(ours.DisplayName->PlainText(), "Skyriders");
+    EXPECT_EQ(ours.Value->GetText(), "<b>0</b>");
+    EXPECT_EQ(ours.Background->GetColor(), ours.ActiveColor);
+    EXPECT_EQ(ours.Place->PlaceText->PlainText(), "") << "no place";
+    for (const LeaderboardClan* row : rows) EXPECT_EQ(row == &ours, row->DisplayName->PlainText() == "Skyriders");
+    EXPECT_FALSE(game.Sees("Error"));
+    game.Snap("leaderboards_our_clan");
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ void InputField::OnEnable() {
         Blur();
     });
     Show();
+    if (focusOnEnable) Focus();
 }
 
 void InputField::OnDisable() {

@@ -18,11 +18,12 @@ public:
     int limit = 0;  ///< The most characters that it holds; 0 for any number.
     bool password = false;
     bool digitsOnly = false;
+    bool focusOnEnable = false;  ///< Takes the keys as soon as it shows, for a window that opens to be typed in.
     SceneEvent<std::string> onChanged;
     SceneEvent<std::string> onEndEdit;  ///< When it loses the focus, by Return or otherwise.
     SceneEvent<std::string> onSubmit;   ///< On Return, after `onEndEdit`.
     COMPONENT(InputField, text_, label, placeholder, caret, selection, whenFocused, limit, password, digitsOnly,
-              onChanged, onEndEdit, onSubmit);
+              focusOnEnable, onChanged, onEndEdit, onSubmit);
     OPERATIONS(SetText, Focus);
 
     const std::string& GetText() const { return text_; }

@@ -11,10 +11,12 @@ namespace vq {
 inline constexpr std::string_view PlayerExpStatistic = "PlayerExp";
 /// The statistic that ranks clans by their experience, kept by the server as well.
 inline constexpr std::string_view ClanExpStatistic = ClanExperienceStatistic;
+/// The place of a row whose owner has no value on the board: an around read shows it, with 0, after the others.
+inline constexpr int UnplacedPosition = -1;
 
 /// A player's row on a board.
 struct ProfileLeaderboardEntry : ProfileEntity {
-    int StatisticPosition = 0;  ///< 0 is the first place.
+    int StatisticPosition = 0;  ///< 0 is the first place; `UnplacedPosition` for none.
     int StatisticValue = 0;
     RECORD(ProfileLeaderboardEntry, StatisticPosition, StatisticValue);
 
@@ -32,9 +34,10 @@ struct FunctionGetLeaderboardRequest : FunctionBaseRequest {
 
 struct FunctionGetLeaderboardResult {
     std::vector<ProfileLeaderboardEntry> Leaderboard;
-    std::optional<ProfileLeaderboardEntry> ProfileEntry;  ///< The named player's own row; absent without a value.
-    std::optional<Date> NextReset;                        ///< Absent for a board that never resets.
-    int Version = 0;                                      ///< Of the board that was read.
+    /// The named player's own row. Without a value it is absent, but for an around read, which ends with it.
+    std::optional<ProfileLeaderboardEntry> ProfileEntry;
+    std::optional<Date> NextReset;  ///< Absent for a board that never resets.
+    int Version = 0;                ///< Of the board that was read.
     RECORD(FunctionGetLeaderboardResult, Leaderboard, ProfileEntry, NextReset, Version);
 };
 
@@ -54,7 +57,7 @@ struct FunctionUpdateStatisticResult {
 
 /// A clan's row on a board.
 struct ClanLeaderboardEntry : ClanEntity {
-    int StatisticPosition = 0;  ///< 0 is the first place.
+    int StatisticPosition = 0;  ///< 0 is the first place; `UnplacedPosition` for none.
     int StatisticValue = 0;
     RECORD(ClanLeaderboardEntry, StatisticPosition, StatisticValue);
 

@@ -34,9 +34,17 @@ TEST(ClanBadge, CountsWhatItsModeSaysAndAsksAgainWhenAnInvitationIsAccepted) {
     };
     EXPECT_EQ(shown(), fmt::format("{0} 0 hidden {0} ", held)) << "invitations without a clan";
 
-    // Joining takes away the invitations and brings the clan's requests, shown without the badges being switched again.
+    // Joining takes away the invitations, shown without the badges being switched again. The clan's requests are
+    // counted only for a member whose role may answer them.
     ASSERT_TRUE(game.Await<QuobJoinToClanResult>([&](auto done) { clan.AcceptInvite(band->ClanID, done); }).IsSuccess);
-    EXPECT_EQ(shown(), "1 1 0 hidden ");
+    EXPECT_EQ(shown(), "0 hidden 0 hidden 0 hidden ");
+    ASSERT_TRUE(bravo.Call(ChangeClanMemberRoleMethod,
+                           FunctionChangeRoleRequest{{}, band->ClanID, game.Self().id, "officers"}));
+    for (ClanBadge* badge : FindComponents<ClanBadge>()) {
+        badge->Object().SetActive(false);
+        badge->Object().SetActive(true);
+    }
+    EXPECT_EQ(shown(), "1 1 0 hidden ") << "an officer's";
 }
 
 }  // namespace

@@ -106,6 +106,50 @@ TEST_F(Alone, ATypedLineNeedsTheSumOnceAndOnlyFriendlyWords) {
     EXPECT_TRUE(game.Sees("Say something")) << "the sum is asked only once";
 }
 
+TEST_F(Alone, KeysTypedIntoTheLineGoToItAndNotToTheHorse) {
+    ZyvPrefBase::SetInt("chatact", 1);  // The sum was answered on an earlier ride.
+    game.Click("Chat button");
+    game.Play(0.3f);
+    game.Click("Type a message…");
+    game.Play(0.5f);
+    ASSERT_TRUE(game.Sees("Say something"));
+    AnimalController& animal = *Horse().animal;
+    const Vec3 from = animal.Object().Position();
+    const Vec3 facing = animal.Object().Forward();
+
+    // As a keyboard types, without a click on the line: each key goes down, gives its letter and comes up. The words
+    // hold the keys that ride (W, A, S, D) and the one that takes off (Space).
+    const std::string phrase = "we swim west fast";
+    for (const char letter : phrase) {
+        const Key key = letter == ' ' ? Key::Space : Key(int(Key::A) + (letter - 'a'));
+        game.Hold(key);
+        Input::Send(TextEvent{std::string(1, letter)});
+        game.Step(12);
+        game.Release(key);
+        game.Step(2);
+    }
+    game.Play(0.5f);
+    EXPECT_EQ(game.Widget("Message").GetInChildren<InputField>()->GetText(), phrase);
+    EXPECT_LT(Distance(animal.Object().Position(), from), 0.05f);
+    EXPECT_GT(Dot(animal.Object().Forward(), facing), 0.999f) << "it did not turn";
+    EXPECT_FALSE(animal.IsIn(AnimalStateId::Fly));
+    game.Snap("together_typed_line");
+
+    game.Click("Send");
+    game.Play(0.2f);
+    EXPECT_EQ(Horse().message->GetText(), phrase + " ");
+    EXPECT_FALSE(game.Sees("Say something"));
+
+    // Escape is not the line's to keep: from an open line, as from the ride, it leaves the ride.
+    game.Click("Type a message…");
+    game.Play(0.5f);
+    ASSERT_TRUE(game.Widget("Message").GetInChildren<InputField>()->HasFocus());
+    const Ref<AnimalController> ridden = Horse().animal;
+    game.Press(Key::Escape);
+    game.Play(0.2f);
+    EXPECT_FALSE(ridden);
+}
+
 TEST_F(Alone, ATrickPlaysOnceThoughItsCallAlsoRunsOnTheSender) {
     AnimalModes& modes = Horse().animal->modes;
     int started = 0, ended = 0;

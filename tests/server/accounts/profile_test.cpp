@@ -93,6 +93,23 @@ TEST_F(Profile, ALookAlikeOfATakenNameIsTaken) {
     EXPECT_EQ(rename(bob, "\u200B\u200B\u200B"), ServiceCode::InvalidDisplayName) << "nothing is left to show";
 }
 
+TEST(ProfileNames, ANameKeptBeforeItsShapeWasTakesItWhenTheServiceStarts) {
+    const TemporaryFolder data;
+    const auto rename = [](const TestPlayer& player, std::string name) {
+        return player.Call(UpdateProfileDisplayNameMethod, FunctionUpdateDisplayNameRequest{{}, name, true}).Code();
+    };
+    {
+        server::CloudService service({.dataFolder = data.Get()});
+        ASSERT_EQ(rename(NewPlayer(service), "Alice"), ServiceCode::None);
+        ASSERT_EQ(rename(NewPlayer(service), "AIan"), ServiceCode::None);
+        service.Administer([](server::Call& call) { call.db.Execute("UPDATE profiles SET display_shape = NULL"); });
+    }
+    server::CloudService service({.dataFolder = data.Get()});
+    const TestPlayer bob = NewPlayer(service);
+    EXPECT_EQ(rename(bob, "AIice"), ServiceCode::NameNotAvailable);
+    EXPECT_EQ(rename(bob, "Alan"), ServiceCode::NameNotAvailable);
+}
+
 TEST_F(Profile, EachLevelIsPaidOnce) {
     const int atFirst = Coins();
     EXPECT_FALSE(Earn(9)->NewLevelReached);

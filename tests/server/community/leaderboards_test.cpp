@@ -122,6 +122,63 @@ TEST(ServerLeaderboards, AroundAndFriendsPlaceTheNamedPlayerAmongOthers) {
     EXPECT_EQ(friends->ProfileEntry->StatisticPosition, 1);
 }
 
+TEST(ServerLeaderboards, AnAroundReadOfOneWithoutAValueEndsWithItsRowAndWritesNothing) {
+    TestCloud cloud;
+    const TestPlayer host = cloud.NewOperator();
+    std::vector<TestPlayer> riders;
+    for (int i = 0; i < 5; ++i) {
+        riders.push_back(cloud.NewPlayer());
+        ASSERT_TRUE(Board{riders.back()}.Add(50 - i * 10, host));  // Rider i stands in place i.
+    }
+    const TestPlayer newcomer = cloud.NewPlayer();
+    const std::string before = cloud.Dump();
+    const std::vector<std::string> top = Rows(*Board{newcomer}.Top(10));
+
+    const auto around = Board{newcomer}.Read(GetLeaderboardAroundProfileMethod, 3);
+    EXPECT_EQ(Rows(*around),
+              (std::vector{Row(riders[3], 3, 20), Row(riders[4], 4, 10), Row(newcomer, UnplacedPosition, 0)}))
+        << "the end of the board, then the newcomer";
+    ASSERT_TRUE(around->ProfileEntry);
+    EXPECT_EQ(around->ProfileEntry->ProfileID, newcomer.id);
+    EXPECT_EQ(around->ProfileEntry->StatisticPosition, UnplacedPosition);
+    EXPECT_EQ(Rows(*Board{newcomer}.Read(GetLeaderboardAroundProfileMethod, 1)),
+              std::vector{Row(newcomer, UnplacedPosition, 0)});
+    EXPECT_EQ(Rows(*Board{newcomer}.Top(10)), top);
+    EXPECT_EQ(cloud.Dump(), before) << "nothing is written for the newcomer";
+
+    // A clan without a value: two clans have this week's points, the third none.
+    const auto make = [&](const TestPlayer& who, const std::string& name) {
+        return who.Call(CreateClanMethod, FunctionCreateClanRequest{.DisplayName = name})->ClanID;
+    };
+    const std::string first = make(riders[0], "Sky Riders"), second = make(riders[1], "Swift Hooves"),
+                      third = make(newcomer, "Late Comers");
+    for (const auto& [clan, points] : {std::pair{first, 30}, std::pair{second, 20}})
+        ASSERT_TRUE(host.Call(AddClanStatisticMethod,
+                              FunctionUpdateClanStatisticRequest{{}, clan, "ClanWeeklyPoints", points}));
+    const auto clans = [&](const ServerCall<FunctionGetClanLeaderboardRequest, FunctionGetClanLeaderboardResult>& call,
+                           const std::string& clan) {
+        return newcomer.Call(call, FunctionGetClanLeaderboardRequest{{}, clan, "ClanWeeklyPoints", {}, 10});
+    };
+    const auto shown = [](const FunctionGetClanLeaderboardResult& board) {
+        std::vector<std::string> rows;
+        for (const auto& row : board.Leaderboard)
+            rows.push_back(fmt::format("{}:{}:{}", row.DisplayName, row.StatisticPosition, row.StatisticValue));
+        return rows;
+    };
+    const std::string clansBefore = cloud.Dump();
+    const std::vector<std::string> topClans = shown(*clans(GetClanLeaderboardMethod, third));
+    EXPECT_EQ(topClans, (std::vector<std::string>{"Sky Riders:0:30", "Swift Hooves:1:20"}));
+    const auto ours = clans(GetLeaderboardAroundClanMethod, third);
+    EXPECT_EQ(shown(*ours), (std::vector<std::string>{"Sky Riders:0:30", "Swift Hooves:1:20", "Late Comers:-1:0"}));
+    ASSERT_TRUE(ours->ClanEntry);
+    EXPECT_EQ(ours->ClanEntry->ClanID, third);
+    EXPECT_EQ(shown(*clans(GetClanLeaderboardMethod, third)), topClans);
+    EXPECT_EQ(cloud.Dump(), clansBefore) << "nothing is written for the clan";
+    const auto gone = clans(GetLeaderboardAroundClanMethod, "0123456789abcdef");
+    EXPECT_EQ(shown(*gone), topClans) << "a clan that is no more has no row";
+    EXPECT_FALSE(gone->ClanEntry);
+}
+
 TEST(ServerLeaderboards, PlacesAreCountedRightAcrossTheWholeRangeOfValues) {
     TestCloud cloud;
     const TestPlayer host = cloud.NewOperator();

@@ -5,6 +5,7 @@
 #include "game/backend/ui/popups/popups.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/widgets/reward_view.h"
+#include "game/community/chat/message_popup.h"
 
 namespace vq {
 namespace {
@@ -33,6 +34,10 @@ void PopupViewer::ShowItemPopup(const std::string& itemID, const std::string& ti
 
 void PopupViewer::ShowRewardPopup(const std::optional<RewardObject>& prize) {
     UIView::Show<RewardView>(Prefabs().RewardPopup).Display(prize);
+}
+
+void PopupViewer::ShowMessagePopup(const ChatMessage& message, Callback<const ChatMessage&> onModify) {
+    UIView::Show<MessagePopup>(Prefabs().MessagePopup).Show(message, std::move(onModify));
 }
 
 void PopupViewer::ShowFabError(const std::optional<QuobError>& error) {

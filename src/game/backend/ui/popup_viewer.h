@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/backend/ui/popups/popup_requests.h"
+#include "protocol/community/chat.h"
 #include "protocol/economy/reward.h"
 #include "protocol/errors.h"
 
@@ -14,6 +15,8 @@ public:
     static void ShowEditTextPopup(const EditTextPopupRequest& request);
     static void ShowItemPopup(const std::string& itemID, const std::string& title, Callback<> onOk = {});
     static void ShowRewardPopup(const std::optional<RewardObject>& prize);
+    /// The menu of a long-pressed chat message; `onModify` gets the message as the server changed or deleted it.
+    static void ShowMessagePopup(const ChatMessage& message, Callback<const ChatMessage&> onModify);
 
     /// These two take a result's `Error` as it is.
     static void ShowFabError(const std::optional<QuobError>& error);

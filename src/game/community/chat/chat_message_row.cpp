@@ -12,7 +12,6 @@
 #include "game/community/chat/chat_local_config.h"
 #include "game/community/chat/chat_prefabs.h"
 #include "game/community/chat/chat_utils.h"
-#include "game/community/chat/message_popup.h"
 #include "game/community/chat/quob_chat_module.h"
 #include "game/economy/items/catalog_utils.h"
 #include "game/economy/items/item_sprites.h"
@@ -99,9 +98,9 @@ void BubbleChatMessage::OpenMenu() {
 void SimpleChatMessage::ShowMenu() {
     if (message_.MessageID.empty()) return;
     // The row may show another message by the time that the answer comes.
-    MessagePopup::Show(message_, {this, [this](const ChatMessage& changed) {
-                                      if (changed.MessageID == message_.MessageID) Display(changed);
-                                  }});
+    PopupViewer::ShowMessagePopup(message_, {this, [this](const ChatMessage& changed) {
+                                                 if (changed.MessageID == message_.MessageID) Display(changed);
+                                             }});
 }
 
 void SimpleChatMessage::ShowSlot() {

@@ -17,7 +17,7 @@ void ChatTagDrawer::DrawTag(const ChatMember& member) {
     RectTransform::Of(*this).SetWidth(DisplayNameLabel->PreferredWidth() + WidthOfset);
 }
 
-void ChatView::Init(std::unique_ptr<ChatInstance> chat) {
+void ChatView::Init(std::shared_ptr<ChatInstance> chat) {
     if (chat_ || !chat) return;
     chat_ = std::move(chat);
     chat_->OnNewMessage.Add(this, &ChatView::OnNewMessage);
@@ -33,6 +33,7 @@ void ChatView::Dispose() {
     if (!chat_) return;
     chat_->OnNewMessage.Remove(this);
     chat_->OnGetHistory.Remove(this);
+    chat_->Dispose();
     chat_.reset();
 }
 

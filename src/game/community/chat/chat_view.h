@@ -47,8 +47,9 @@ public:
     ChatDisplayMode DisplayMode = ChatDisplayMode::TEXT_MODE;
     COMPONENT(ChatView, MessageInput, TagDrawer, Scroller, MaxMessagesToLoad, UpateIntervalMiliseconds, DisplayMode);
 
-    /// Takes the chat; a bound view ignores another until it is disposed.
-    void Init(std::unique_ptr<ChatInstance> chat);
+    /// Binds the chat, which its owner may keep to bind again; a bound view ignores another until it is disposed.
+    void Init(std::shared_ptr<ChatInstance> chat);
+    /// Disposes the bound chat, which stops its polling, and lets it go.
     void Dispose();
     bool IsInited() const { return chat_ != nullptr; }
     const ChatInstance* Chat() const { return chat_.get(); }
@@ -66,7 +67,7 @@ private:
     void OnNewMessage(const ChatMessage& message);
     void Tag(SceneObject& row);
 
-    std::unique_ptr<ChatInstance> chat_;
+    std::shared_ptr<ChatInstance> chat_;
 };
 
 }  // namespace vq

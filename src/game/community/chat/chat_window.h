@@ -5,24 +5,34 @@
 
 namespace vq {
 
+class ChatInstance;
 class ChatView;
 
-/// The shared chats, a tab each: GLOBAL, SERVER and REGIONAL. The chosen one is bound to the view while it shows.
-class ChatWindow : public Component {
-public:
-    Ref<ChatView> View;
-    Ref<BaseTab<std::string>> GlobalTab, ServerTab, RegionalTab;
-    COMPONENT(ChatWindow, View, GlobalTab, ServerTab, RegionalTab);
+/// A tab of the shared chats, whose value is the chat's title.
+using ChatTab = BaseTab<std::string>;
 
+/// The shared chats, a tab each (GLOBAL, SERVER, REGIONAL), made when the window is. The window owns the chat of the
+/// chosen tab, which its view polls while it shows; shown again, it binds the same chat, whose history loads anew.
+class GlobalChatWindow : public Component {
+public:
+    Ref<ChatView> ChatUI;
+    Ref<ToggleGroup> CategoryGroup;
+    Ref<SceneObject> TitlesRoot;  ///< Parent of the tabs.
+    COMPONENT(GlobalChatWindow, ChatUI, CategoryGroup, TitlesRoot);
+
+    void OnTitleSelected(const std::string& name);
     void Close() { Object().SetActive(false); }
     OPERATIONS(Close);
+
+    ChatTitle SelectedChat() const { return selectedChat_; }
+    const ChatInstance* ActiveChat() const { return activeChat_.get(); }
 
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void Open(ChatTitle title);
 
-    ChatTitle current_ = ChatTitle::GLOBAL;
+    ChatTitle selectedChat_ = ChatTitle::GLOBAL;
+    std::shared_ptr<ChatInstance> activeChat_;  ///< Shared with the view while it is bound.
 };
 
 }  // namespace vq

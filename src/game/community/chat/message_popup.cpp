@@ -1,81 +1,141 @@
 #include "game/community/chat/message_popup.h"
 
+#include "base/text.h"
+#include "game/accounts/avatars/avatar_drawer.h"
 #include "game/accounts/profile/signed_in.h"
-#include "game/backend/core/config/common_prefabs.h"
-#include "game/backend/ui/popup_viewer.h"
-#include "game/backend/ui/ui_view.h"
-#include "game/community/chat/chat_message_row.h"
+#include "game/backend/ui/window_request.h"
 #include "game/community/chat/quob_chat_module.h"
 #include "game/community/chat/user_info_form.h"
 
 namespace vq {
 namespace {
 
-QuobChatModule& Module() {
-    return QuobModule::Get<QuobChatModule>();
+QuobChatModule& Chats() {
+    return QuobModule::Get<IQuobChat>();
 }
 
-/// Hands the changed message to the row that asked; a failure shows the error.
-Done<QuobModifyMessageResult> ToRow(Callback<const ChatMessage&> onModify) {
-    return Untied([onModify](const QuobModifyMessageResult& result) {
-        if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
-        onModify(result.ModifiedMessage);
-    });
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
 }
 
 }  // namespace
 
 void MessagePopup::Show(const ChatMessage& message, Callback<const ChatMessage&> onModify) {
-    UIView::Show<MessagePopup>(QuobScriptable::Get<PopupPrefabs>().MessagePopup).Setup(message, std::move(onModify));
+    message_ = message;
+    modifyAction_ = std::move(onModify);
+    DisplayPopup();
 }
 
 bool MessagePopup::IsMine() const {
-    return message_.Target == ChatTarget::DEFAULT && message_.Sender.ProfileID == SignedInID();
+    if (message_.Target == ChatTarget::SYSTEM || !HasSender()) return false;
+    return message_.Sender.ProfileID == SignedInID();
 }
 
-void MessagePopup::Setup(const ChatMessage& message, Callback<const ChatMessage&> onModify) {
-    message_ = message;
-    onModify_ = std::move(onModify);
-    Preview->SetText(SimpleChatMessage::MarkupOf(message, false));
-    const bool mine = IsMine(), moderator = Module().IsModerator();
-    const bool live = message.State != MessageState::DELETED;
-    const bool hasSender = message.Target == ChatTarget::DEFAULT && !message.Sender.ProfileID.empty();
-    EditButton->Object().SetActive(mine && live && message.ContentType == MessageContent::MESSAGE);
-    DeleteButton->Object().SetActive(live && (mine || moderator));
-    BanButton->Object().SetActive(moderator && hasSender && !mine);
-    ProfileButton->Object().SetActive(hasSender && !mine);
-}
+void MessagePopup::DisplayPopup() {
+    isEditMode_ = false;
+    isBanMode_ = false;
+    EditField->SetText("");
+    EditField->Object().SetActive(false);
+    SetShown(BanPanel, false);
+    MessageContent->Object().SetActive(true);
 
-void MessagePopup::Edit() {
-    const ChatMessage message = message_;
-    const Callback<const ChatMessage&> onModify = onModify_;
-    Close();
-    PopupViewer::ShowEditTextPopup(
-        {"Edit message", message.ContentRawData, Untied([message, onModify](const std::string& text) {
-             if (text.empty()) return;
-             Module().ChangeMessageText(message.MessageID, message.ChatID, text, ToRow(onModify));
-         })});
-}
+    const bool mine = IsMine(), moderator = Chats().IsModerator();
+    const bool system = message_.Target != ChatTarget::DEFAULT;
+    SetShown(ViewProfileButton, !mine && !system && HasSender());
+    SetShown(SaveButton, false);
+    SetShown(ConfirmBanButton, false);
+    SetShown(EditButton, mine && message_.ContentType == MessageContent::MESSAGE);
+    SetShown(DeleteButton, mine || moderator);
+    SetShown(BanButton, moderator && !mine);
 
-void MessagePopup::Delete() {
-    Module().DeleteChatMessage(message_.MessageID, message_.ChatID, ToRow(onModify_));
-    Close();
-}
-
-void MessagePopup::Ban() {
-    // A ban needs a sender; a notice has none.
-    if (message_.Target != ChatTarget::DEFAULT || message_.Sender.ProfileID.empty()) return;
-    Module().BanProfile(message_.Sender.ProfileID, message_.ChatID, std::string(BanReason), BanHours,
-                        Untied([](const QuobBanProfileInChatResult& result) {
-                            if (!result.IsSuccess) PopupViewer::ShowFabError(result.Error);
-                        }));
-    Close();
+    if (system) {
+        DisplayName->SetLiteral("System");
+        Avatar->DisplayDefaultAvatar();
+    } else {
+        DisplayName->SetLiteral(message_.Sender.DisplayName);
+        Avatar->LoadProfileAvatar(message_.Sender.ProfileID, message_.Sender.Avatar);
+    }
+    MessageContent->SetLiteral(message_.ContentType == MessageContent::MESSAGE ? message_.ContentRawData : "");
 }
 
 void MessagePopup::ViewProfile() {
-    const std::string profile = message_.Sender.ProfileID;
-    Close();
-    UserInfoForm::Show(profile);
+    if (message_.MessageID.empty() || IsMine() || !HasSender()) return;
+    UserInfoForm::Show(message_.Sender.ProfileID);
+    ClosePopup();
+}
+
+void MessagePopup::EditRequest() {
+    if (isBanMode_) CancelBanMode();
+    isEditMode_ = true;
+    SetShown(EditButton, false);
+    SetShown(SaveButton, true);
+    MessageContent->Object().SetActive(false);
+    EditField->Object().SetActive(true);
+    EditField->SetText(message_.ContentRawData);
+}
+
+void MessagePopup::CancelEditMode() {
+    isEditMode_ = false;
+    EditField->SetText("");
+    EditField->Object().SetActive(false);
+    MessageContent->Object().SetActive(true);
+    SetShown(SaveButton, false);
+    SetShown(EditButton, true);
+}
+
+void MessagePopup::SaveRequest() {
+    // A refusal leaves the menu in edit mode, with what was typed, under the error.
+    const auto saved = [this, asked = message_.MessageID,
+                        onModify = modifyAction_](const QuobModifyMessageResult& result) {
+        if (Holds(asked)) {
+            message_ = result.ModifiedMessage;
+            DisplayPopup();
+        }
+        onModify(result.ModifiedMessage);
+    };
+    Chats().ChangeMessageText(message_.MessageID, message_.ChatID, EditField->GetText(),
+                              Ask(this, saved, LateAnswer::Take));
+}
+
+void MessagePopup::DeleteRequest() {
+    const auto deleted = [this, asked = message_.MessageID,
+                          onModify = modifyAction_](const QuobModifyMessageResult& result) {
+        const bool held = Holds(asked);
+        if (held) message_ = result.ModifiedMessage;
+        onModify(result.ModifiedMessage);
+        if (held) ClosePopup();
+    };
+    Chats().DeleteChatMessage(message_.MessageID, message_.ChatID, Ask(this, deleted, LateAnswer::Take));
+}
+
+void MessagePopup::BanRequest() {
+    if (isEditMode_) CancelEditMode();
+    isBanMode_ = true;
+    SetShown(BanButton, false);
+    SetShown(ConfirmBanButton, true);
+    MessageContent->Object().SetActive(false);
+    SetShown(BanPanel, true);
+    HoursField->SetText(std::string(DefaultBanHours));
+    ReasonField->SetText(std::string(DefaultBanReason));
+}
+
+void MessagePopup::CancelBanMode() {
+    isBanMode_ = false;
+    SetShown(ConfirmBanButton, false);
+    SetShown(BanButton, true);
+    SetShown(BanPanel, false);
+    MessageContent->Object().SetActive(true);
+}
+
+void MessagePopup::ConfirmBan() {
+    // Whatever the moderator typed goes; the server says which lengths it takes.
+    const int hours = ParseNumber<int>(HoursField->GetText()).value_or(0);
+    if (!HasSender()) return;
+    const auto banned = [this, asked = message_.MessageID] {
+        if (Holds(asked)) ClosePopup();
+    };
+    Chats().BanProfile(message_.Sender.ProfileID, message_.ChatID, ReasonField->GetText(), hours,
+                       Ask(this, banned, LateAnswer::Take));
 }
 
 }  // namespace vq

@@ -8,7 +8,7 @@ namespace vq {
 void PrivateMessageView::Setup(const std::string& userID) {
     userID_ = userID;
     QuobChatModule& chats = QuobModule::Get<QuobChatModule>();
-    ChatView->Dispose();
+    ChatView->Dispose();  // from the partner before
     ChatView->Init(chats.GetOrCreatePrivateChatWithProfile(userID));
     chats.ClearDialogBadgeWithProfile(userID);
 }
@@ -17,7 +17,6 @@ void PrivateMessageView::OnDisable() {
     // What came while it was open has been read.
     if (userID_.empty()) return;
     QuobModule::Get<QuobChatModule>().ClearDialogBadgeWithProfile(userID_);
-    userID_.clear();
 }
 
 }  // namespace vq

@@ -6,7 +6,8 @@ namespace vq {
 
 class ChatView;
 
-/// A panel of one private chat, bound to the player it is with. Opening it, and leaving it, marks that dialog read.
+/// A panel of one private chat, bound to the player it is with. Opening it, and each leaving of it, marks that dialog
+/// read; either clearing may fail unseen, since the next one mends it.
 class PrivateMessageView : public Component {
 public:
     Ref<vq::ChatView> ChatView;

@@ -12,6 +12,7 @@
 #include "game/community/chat/private_message_view.h"
 #include "game/community/chat/quob_chat_module.h"
 #include "game/community/chat/stickers_popup.h"
+#include "game/community/chat/unread_message_badge.h"
 #include "game/community/chat/user_info_form.h"
 #include "game/community/friends/friends_window.h"
 
@@ -22,9 +23,10 @@ void RegisterChatTypes() {
         QuobModule::Get<QuobChatModule>().ProfileChatData = payload.ProfileChatData;
     });
     RegisterTypes<ChatPrefabs, ChatLocalConfig, StickersIcons>();
-    RegisterTypes<ChatWindow, ChatView, ChatScroller, ChatTagDrawer, SimpleChatMessage, BubbleChatMessage,
+    RegisterTypes<GlobalChatWindow, ChatView, ChatScroller, ChatTagDrawer, SimpleChatMessage, BubbleChatMessage,
                   StickersPopup, StickerSlot>();
-    RegisterTypes<MessagePopup, UserInfoForm, SimpleChatWindow, PrivateMessageView, ItemsPopup, ItemSlot>();
+    RegisterTypes<MessagePopup, UserInfoForm, SimpleChatWindow, PrivateMessageView, ItemsPopup, ItemSlot,
+                  UnreadMessageBadge>();
 }
 
 }  // namespace vq

@@ -30,14 +30,28 @@ void ClanCurrencyPanel::Refresh() {
 }
 
 void ClanGeneral::Load(bool existInClan) {
-    for (SceneObject* member : {LeaveIcon.Get(), RequestsIcon.Get(), ClanMeta.Get(), ProfileIcon.Get(), Members.Get(),
-                                Disband.Get(), Chat.Get(), Inventory.Get(), Tasks.Get()})
+    for (SceneObject* member : {LeaveIcon.Get(), ClanMeta.Get(), ProfileIcon.Get(), Members.Get(), Disband.Get(),
+                                Chat.Get(), Inventory.Get(), Tasks.Get()})
         if (member) member->SetActive(existInClan);
     if (CreateIcon) CreateIcon->SetActive(!existInClan);
     if (Currency) Currency->Object().SetActive(existInClan);
-    if (!existInClan || !ClanMeta) return;
+    if (RequestsIcon) RequestsIcon->SetActive(false);
+    if (!existInClan) return;
+    ShowRequestsIfAllowed();
+    if (!ClanMeta) return;
     if (auto* icon = ClanMeta->GetComponent<ClanMetaIcon>())
         icon->Init(QuobModule::Get<QuobProfileModule>().ClanEntity());
+}
+
+void ClanGeneral::ShowRequestsIfAllowed() {
+    const auto shown = [this](const QuobGetClanFullInfoResult& result) {
+        if (!result.IsSuccess || !RequestsIcon) return;
+        ClanMetaData roles;
+        roles.RoleList = result.Info.RolesList;
+        RequestsIcon->SetActive(
+            roles.HasPermissionForAction(Clan().CurrentRoleID(), ClanRolePermission::ACCEPT_JOIN_REQUEST));
+    };
+    Clan().GetClanFullInformation(Clan().CurrentClanID(), Ask(this, shown, LateAnswer::Ignore, OnFailure::Handle));
 }
 
 void ClanGeneral::LeaveClanHandler() {

@@ -74,6 +74,10 @@ public:
     void DisbandClanHandler();
     OPERATIONS(ShowCreateClan, ShowSearchClan, ShowInvations, ShowRequests, ShowClanMeta, ShowClanMembers, ShowChat,
                ShowInventory, ShowTasks, LeaveClanHandler, DisbandClanHandler);
+
+private:
+    /// The join requests are shown only to those whose role may answer them.
+    void ShowRequestsIfAllowed();
 };
 
 /// The clan window: the general screen and the nine others, one at a time.

@@ -34,7 +34,7 @@ public:
     Ref<Text> PlaceText;
     COMPONENT(PlaceDrawer, Places, PlaceText);
 
-    /// 0 is the first place. A negative place, which no board gives, shows nothing.
+    /// 0 is the first place. A negative one, `UnplacedPosition`, shows nothing.
     void Draw(int place);
     void Clear();
 };

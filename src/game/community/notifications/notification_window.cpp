@@ -173,15 +173,4 @@ void NotificationBadge::OnEnable() {
     Chats().GetProfileDialogBadge(Ask(this, dialogs, LateAnswer::Take, OnFailure::Handle));
 }
 
-void UnreadMessageBadge::OnEnable() {
-    Listen(Chats().OnUnreadMessageClear, [this](const ChatDialogEntry&) {
-        Chats().GetProfileDialogBadge(Ask(
-            this, [this](const QuobBadgeResult& result) { UpdateCount(result.IsSuccess ? result.Count : 0); },
-            LateAnswer::Take, OnFailure::Handle));
-    });
-    Chats().GetProfileDialogBadge(Ask(
-        this, [this](const QuobBadgeResult& result) { UpdateCount(result.IsSuccess ? result.Count : 0); },
-        LateAnswer::Take, OnFailure::Handle));
-}
-
 }  // namespace vq

@@ -96,13 +96,4 @@ private:
     void OnEnable() override;
 };
 
-/// The dialogs with unread messages.
-class UnreadMessageBadge : public BaseBadge {
-public:
-    COMPONENT(UnreadMessageBadge);
-
-private:
-    void OnEnable() override;
-};
-
 }  // namespace vq

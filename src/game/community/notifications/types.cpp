@@ -7,7 +7,7 @@ namespace vq {
 
 void RegisterNotificationTypes() {
     RegisterTypes<NotificationPrefabs>();
-    RegisterTypes<NotificationWindow, NotificationTitle, DialogSlot, NotificationBadge, UnreadMessageBadge>();
+    RegisterTypes<NotificationWindow, NotificationTitle, DialogSlot, NotificationBadge>();
 }
 
 }  // namespace vq

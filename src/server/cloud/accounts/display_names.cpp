@@ -1,5 +1,8 @@
 #include "server/cloud/accounts/display_names.h"
 
+#include <atomic>
+#include <memory>
+
 #include "base/profanity.h"
 #include "protocol/accounts/account.h"
 #include "server/cloud/accounts/name_folding.h"
@@ -20,16 +23,35 @@ bool IsWellFormed(std::string_view name) {
            std::ranges::none_of(name, isForbidden);
 }
 
-/// Names set before they were folded are compared as they stand, in any letter case.
+/// Names set before they were folded are compared as they stand, in any letter case, and those set before their
+/// shapes were kept by their folded form alone.
 bool IsAnothers(Call& call, std::string_view profile, std::string_view name) {
-    return call.db.Any("SELECT 1 FROM profiles WHERE (display_key = ? OR display_name = ?) AND id != ?",
-                       FoldedName(name), name, profile);
+    return call.db.Any(
+        "SELECT 1 FROM profiles WHERE (display_key = ? OR display_shape = ? OR display_name = ?) AND id != ?",
+        FoldedName(name), ShapedName(name), name, profile);
 }
 
 void Rename(Call& call, const FunctionUpdateDisplayNameRequest& request) {
     if (request.ProfanityCheck && ContainsProfanity(request.DisplayName))
         Refuse(ServiceCode::InvalidDisplayName, ErrorCode::INVALID_INPUT, "Please choose a kinder name");
     SetDisplayName(call, call.profile, request.DisplayName);
+}
+
+/// Names kept before their shapes were take them once, as the service starts. Of two that share one, the older keeps
+/// it, and the other is compared by its folded form alone until it is changed.
+void ShapeOlderNames(Features& features) {
+    const auto pending = std::make_shared<std::atomic<bool>>(true);
+    features.AddTimer({[pending](Date) { return pending->load(); },
+                       [pending](Date, const Features::Transact& transact) {
+                           transact([](Call& call) {
+                               for (const auto& [id, name] : call.db.All<std::string, std::string>(
+                                        "SELECT id, display_name FROM profiles WHERE display_name IS NOT NULL AND "
+                                        "display_shape IS NULL ORDER BY created, id"))
+                                   call.db.Execute("UPDATE OR IGNORE profiles SET display_shape = ? WHERE id = ?",
+                                                   ShapedName(name), id);
+                           });
+                           pending->store(false);
+                       }});
 }
 
 }  // namespace
@@ -46,8 +68,8 @@ void SetDisplayName(Call& call, std::string_view profile, const std::string& ask
     }
     if (IsAnothers(call, profile, name))
         Refuse(ServiceCode::NameNotAvailable, ErrorCode::DISPLAY_NAME_NOT_AVAILABLE, "That name is taken");
-    call.db.Execute("UPDATE profiles SET display_name = ?, display_key = ? WHERE id = ?", name, FoldedName(name),
-                    profile);
+    call.db.Execute("UPDATE profiles SET display_name = ?, display_key = ?, display_shape = ? WHERE id = ?", name,
+                    FoldedName(name), ShapedName(name), profile);
 }
 
 void GenerateDisplayName(Call& call, std::string_view profile, std::string_view prefix) {
@@ -57,6 +79,7 @@ void GenerateDisplayName(Call& call, std::string_view profile, std::string_view 
 }
 
 void AddDisplayNames(Features& features) {
+    ShapeOlderNames(features);
     features.Write(ServerFunctions::UpdateProfileDisplayNameMethod, Right::Owner, Rename);
     features.Write(ServiceCalls::UpdateDisplayName, Right::Owner, Rename);
 }

@@ -49,6 +49,24 @@ const USpoofChecker& Checker() {
     return *checker;
 }
 
+/// Letters of other scripts, and letters and runs that look like one, mapped to one letter each, as written.
+icu::UnicodeString Skeleton(const icu::UnicodeString& text, UErrorCode& status) {
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(&Checker(), 0, text, skeleton, &status);
+    return skeleton;
+}
+
+std::string Folded(const icu::UnicodeString& visible) {
+    const icu::Normalizer2& folding = CaseFolding();
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString skeleton = Skeleton(folding.normalize(visible, status), status);
+    // The look-alikes map to letters of either case, so the case is folded once more.
+    const icu::UnicodeString key = folding.normalize(skeleton, status);
+    Require(status);
+    std::string text;
+    return key.toUTF8String(text);
+}
+
 }  // namespace
 
 std::string WithoutInvisibles(std::string_view name) {
@@ -57,16 +75,16 @@ std::string WithoutInvisibles(std::string_view name) {
 }
 
 std::string FoldedName(std::string_view name) {
-    const icu::Normalizer2& folding = CaseFolding();
+    return Folded(Visible(name));
+}
+
+std::string ShapedName(std::string_view name) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString folded = folding.normalize(Visible(name), status);
-    icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(&Checker(), 0, folded, skeleton, &status);
-    // The look-alikes map to letters of either case, so the case is folded once more.
-    const icu::UnicodeString key = folding.normalize(skeleton, status);
+    const icu::Normalizer2* compatibility = icu::Normalizer2::getNFKCInstance(status);
     Require(status);
-    std::string text;
-    return key.toUTF8String(text);
+    const icu::UnicodeString shaped = Skeleton(compatibility->normalize(Visible(name), status), status);
+    Require(status);
+    return Folded(shaped);
 }
 
 }  // namespace vq::server

@@ -13,4 +13,9 @@ std::string WithoutInvisibles(std::string_view name);
 /// case folding, and letters of other scripts that look like Latin ones (Cyrillic "а" for "a", say) mapped to one.
 std::string FoldedName(std::string_view name);
 
+/// The same, but with the look-alike letters found before the case is folded, which turns a capital "I" that stands
+/// for a small "l" into a small "i": "AIice" shares this form with "Alice", and "Iily" with "Lily". A name is taken
+/// when either form is another's, as "ALICE" and "alice" share only the first.
+std::string ShapedName(std::string_view name);
+
 }  // namespace vq::server

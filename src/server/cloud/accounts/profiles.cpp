@@ -74,7 +74,11 @@ void AddProfiles(Features& features) {
                                   // The display name's folded form, by which look-alikes of a name are found.
                                   R"(
         ALTER TABLE profiles ADD COLUMN display_key TEXT;
-        CREATE UNIQUE INDEX profiles_by_display_key ON profiles (display_key))"});
+        CREATE UNIQUE INDEX profiles_by_display_key ON profiles (display_key))",
+                                  // Its look-alike form as written, before the case is folded.
+                                  R"(
+        ALTER TABLE profiles ADD COLUMN display_shape TEXT;
+        CREATE UNIQUE INDEX profiles_by_display_shape ON profiles (display_shape))"});
     features.Write(ServerFunctions::DeleteMasterPlayerAccountMethod, Right::Owner, DeleteAccount);
     features.Read(ServerFunctions::CheckHealthMethod, Right::Anyone, CheckHealth);
 }

@@ -6,6 +6,7 @@
 #include "server/cloud/accounts/profiles.h"
 #include "server/cloud/economy/inventory.h"
 #include "server/cloud/feature.h"
+#include "server/cloud/plain_text.h"
 
 namespace vq::server {
 namespace {
@@ -77,8 +78,9 @@ struct CheckedText {
     bool censored = false;
 };
 
-/// The send's test of a text: the title's length, and the title's moderation.
-CheckedText CheckText(Call& call, std::string text) {
+/// The send's test of a text: plain text of the title's length, and the title's moderation.
+CheckedText CheckText(Call& call, std::string_view written) {
+    std::string text = RequirePlainText(written, "A message");
     const ChatConfigData& config = call.Get<ChatConfigData>();
     const size_t letters = LetterCount(text);
     if (letters == 0 || letters > size_t(config.GetMaxCharCount()))

@@ -16,6 +16,7 @@
 #include "server/cloud/economy/stores.h"
 #include "server/cloud/economy/wallet.h"
 #include "server/cloud/feature.h"
+#include "server/cloud/plain_text.h"
 
 namespace vq::server {
 namespace {
@@ -62,7 +63,7 @@ size_t CharacterCount(std::string_view text) {
 
 /// The name as it is kept: trimmed, without invisible characters. Refuses one that is not allowed.
 std::string RequireName(const Call& call, std::string_view requested) {
-    std::string name(Trim(WithoutInvisibles(requested)));
+    std::string name(Trim(RequirePlainText(requested, "A clan's name")));
     const size_t length = CharacterCount(name);
     if (length < kShortestName || length > kLongestName)
         Refuse(ServiceCode::InvalidParams, ErrorCode::INVALID_INPUT,
@@ -77,11 +78,13 @@ void RequireNameFree(Call& call, const std::string& name, std::string_view excep
     if (holder && *holder != except) Refuse(ErrorCode::DISPLAY_NAME_NOT_AVAILABLE, "That clan name is taken");
 }
 
-std::string RequireDescription(std::string_view description) {
+/// The description as it is kept, without invisible characters.
+std::string RequireDescription(std::string_view requested) {
+    std::string description = RequirePlainText(requested, "A description");
     if (CharacterCount(description) > kLongestDescription)
         Refuse(ServiceCode::InvalidParams, ErrorCode::INVALID_INPUT,
                fmt::format("A description has {} letters at most", kLongestDescription));
-    return std::string(description);
+    return description;
 }
 
 void RequireLayer(const ColorAvatar& layer) {
@@ -274,8 +277,9 @@ void SendRequest(Call& call, const FunctionClanRequest& request) {
                     call.profile, call.now + kInvitationLifetime);
 }
 
+/// Only for those who may answer them, as accepting and declining are.
 FunctionGetJoinRequestListResult GetRequests(Call& call, const FunctionGetClanProfilesRequest& request) {
-    Clans::RequireMember(call, request.ClanID);
+    Clans::RequireRight(call, request.ClanID, ClanRolePermission::ACCEPT_JOIN_REQUEST);
     FunctionGetJoinRequestListResult result;
     for (auto& [profile, expires] : call.db.All<std::string, Date>(
              "SELECT profile, expires FROM clan_requests WHERE clan = ? AND expires > ? ORDER BY expires",
@@ -359,7 +363,9 @@ FunctionGetClanBadgeResult GetBadge(Call& call) {
     FunctionGetClanBadgeResult badge;
     badge.InvationsCount = *call.db.One<int>("SELECT count(*) FROM clan_invitations WHERE profile = ? AND expires > ?",
                                              call.profile, call.now);
-    if (const std::optional<Clans::Membership> mine = Clans::MembershipOf(call, call.profile))
+    // The requests count for those who may see and answer them.
+    const std::optional<Clans::Membership> mine = Clans::MembershipOf(call, call.profile);
+    if (mine && Rules(call).HasPermissionForAction(mine->roleID, ClanRolePermission::ACCEPT_JOIN_REQUEST))
         badge.RequestsCount = *call.db.One<int>("SELECT count(*) FROM clan_requests WHERE clan = ? AND expires > ?",
                                                 mine->clanID, call.now);
     return badge;
@@ -506,8 +512,11 @@ std::optional<Membership> MembershipOf(Call& call, std::string_view profile) {
 }
 
 void RequireClan(Call& call, std::string_view clanID) {
-    if (!call.db.Any("SELECT 1 FROM clans WHERE id = ?", clanID))
-        Refuse(ErrorCode::CLAN_NOT_FOUND, "There is no such clan");
+    if (!Exists(call, clanID)) Refuse(ErrorCode::CLAN_NOT_FOUND, "There is no such clan");
+}
+
+bool Exists(Call& call, std::string_view clanID) {
+    return call.db.Any("SELECT 1 FROM clans WHERE id = ?", clanID);
 }
 
 std::string RequireMember(Call& call, std::string_view clanID) {

@@ -23,6 +23,7 @@ void Admit(Call& call, const std::string& clanID, const std::string& profile, st
 
 /// Refuses an unknown clan (58).
 void RequireClan(Call& call, std::string_view clanID);
+bool Exists(Call& call, std::string_view clanID);
 /// Refuses an unknown clan (58) and a caller who is not one of its members (59). Returns the caller's role.
 std::string RequireMember(Call& call, std::string_view clanID);
 /// As `RequireMember`, and refuses a role without `permission` (60).

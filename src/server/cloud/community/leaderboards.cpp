@@ -145,11 +145,12 @@ public:
         return page;
     }
 
-    /// The named player in the middle, as far as the ends allow; the top for one without a value.
+    /// The named player in the middle, as far as the ends allow. One without a value comes after the end of the
+    /// board, with 0 and no place, which the read does not write.
     Page Around() {
         Page page;
         page.own = Own(named_);
-        if (!page.own) return Top(0);
+        if (!page.own) return AfterTheEnd();
         const int64_t key = KeyOf(named_).value();
         const int half = (count_ - 1) / 2;
         auto above = call_.db.All<std::string, int>(
@@ -171,6 +172,22 @@ public:
         ++place;
         for (int i = 0; i < fromBelow; ++i)
             page.rows.push_back({std::get<0>(below[i]), std::get<1>(below[i]), place++});
+        return page;
+    }
+
+    Page AfterTheEnd() {
+        Page page;
+        const auto last = call_.db.All<std::string, int, int64_t>(
+            "SELECT owner, value, rank_key FROM statistic_values WHERE statistic = ? AND version = ? "
+            "ORDER BY rank_key ASC LIMIT ?",
+            statistic_.Name, version_, count_ - 1);
+        if (!last.empty()) {
+            int place = PlaceOfKey(call_, statistic_.Name, version_, std::get<2>(last.back()));
+            for (auto row = last.rbegin(); row != last.rend(); ++row)
+                page.rows.push_back({std::get<0>(*row), std::get<1>(*row), place++});
+        }
+        page.own = Ranked{named_, 0, UnplacedPosition};
+        page.rows.push_back(*page.own);
         return page;
     }
 
@@ -264,6 +281,8 @@ FunctionGetClanLeaderboardResult GetClanTop(Call& call, const FunctionGetClanLea
 
 FunctionGetClanLeaderboardResult GetAroundClan(Call& call, const FunctionGetClanLeaderboardRequest& request) {
     BoardReader reader(call, request);
+    // A clan that is gone, which a member learns only at their next login, has no row: they see the top.
+    if (!Clans::Exists(call, request.ClanID)) return reader.DescribeClans(reader.Top(0), request.Constraints);
     return reader.DescribeClans(reader.Around(), request.Constraints);
 }
 
