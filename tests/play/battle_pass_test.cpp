@@ -46,6 +46,13 @@ BattlePassLevelSlot& LevelSlot(int level) {
         if (slot->Object().IsActive() && slot->LevelInfo() && slot->LevelInfo()->LevelIndex == level) return *slot;
     throw std::runtime_error(fmt::format("no slot shows level {}", level));
 }
+/// The task slots that show a task of the pass, shown or not.
+int LiveTaskSlots() {
+    int live = 0;
+    for (const BattlePassTaskUI* slot : FindComponents<BattlePassTaskUI>(Inactive::Include))
+        live += slot->Object().IsActiveSelf() && slot->BattlePassID() == kPass;
+    return live;
+}
 TicketSlot& TicketOf(std::string_view ticket) {
     for (TicketSlot* slot : FindComponents<TicketSlot>())
         if (slot->Object().IsActive() && slot->Ticket().ID == ticket) return *slot;
@@ -158,6 +165,19 @@ TEST(LobbyBattlePass, ANewPlayersPassRisesThroughItsTasksAndTheirLevelIsCollecte
     EXPECT_TRUE(game.Sees(std::to_string(afterLevel - 600)));
     Submit(game, "OK");
     EXPECT_FALSE(TicketOf("premium").Button->Require<Button>().IsInteractable()) << "held";
+
+    Submit(game, "TasksTab");
+    EXPECT_EQ(FindComponents<BattlePassTaskUI>().size(), 3u);
+    BattlePassTaskDrawer& drawer = *window.TasksDrawer;
+    EXPECT_TRUE(drawer.ResetDateLabel->PlainText().starts_with("End in ")) << drawer.ResetDateLabel->PlainText();
+    // Asked for, and hidden before the answer comes: the hidden list takes it, for the pass asked about.
+    drawer.Object().SetActive(false);
+    drawer.SetBattlePassID(std::string(kPass));
+    drawer.Object().SetActive(true);
+    drawer.Object().SetActive(false);
+    EXPECT_EQ(LiveTaskSlots(), 0);
+    Settle(game);
+    EXPECT_EQ(LiveTaskSlots(), 3);
     Submit(game, "BankTab");
     EXPECT_TRUE(game.Sees("Available at 5"));
     game.Snap("battle_pass_bank");

@@ -96,7 +96,7 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     EXPECT_FALSE(game.Sees("Edit")) << "another's text";
     game.Click("View profile");
     Settled(game);
-    EXPECT_TRUE(game.Sees("Not Exist") && game.Sees("Level 1"));
+    EXPECT_TRUE(game.Sees("Not Exist") && game.Sees("1 Level"));
     game.Snap("player_card");
     game.Click("Message");
     Settled(game);

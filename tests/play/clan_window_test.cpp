@@ -1,13 +1,16 @@
 #include "game/community/chat/user_info_form.h"
 #include "game/community/clans/clan_badge.h"
 #include "game/community/clans/clan_icons.h"
+#include "game/community/clans/clan_inventory.h"
 #include "game/community/clans/clan_screens.h"
 #include "game/community/clans/quob_clan_module.h"
 #include "game/community/leaderboards/leaderboard_window.h"
+#include "game/economy/inventory/inventory_slot.h"
 #include "protocol/accounts/account.h"
 #include "protocol/community/clans.h"
 #include "protocol/economy/inventory.h"
 #include "support/online_game.h"
+#include "support/shopper.h"
 
 namespace vq {
 namespace {
@@ -18,6 +21,22 @@ void Name(const TestPlayer& player, const std::string& name) {
     ASSERT_TRUE(player.Call(UpdateProfileDisplayNameMethod, FunctionUpdateDisplayNameRequest{{}, name}));
 }
 
+using Texts = std::vector<std::string>;
+
+/// The items that a side of the clan's inventory shows, in order.
+Texts Listed(const ClanInventorySide& side) {
+    Texts items;
+    for (const Ref<SceneObject>& cell : side.Scroller->PoolItems)
+        if (cell->IsActive()) items.push_back(cell->Require<InventorySlot>().Item()->ItemID);
+    return items;
+}
+
+SceneObject& CellOf(const ClanInventorySide& side, std::string_view itemID) {
+    for (const Ref<SceneObject>& cell : side.Scroller->PoolItems)
+        if (cell->IsActive() && cell->Require<InventorySlot>().Item()->ItemID == itemID) return *cell;
+    throw std::runtime_error(fmt::format("no cell shows {}", itemID));
+}
+
 TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
     SignedInGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);
@@ -25,6 +44,10 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
     Name(bravo, "Bravo Brightmane");
     Name(cole, "Cole Cloudhoof");
     ASSERT_TRUE(host.Call(GrantItemsToProfileMethod, GrantItemsToProfileRequest{{game.Self().id}, {"treat_apple"}}));
+    // The one pair that a new account holds, put on.
+    ASSERT_TRUE(
+        game.Self().Call(SetItemEquipStateMethod,
+                         FunctionEquipStateRequest{{}, Shopper(game.Self()).InstanceOf("gear_horseshoes"), true}));
 
     game.Snap("clan_lobby");
     game.Submit("Icons/Clan");
@@ -122,12 +145,22 @@ TEST(ClanWindow, ARiderMakesAClanLetsOthersInAndSharesItsChatItemsAndTasks) {
 
     game.Submit("General/Buttons/Inventory");
     EXPECT_TRUE(game.Sees("Crunchy Apple"));
-    game.Submit("Mine/List/Move");
+    const ClanInventoryScreen& inventory = *FindComponent<ClanInventoryScreen>();
+    EXPECT_EQ(Listed(*inventory.ClanInventory), Texts{});
+    const Texts mine = Listed(*inventory.ProfileInventory);
+    EXPECT_NE(std::ranges::find(mine, "treat_apple"), mine.end());
+    EXPECT_EQ(std::ranges::find(mine, "gear_horseshoes"), mine.end()) << "what is in use is not offered";
+    game.ClickAt(RectTransform::Of(CellOf(*inventory.ProfileInventory, "treat_apple")).ScreenArea().Center());
     EXPECT_TRUE(game.Sees("Are you sure you want to move the item to the clan's inventory?"));
     game.Submit("Yes");
     const auto held = bravo.Call(GetClanInventoryMethod, FunctionIDRequest{.ID = clan.CurrentClanID()});
     EXPECT_EQ(held->Instances.size(), 1u) << "one item moved to the clan";
+    EXPECT_EQ(Listed(*inventory.ClanInventory), Texts{"treat_apple"}) << "both sides read again";
+    EXPECT_EQ(Listed(*inventory.ProfileInventory).size(), mine.size() - 1);
     game.Snap("clan_inventory");
+    game.ClickAt(RectTransform::Of(CellOf(*inventory.ClanInventory, "treat_apple")).ScreenArea().Center());
+    EXPECT_TRUE(game.Sees("Are you sure you want to move the item to yours inventory?"));
+    game.Submit("No");
     game.Submit("Inventory/Top/Back");
 
     ASSERT_TRUE(host.Call(AddExperienceToClanMethod, FunctionAddClanExpRequest{{}, clan.CurrentClanID(), 350}));

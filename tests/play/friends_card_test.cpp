@@ -1,3 +1,4 @@
+#include "game/accounts/profile_config_data.h"
 #include "game/community/chat/user_info_form.h"
 #include "game/community/friends/friends_badge.h"
 #include "game/community/friends/friends_window.h"
@@ -94,6 +95,91 @@ TEST_P(FriendsCard, TwoPlayersBecomeFriendsAndPartThroughTheCardWithBothBadgesRi
 
 INSTANTIATE_TEST_SUITE_P(, FriendsCard, kBothTransports, TransportName);
 
+struct CardTexts {
+    std::string level, experience, clan, lastSeen;
+    bool operator==(const CardTexts&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const CardTexts& t) {
+        return out << fmt::format("[{}] [{}] [{}] [{}]", t.level, t.experience, t.clan, t.lastSeen);
+    }
+};
+
+CardTexts ShownTexts(const UserInfoForm& card) {
+    return {card.Level->PlainText(), card.Exp->PlainText(), card.Clan->PlainText(), card.Notification->PlainText()};
+}
+
+OnlineStatusData SeenAgo(Duration ago) {
+    return {.LastSeenOnlineTimeStamp = ago.count()};
+}
+
+TEST(PlayerCard, SaysLevelExperienceClanAndWhenLastSeenAsTheProfileHasThem) {
+    using namespace std::chrono_literals;
+    SignedInGame game(Transport::Embedded, {.scene = "lobby"});
+    game.Step(3);
+    const TestPlayer bob = game.NewPlayer();
+    ASSERT_TRUE(bob.Call(UpdateProfileDisplayNameMethod, FunctionUpdateDisplayNameRequest{{}, "Bob Brightwing"}));
+    OpenCard(game, bob.id);
+    UserInfoForm& card = *FindComponent<UserInfoForm>();
+    ASSERT_TRUE(card.IsRunning());
+    ASSERT_TRUE(card.CurrentInfo() && card.CurrentInfo()->Level) << "read with the level";
+    EXPECT_EQ(card.DisplayName->PlainText(), "Bob Brightwing");
+    EXPECT_EQ(card.Level->PlainText(), fmt::format("{} Level", card.CurrentInfo()->Level->Level.value()));
+    EXPECT_EQ(card.Clan->PlainText(), "Not Exist");
+    EXPECT_FALSE(card.ViewClanBtn->IsActiveSelf());
+
+    const QuobGetProfileResult read = *card.CurrentInfo();
+    const auto with = [&](std::optional<EntityLevelInfo> level, std::optional<OnlineStatusData> status,
+                          std::string clanID = "", std::string clanName = "") {
+        QuobGetProfileResult shown = read;
+        shown.Level = level;
+        shown.OnlineStatus = status;
+        shown.ClanID = clanID;
+        shown.ClanEntity = clanID.empty() ? std::nullopt : std::optional(ClanEntity{.DisplayName = clanName});
+        return shown;
+    };
+    const struct {
+        const char* why;
+        QuobGetProfileResult result;
+        CardTexts shown;
+    } cases[] = {
+        {"level and experience, online",
+         with(EntityLevelInfo{350, 5}, OnlineStatusData{.IsOnline = true}),
+         {"5 Level", "350", "Not Exist", "Online"}},
+        {"no level record, no status", with(std::nullopt, std::nullopt), {" Level", "", "Not Exist", ""}},
+        {"a level without experience, seen under a minute ago",
+         with(EntityLevelInfo{std::nullopt, 7}, SeenAgo(59s)),
+         {"7 Level", "", "Not Exist", ""}},
+        {"experience without a level, minutes ago",
+         with(EntityLevelInfo{40, std::nullopt}, SeenAgo(5min + 30s)),
+         {" Level", "40", "Not Exist", "Last seen 5m ago"}},
+        {"hours ago, in a clan",
+         with(EntityLevelInfo{0, 1}, SeenAgo(3h + 59min), "clan-1", "Sky Riders"),
+         {"1 Level", "0", "Sky Riders", "Last seen 3h ago"}},
+        {"days ago", with(EntityLevelInfo{12, 2}, SeenAgo(50h)), {"2 Level", "12", "Not Exist", "Last seen 2d ago"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        card.Display(c.result);
+        game.Step(2);
+        EXPECT_EQ(ShownTexts(card), c.shown);
+        EXPECT_EQ(card.ViewClanBtn->IsActiveSelf(), !c.result.ClanID.empty());
+        EXPECT_FLOAT_EQ(RectTransform::Of(*card.Clan).Size().x, card.Clan->PreferredWidth()) << "as wide as its text";
+    }
+    card.Display(with(EntityLevelInfo{350, 5}, SeenAgo(2h), "clan-1", "Sky Riders"));
+    game.Step(2);
+    game.Snap("player_card_with_level");
+    card.Display(with(std::nullopt, SeenAgo(20s)));
+    game.Step(2);
+    game.Snap("player_card_without_level");
+
+    bool& enabled = QuobScriptable::Get<ProfileConfigData>().EnableOnlineStatus;
+    enabled = false;
+    for (const OnlineStatusData& status : {OnlineStatusData{.IsOnline = true}, SeenAgo(2h)}) {
+        card.Display(with(EntityLevelInfo{350, 5}, status));
+        EXPECT_EQ(card.Notification->PlainText(), "") << "online status is switched off";
+    }
+    enabled = true;
+}
+
 /// Keeps the service's answers back while told to, and then hands them on, the newest first.
 class HoldingLine : public CloudTransport {
 public:
@@ -139,13 +225,14 @@ TEST(FriendsCardAnswers, AboutThePlayerShownBeforeAreNotDrawn) {
     game.Step();
     UserInfoForm::Show(stranger.id);
     game.Step();
-    // All of them at once, the stranger's before the asker's.
+    // The two cards' reads at once, the stranger's before the asker's: each opens the card in turn, and the
+    // asker's, which came last, stays. What the stranger's card asked then comes after what the asker's asked.
     line->holding = false;
     game.Settle();
     game.Step(3);
-    EXPECT_EQ(FriendButtons(), Texts{"add"}) << "the stranger's, though the asker's answer came last";
-    EXPECT_EQ(SharedNames(), Texts{});
-    EXPECT_EQ(FindComponent<UserInfoForm>()->ProfileID(), stranger.id);
+    EXPECT_EQ(FindComponent<UserInfoForm>()->ProfileID(), asker.id);
+    EXPECT_EQ(FriendButtons(), Texts{"decline"}) << "the asker's, though the stranger's answer came last";
+    EXPECT_EQ(SharedNames(), Texts{"Mutual Meadow"});
 }
 
 }  // namespace

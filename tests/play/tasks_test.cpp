@@ -86,6 +86,14 @@ TEST(LobbyTasks, TheDailyBonusCollectsItsFirstDayAndShowsWhatIsForSale) {
     const Shopper self = game.Self();
     const int coins = self.Coins();
     EXPECT_EQ(BonusBadge(), 1);
+    // Switched on again, it shows nothing until the server has counted anew.
+    SceneObject& badge = FindComponents<CalendarBadge>().at(0)->Object();
+    badge.SetActive(false);
+    badge.SetActive(true);
+    EXPECT_EQ(BonusBadge(), 0);
+    game.Settle();
+    game.Step();
+    EXPECT_EQ(BonusBadge(), 1);
 
     Submit(game, "Daily bonus");
     EXPECT_TRUE(game.Sees("Day 1") && game.Sees("Day 7") && game.Sees("Not Available"));

@@ -16,8 +16,8 @@ struct BattlePassPrefabs : QuobScriptable {
 
 struct ClanPrefabs : QuobScriptable {
     static constexpr std::string_view ResourcePath = "Scriptable/ClanPrefabs";
-    Ref<SceneObject> WindowLoader, ClanInviteResult, ClanRequestedUser, ClanMember, ClanTask, ColorButton, ClanItem;
-    RECORD(ClanPrefabs, WindowLoader, ClanInviteResult, ClanRequestedUser, ClanMember, ClanTask, ColorButton, ClanItem);
+    Ref<SceneObject> WindowLoader, ClanInviteResult, ClanRequestedUser, ClanMember, ClanTask, ColorButton;
+    RECORD(ClanPrefabs, WindowLoader, ClanInviteResult, ClanRequestedUser, ClanMember, ClanTask, ColorButton);
 };
 
 struct EventsPrefabs : QuobScriptable {

@@ -61,15 +61,21 @@ TEST(ClanAvatarEditor, StartsAtTheAvatarsPiecesAndFallsBackToTheFirstShapeAndACo
         {"a new avatar", {}, "back_shield 0, front_laurel 0, emblem_horseshoe 0"},
         {"its own pieces", Avatar({"back_cloud", 3}, {"front_sun", 5}, {"emblem_bolt", last}),
          "back_cloud 3, front_sun 5, emblem_bolt 9"},
-        {"an emblem that the table lacks, a colour below 0 and one past the table",
+        {"an emblem that the table lacks, a colour below 0 and one past the table, kept as they are",
          Avatar({"back_round", -4}, {"front_wings", last + 7}, {"emblem_gone", 1}),
-         "back_round 0, front_wings 9, emblem_horseshoe 1"},
+         "back_round -4, front_wings 16, emblem_horseshoe 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         editor.selector.Load(c.loaded);
         EXPECT_EQ(Described(editor.selector.GetAvatarInfo()), c.saved);
     }
+    // The last case's colour past the table: the editor shows the last colour, the drawer white.
+    EXPECT_EQ(editor.complex.ForegroundHolder->GetColor(), Icons().ColorsToSet[last]);
+    ClanAvatarDrawer& drawer =
+        *editor.game.Add("[{Canvas: {}, children: [{from: clans/avatar}]}]").GetInChildren<ClanAvatarDrawer>();
+    drawer.Load(editor.selector.GetAvatarInfo());
+    EXPECT_EQ(drawer.ForegroundImage->GetColor(), (Color{1, 1, 1, 1}));
     EXPECT_EQ(editor.complex.ColorButtonsRoot->ChildCount(), last + 1) << "a swatch for each colour";
 }
 

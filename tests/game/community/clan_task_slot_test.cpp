@@ -39,5 +39,14 @@ TEST(ClanTaskSlot, ShowsTheTasksStateWithOnlyTheButtonThatItAllows) {
     }
 }
 
+TEST(TaskCountdown, ShowsTheDaysOnlyWhenAWholeDayIsLeft) {
+    using namespace std::chrono_literals;
+    Game game;
+    const Date now = Game::kStartDate;
+    EXPECT_EQ(TasksTXTHandler::GetNextResetUTCDateNotification(now + 26h), "End in 1 Days 02:00:00");
+    EXPECT_EQ(TasksTXTHandler::GetNextResetUTCDateNotification(now + 30min), "End in 00:30:00");
+    EXPECT_EQ(TasksTXTHandler::GetNextResetDateNotification(now + 2 * 24h + 5h + 3min + 9s), "End in 2 Days 05:03:09");
+}
+
 }  // namespace
 }  // namespace vq

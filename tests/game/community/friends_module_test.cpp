@@ -1,5 +1,7 @@
 #include "game/accounts/profile_config_data.h"
 #include "game/community/friends/quob_friends_module.h"
+#include "protocol/json_plugin.h"
+#include "protocol/wire.h"
 #include "support/online_game.h"
 
 namespace vq {
@@ -65,6 +67,53 @@ TEST(FriendsModule, ListsComeWithAvatarsAndOnlineStatusAsConfigured) {
     EXPECT_FALSE(list.Friends[0].Level.has_value());
     const auto check = game.Await<QuobCheckFriendshipResult>([&](auto done) { friends.CheckFriendship(bob.id, done); });
     EXPECT_TRUE(check.ExistAsAcceptedFriend && !check.WaitForProfileAccept);
+}
+
+/// Says that every friends list may hold `Max` friends, whatever the service said.
+class OverstatingLine : public CloudTransport {
+public:
+    static constexpr int Max = 37;
+    explicit OverstatingLine(std::unique_ptr<CloudTransport> line) : line_(std::move(line)) {}
+
+    void Send(int id, CloudRequest request) override {
+        paths_[id] = request.path;
+        line_->Send(id, std::move(request));
+    }
+    std::vector<Arrival> Receive(bool all) override {
+        std::vector<Arrival> arrivals = line_->Receive(all);
+        for (Arrival& arrival : arrivals) {
+            const std::string path = std::exchange(paths_[arrival.id], "");
+            if (path != GetSharedFriendsMethod.Path() && path != GetFriendsListMethod.Path()) continue;
+            auto answer = JsonPlugin::FromJson<ExecuteFunctionResult>(arrival.response.body);
+            auto body = JsonPlugin::FromJsonDecompress<FunctionFriendsResult>(answer.FunctionResult);
+            body.Max = Max;
+            answer.FunctionResult = JsonPlugin::ToJsonCompress(body);
+            arrival.response.body = JsonPlugin::ToJson(answer);
+        }
+        return arrivals;
+    }
+
+private:
+    std::unique_ptr<CloudTransport> line_;
+    std::map<int, std::string> paths_;
+};
+
+TEST(FriendsModule, SharedFriendsHaveNoLimitWhateverTheAnswerSays) {
+    SignedInGame game;
+    IFriends& friends = QuobModule::Get<IFriends>();
+    const TestPlayer bob = game.NewPlayer(), mutual = game.NewPlayer(), host = game.NewOperator();
+    for (const std::string& one : {game.Self().id, bob.id})
+        ASSERT_TRUE(host.Call(ForceAddFriendMethod, FunctionFriendsRequest{{one}, mutual.id}));
+    CloudClient::Current().Interpose(
+        [](std::unique_ptr<CloudTransport> inner) { return std::make_unique<OverstatingLine>(std::move(inner)); });
+
+    const auto shared = game.Await<QuobGetFriendsResult>(
+        [&](auto done) { friends.GetSharedFriendsWithProfile(bob.id, std::nullopt, done); });
+    ASSERT_EQ(shared.CurrentCount, 1);
+    EXPECT_EQ(shared.Friends[0].ProfileID, mutual.id);
+    EXPECT_EQ(shared.MaxValue, 0);
+    const auto mine = game.Await<QuobGetFriendsResult>([&](auto done) { friends.GetFriends(std::nullopt, done); });
+    EXPECT_EQ(mine.MaxValue, OverstatingLine::Max) << "the friends list takes the limit from the answer";
 }
 
 }  // namespace

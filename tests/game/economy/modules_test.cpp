@@ -78,7 +78,8 @@ TEST_F(EconomyModules, TheLoginFillsTheCachesAndTheLogoutEmptiesThem) {
 
 TEST_F(EconomyModules, APurchaseCallsBackThenAnnouncesThenFillsTheCaches) {
     const auto picnic = Buy("pack_picnic", "QuobStoreGlobalOffer", 60);
-    EXPECT_EQ(heard, (Texts{"done", "purchased", "added", "added", "added", "added", "GD", "ST"}));
+    // The refetch for the price finds the stardust changed too, and the one for what came in the pack names it again.
+    EXPECT_EQ(heard, (Texts{"done", "purchased", "added", "added", "added", "added", "GD", "ST", "ST"}));
     EXPECT_EQ(picnic.PurchasedCurrencies, (Amounts{{"ST", 2}}));
     EXPECT_EQ(currency.GetFromCache("GD").Value, self.Coins());
     EXPECT_EQ(Cached(self.InstanceOf("treat_apple"))->Count, 5);
@@ -198,6 +199,57 @@ TEST_F(EconomyModules, CraftingSpendsFromTheCachesAndTheyAgreeWithTheServer) {
         Run<QuobGetNextUpgradeStateResult>([&](auto done) { crafting.GetItemNextUpgradeStateFromCache(shoes, done); });
     EXPECT_EQ(next.NextUpgradeIndex, 2);
     EXPECT_EQ(next.DependencyState.ItemsState.Find("gear_horseshoes")->PresentCount, 0) << "it does not count itself";
+}
+
+TEST_F(EconomyModules, EveryFetchAnnouncesTheBalancesThatItChanged) {
+    const auto answered = [this] {
+        game.Step(2);
+        game.Settle();
+        game.Step(2);
+    };
+    // Stardust given behind the game's back shows with the next fetch, whatever it was for.
+    ASSERT_TRUE(game.NewOperator().Call(ServerFunctions::AddProfileCurrencyMethod,
+                                        FunctionChangeCurrencyRequest{{self.id}, "ST", 4}));
+    heard.clear();
+    currency.ChangeRequest("GD");
+    answered();
+    EXPECT_EQ(heard, (Texts{"GD", "ST"}));
+    EXPECT_EQ(currency.GetFromCache("ST").ToString(), "7/5");
+
+    ASSERT_TRUE(self.Call(ServerFunctions::SubtractProfileCurrencyMethod, FunctionChangeCurrencyRequest{{}, "GD", 5}));
+    Run<QuobGetCurrenciesResult>([&](auto done) { currency.GetProfileCurrencies(done); });
+    EXPECT_EQ(heard, (Texts{"done", "GD"}));
+    Run<QuobGetCurrenciesResult>([&](auto done) { currency.GetProfileCurrencies(done); });
+    EXPECT_EQ(heard, (Texts{"done"})) << "nothing changed";
+}
+
+TEST_F(EconomyModules, ARefillIsFetchedWhenItIsDueAndNotAfterALogout) {
+    using namespace std::chrono_literals;
+    const auto wait = [this](Duration span) {
+        heard.clear();
+        game.GetClock().Advance(span);
+        game.Step(2);
+        game.Settle();
+        game.Step(2);
+    };
+    wait(10min - 2s);
+    EXPECT_TRUE(heard.empty()) << "not yet due";
+    wait(2s);
+    EXPECT_EQ(heard, (Texts{"ST"}));
+    EXPECT_EQ(currency.GetFromCache("ST").ToString(), "4/5");
+    wait(10min);
+    EXPECT_EQ(currency.GetFromCache("ST").ToString(), "5/5");
+    wait(2h);
+    EXPECT_TRUE(heard.empty()) << "a full balance waits for nothing";
+
+    ASSERT_TRUE(self.Call(ServerFunctions::SubtractProfileCurrencyMethod, FunctionChangeCurrencyRequest{{}, "ST", 1}));
+    currency.ChangeRequest("ST");
+    wait(0s);
+    QuobModule::Get<QuobAuthModule>().Logout();
+    game.Settle();
+    game.GetClock().Advance(10min);
+    game.Step();
+    EXPECT_TRUE(CloudClient::Current().IsIdle()) << "the logged-out player's balance is not asked for";
 }
 
 TEST_F(EconomyModules, SpinsKeepTheCachesInStepWithTheServer) {

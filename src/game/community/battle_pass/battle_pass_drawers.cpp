@@ -1,7 +1,6 @@
 #include "game/community/battle_pass/battle_pass_drawers.h"
 
 #include "game/backend/ui/popup_viewer.h"
-#include "game/backend/ui/texts/time_utils.h"
 #include "game/backend/ui/window_request.h"
 #include "game/community/battle_pass/battle_pass_utils.h"
 #include "game/community/battle_pass/quob_battle_pass_module.h"
@@ -41,11 +40,15 @@ void BattlePassTaskDrawer::OnEnable() {
     NotificationLabel->Object().SetActive(false);
     ResetDateLabel->SetLiteral("");
     Scroller->HideAll();
-    QuobModule::Get<IBattlePass>().GetBattlePassTasksForProfile(
-        battlePassID_, Ask(this, &BattlePassTaskDrawer::OnTasks, LateAnswer::Take, OnFailure::Handle));
+    // An answer that comes once the tab is hidden is still drawn, for the pass that it was asked for.
+    const auto tasks = [this, asked = battlePassID_](const QuobGetTasksForProfileResult& result) {
+        OnTasks(asked, result);
+    };
+    QuobModule::Get<IBattlePass>().GetBattlePassTasksForProfile(battlePassID_,
+                                                                Ask(this, tasks, LateAnswer::Take, OnFailure::Handle));
 }
 
-void BattlePassTaskDrawer::OnTasks(const QuobGetTasksForProfileResult& result) {
+void BattlePassTaskDrawer::OnTasks(const std::string& battlePassID, const QuobGetTasksForProfileResult& result) {
     if (!result.IsSuccess) {
         if (result.Error && result.Error->QuobCode == ErrorCode::TASKS_NOT_AVAILABLE) {
             NotificationLabel->Object().SetActive(true);
@@ -56,11 +59,11 @@ void BattlePassTaskDrawer::OnTasks(const QuobGetTasksForProfileResult& result) {
     resetDate_ = result.ResetDate;
     for (const Ref<SceneObject>& slot :
          Scroller->Spawn(QuobScriptable::Get<BattlePassPrefabs>().TaskSlot, result.Tasks))
-        if (slot && slot->IsActiveSelf()) slot->Require<BattlePassTaskUI>().SetBattlePassID(battlePassID_);
+        if (slot && slot->IsActiveSelf()) slot->Require<BattlePassTaskUI>().SetBattlePassID(battlePassID);
 }
 
 void BattlePassTaskDrawer::OnAfterFrame() {
-    if (resetDate_) ResetDateLabel->SetLiteral("New tasks in " + TimeUtils::CountdownTo(*resetDate_));
+    if (resetDate_) ResetDateLabel->SetLiteral(TasksTXTHandler::GetNextResetDateNotification(*resetDate_));
 }
 
 void BattlePassTaskDrawer::OnDisable() {

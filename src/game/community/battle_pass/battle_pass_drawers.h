@@ -47,6 +47,7 @@ public:
 
     void Display(const QuobProfileTask& task) override { BaseTaskUI::Display(task); }
     void SetBattlePassID(std::string id) { battlePassID_ = std::move(id); }
+    const std::string& BattlePassID() const { return battlePassID_; }
     void OnAddPoint() override;
     void GetRewards() override;
     OPERATIONS(OnAddPoint, GetRewards, ShowRewards);
@@ -82,7 +83,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnAfterFrame() override;
-    void OnTasks(const QuobGetTasksForProfileResult& result);
+    void OnTasks(const std::string& battlePassID, const QuobGetTasksForProfileResult& result);
 
     std::string battlePassID_;
     std::optional<Date> resetDate_;

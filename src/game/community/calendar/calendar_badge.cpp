@@ -11,6 +11,8 @@ void CalendarBadge::OnEnable() {
     for (Event<const CalendarInstance&>* changed :
          {&module.OnCalendarReseted, &module.OnCalendarGranted, &module.OnCalendarPurchased})
         Listen(*changed, [this](const CalendarInstance&) { AskServer(); });
+    // Nothing of what was counted before shows until the server has counted again.
+    UpdateCount(0);
     AskServer();
 }
 

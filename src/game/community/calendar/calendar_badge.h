@@ -10,7 +10,6 @@ public:
     COMPONENT(CalendarBadge);
 
 private:
-    void OnCreate() override { UpdateCount(0); }
     void OnEnable() override;
     void AskServer();
 };

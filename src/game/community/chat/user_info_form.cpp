@@ -3,7 +3,9 @@
 #include "game/accounts/avatars/avatar_drawer.h"
 #include "game/accounts/profile/quob_profile_module.h"
 #include "game/accounts/profile/signed_in.h"
+#include "game/accounts/profile_config_data.h"
 #include "game/backend/core/config/common_prefabs.h"
+#include "game/backend/ui/texts/txt_handlers.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/window_request.h"
 #include "game/community/chat/chat_prefabs.h"
@@ -25,26 +27,43 @@ IFriends& Friends() {
 
 void UserInfoForm::Show(const std::string& profileID) {
     if (profileID.empty() || profileID == SignedInID()) return;
-    UIView::Show<UserInfoForm>(QuobScriptable::Get<PopupPrefabs>().UserInfoForm).Load(profileID);
-}
-
-void UserInfoForm::Load(const std::string& profileID) {
-    profileID_ = profileID;
-    for (Text* text : {Name.Get(), Level.Get(), Experience.Get(), LastSeen.Get()}) text->SetText("");
-    Clan->SetText("Not Exist");
-    clanID_.clear();
-    if (ViewClanBtn) ViewClanBtn->SetActive(false);
-    CheckClanInvite();
     QuobGetProfileRequest request;
     request.ProfileID = profileID;
     request.Constraints = QuobProfileConstraints::Default();
-    QuobModule::Get<QuobProfileModule>().GetProfileDetail(request, Ask(this, &UserInfoForm::OnProfile));
-    LoadFriendPart();
+    const auto open = [](const QuobGetProfileResult& result) {
+        if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
+        UIView::Show<UserInfoForm>(QuobScriptable::Get<PopupPrefabs>().UserInfoForm).Display(result);
+    };
+    QuobModule::Get<QuobProfileModule>().GetProfileDetail(request, open);
 }
 
-void UserInfoForm::LoadFriendPart() {
+void UserInfoForm::Display(const QuobGetProfileResult& result) {
+    currentInfo_ = result;
+    profileID_ = result.ProfileID;
+    DisplayName->SetLiteral(result.DisplayName);
+    const EntityLevelInfo level = result.Level.value_or(EntityLevelInfo{});
+    const auto decimal = [](const std::optional<int>& value) { return value ? std::to_string(*value) : ""; };
+    Level->SetLiteral(decimal(level.Level) + " Level");
+    Exp->SetLiteral(decimal(level.Expirience));
+
+    const bool inClan = !result.ClanID.empty();
+    if (ViewClanBtn) ViewClanBtn->SetActive(inClan);
+    Clan->SetLiteral(!inClan ? "Not Exist" : result.ClanEntity ? result.ClanEntity->DisplayName : "");
+    RectTransform::Of(*Clan).SetWidth(Clan->PreferredWidth());
+
+    AvatarDrawer->LoadProfileAvatar(profileID_, result.Avatar);
+    AvatarDrawer->DrawOnlineStatus(result.OnlineStatus);
+    const std::optional<OnlineStatusData>& status = result.OnlineStatus;
+    if (!QuobScriptable::Get<ProfileConfigData>().EnableOnlineStatus || !status) {
+        Notification->SetLiteral("");
+    } else {
+        Notification->SetLiteral(
+            status->IsOnline ? "Online" : ProfileTXTHandler::GetLastOnlineNotification(status->LastSeenOnline()));
+    }
+
     if (FriendsLoader) FriendsLoader->LoadFriends(profileID_);
     CheckFriendsExist();
+    CheckClanInvite();
 }
 
 void UserInfoForm::CheckFriendsExist() {
@@ -87,29 +106,6 @@ void UserInfoForm::DeclineFriendRequest() {
                                                 }});
 }
 
-void UserInfoForm::OnProfile(const QuobGetProfileResult& result) {
-    if (result.ProfileID != profileID_) return;
-    Name->SetLiteral(result.DisplayName);
-    const EntityLevelInfo level = result.Level.value_or(EntityLevelInfo{});
-    Level->SetLiteral(fmt::format("Level {}", level.Level.value_or(1)));
-    Experience->SetLiteral(fmt::format("{} experience", level.Expirience.value_or(0)));
-    clanID_ = result.ClanID;
-    Clan->SetLiteral(clanID_.empty() ? "Not Exist" : result.ClanEntity ? result.ClanEntity->DisplayName : "");
-    if (ViewClanBtn) ViewClanBtn->SetActive(!clanID_.empty());
-    LastSeen->SetLiteral(LastSeenText(result.OnlineStatus));
-    Avatar->LoadProfileAvatar(result.ProfileID, result.Avatar);
-    Avatar->DrawOnlineStatus(result.OnlineStatus);
-}
-
-std::string UserInfoForm::LastSeenText(const std::optional<OnlineStatusData>& status) {
-    if (!status) return "";
-    if (status->IsOnline) return "Online";
-    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(status->LastSeenOnline()).count();
-    if (minutes < 60) return fmt::format("Last seen {}m ago", std::max<int64_t>(minutes, 1));
-    if (minutes < 24 * 60) return fmt::format("Last seen {}h ago", minutes / 60);
-    return fmt::format("Last seen {}d ago", minutes / (24 * 60));
-}
-
 void UserInfoForm::CheckClanInvite() {
     if (InviteToClanBtn) InviteToClanBtn->SetActive(QuobModule::Get<QuobProfileModule>().ExistInClan());
 }
@@ -120,10 +116,10 @@ void UserInfoForm::InviteToClan() {
 }
 
 void UserInfoForm::ShowClanInfo() {
-    if (!clanID_.empty()) ClanInfoForm::ShowClanInfo(clanID_);
+    if (currentInfo_) ClanInfoForm::ShowClanInfo(currentInfo_->ClanID);
 }
 
-void UserInfoForm::Message() {
+void UserInfoForm::SendDirectMessage() {
     const std::string profile = profileID_;
     Close();
     SimpleChatWindow::Open(profile);

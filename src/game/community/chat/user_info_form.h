@@ -1,30 +1,33 @@
 #pragma once
 
 #include "engine/ui/text.h"
-#include "protocol/accounts/profile_entity.h"
+#include "game/accounts/profile/profile_models.h"
 
 namespace vq {
 
 class AvatarDrawer;
 class SharedFriendsLoader;
 struct QuobCheckFriendshipResult;
-struct QuobGetProfileResult;
 
 /// Another player's card: name, level and experience, clan, avatar with the online mark and when they were last
 /// seen, the friends that both have, the friend button that fits, and Message, which opens the private chat with them.
 class UserInfoForm : public Component {
 public:
-    Ref<Text> Name, Level, Experience, Clan, LastSeen;
-    Ref<AvatarDrawer> Avatar;
+    Ref<Text> DisplayName, Notification, Level, Exp, Clan;  ///< `Notification` says when they were last seen.
     Ref<SceneObject> AddToFriendBtn, RemoveFriendBtn, DeclineFriendBtn;
     Ref<SceneObject> InviteToClanBtn, ViewClanBtn;
+    Ref<vq::AvatarDrawer> AvatarDrawer;
     Ref<SharedFriendsLoader> FriendsLoader;
-    COMPONENT(UserInfoForm, Name, Level, Experience, Clan, LastSeen, Avatar, AddToFriendBtn, RemoveFriendBtn,
-              DeclineFriendBtn, InviteToClanBtn, ViewClanBtn, FriendsLoader);
+    COMPONENT(UserInfoForm, DisplayName, Notification, Level, Exp, Clan, AddToFriendBtn, RemoveFriendBtn,
+              DeclineFriendBtn, InviteToClanBtn, ViewClanBtn, AvatarDrawer, FriendsLoader);
 
-    /// Nothing opens for the signed-in player's own profile.
+    /// Reads the profile, then opens the card with it; a failed read shows the error instead. Nothing is asked for
+    /// the signed-in player's own profile or an empty id. An answer that comes late still opens the card.
     static void Show(const std::string& profileID);
+    /// Overwrites everything that the card showed before.
+    void Display(const QuobGetProfileResult& result);
     const std::string& ProfileID() const { return profileID_; }
+    const std::optional<QuobGetProfileResult>& CurrentInfo() const { return currentInfo_; }
 
     /// Hides the friend buttons until the server says which one fits.
     void CheckFriendsExist();
@@ -35,23 +38,17 @@ public:
     void CheckClanInvite();
     void InviteToClan();
     void ShowClanInfo();
-    void Message();
+    void SendDirectMessage();
     void Close() { Object().SetActive(false); }
-    OPERATIONS(SendFriendsRequest, RemoveFriend, DeclineFriendRequest, InviteToClan, ShowClanInfo, Message, Close);
-
-    /// "Online", or how long ago: "Last seen 5h ago".
-    static std::string LastSeenText(const std::optional<OnlineStatusData>& status);
+    OPERATIONS(SendFriendsRequest, RemoveFriend, DeclineFriendRequest, InviteToClan, ShowClanInfo, SendDirectMessage,
+               Close);
 
 private:
     void OnDisable() override { friendAnswers_.EndLifetime(); }
-
-    void Load(const std::string& profileID);
-    void OnProfile(const QuobGetProfileResult& result);
-    void LoadFriendPart();
     void OnFriendship(const QuobCheckFriendshipResult& result);
 
+    std::optional<QuobGetProfileResult> currentInfo_;
     std::string profileID_;
-    std::string clanID_;     ///< The other player's.
     Tracked friendAnswers_;  ///< Owns the friendship checks and actions for `profileID_`.
 };
 

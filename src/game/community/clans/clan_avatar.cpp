@@ -25,14 +25,18 @@ void ClanAvatarDrawer::Load(std::string clanID, const std::optional<ClanAvatarIn
     const ClanIcons& icons = Icons();
     const Color white{1, 1, 1, 1};
     std::shared_ptr<Sprite> simple, background, foreground, emblem;
-    if (avatar && icons.DisplayMode == ClanAvatarViewMode::SIMPLE) simple = icons.GetSimpeIcon(avatar->SimpleIconID);
-    if (avatar && icons.DisplayMode == ClanAvatarViewMode::COMPLEX) {
+    // In simple mode an icon that the table lacks draws nothing; no icon at all draws the default.
+    const bool simpleMode = icons.DisplayMode == ClanAvatarViewMode::SIMPLE;
+    const bool noSimpleIcon = !avatar || avatar->SimpleIconID.empty();
+    if (simpleMode && !noSimpleIcon) simple = icons.GetSimpeIcon(avatar->SimpleIconID);
+    if (avatar && !simpleMode) {
         background = icons.GetBackgroundIcon(avatar->ComplexBackground.AvatarID);
         foreground = icons.GetForegroundIcon(avatar->ComplexForeground.AvatarID);
         emblem = icons.GetEmblemIcon(avatar->ComplexEmblem.AvatarID);
     }
-    const bool any = simple || background || foreground || emblem;
-    Paint(AvatarImage.Get(), any ? simple : icons.DefaultAvatar, white);
+    // A layered avatar without a single known layer falls back to the default picture rather than to nothing.
+    const bool defaultPicture = simpleMode ? noSimpleIcon : !(background || foreground || emblem);
+    Paint(AvatarImage.Get(), defaultPicture ? icons.DefaultAvatar : simple, white);
     if (!avatar) {
         for (Image* layer : {BackgroundImage.Get(), ForegroundImage.Get(), EmblemImage.Get()})
             Paint(layer, nullptr, white);

@@ -88,13 +88,12 @@ void ComplexAvatarSelector::Load(const std::vector<IconData>& backgrounds, const
                                  const std::vector<IconData>& emblems, const ClanAvatarInfo& avatarInfo) {
     avatarInfo_ = avatarInfo;
     iconsPreset_ = {backgrounds, foregrounds, emblems};
-    const int lastColor = std::max(static_cast<int>(Icons().ColorsToSet.size()) - 1, 0);
     for (const AvatarComplexPart part :
          {AvatarComplexPart::BACKGROUND, AvatarComplexPart::FOREGROUND, AvatarComplexPart::EMBLEM}) {
         const ColorAvatar& loaded = PartOf(avatarInfo_, part);
         iconsIndex_[int(part)] = IndexOf(iconsPreset_[int(part)], loaded.AvatarID);
-        // Kept within the table, so that what is saved is the colour that the editor showed.
-        colorsIndex_[int(part)] = std::clamp(loaded.ColorID, 0, lastColor);
+        // Kept as stored, even past the table: only the drawing keeps to the table.
+        colorsIndex_[int(part)] = loaded.ColorID;
         // Every layer, not just the active tab's: the preview must not keep a shape from an earlier avatar.
         if (!iconsPreset_[int(part)].empty()) ShowPart(part);
         DrawColor(part);

@@ -4,7 +4,6 @@
 #include "game/accounts/profile/quob_profile_module.h"
 #include "game/backend/core/config/common_prefabs.h"
 #include "game/backend/ui/popup_viewer.h"
-#include "game/backend/ui/texts/time_utils.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/window_request.h"
 #include "game/community/chat/chat_instance.h"
@@ -12,8 +11,6 @@
 #include "game/community/clans/quob_clan_module.h"
 #include "game/community/community_prefabs.h"
 #include "game/community/profile_tasks/profile_tasks_tables.h"
-#include "game/economy/inventory/quob_inventory_module.h"
-#include "game/economy/items/item_sprites.h"
 
 namespace vq {
 namespace {
@@ -403,50 +400,6 @@ void ClanChat::Hide() {
     ClanScreenBase::Hide();
 }
 
-void ClanItemUI::Display(const std::shared_ptr<QuobInventoryItem>& item) {
-    instanceID_ = item->InstanceID;
-    Name->SetLiteral(item->DisplayName);
-    if (Icon) Icon->SetSprite(AvatarUtils::GetSprite(*item));
-}
-
-void ClanItemUI::Move() {
-    const auto moved = [this](const QuobClanTransferItemResult&) {
-        if (auto* screen = Object().GetInParents<ClanInventoryScreen>()) screen->Show();
-    };
-    const auto move = [this, moved] {
-        if (InClan) {
-            Clan().TransferItemFromClanToProfile(instanceID_, Ask(this, moved, LateAnswer::Take));
-        } else {
-            Clan().TransferItemFromProfileToClan(instanceID_, Ask(this, moved, LateAnswer::Take));
-        }
-    };
-    PopupViewer::ShowYesNoPopup({"Transfer Item",
-                                 InClan ? "Are you sure you want to move the item to yours inventory?"
-                                        : "Are you sure you want to move the item to the clan's inventory?",
-                                 {this, move}});
-}
-
-void ClanInventoryScreen::Show() {
-    ClanScreenBase::Show();
-    ShowAnew();
-    ClanItems->HideAll();
-    PlayerItems->HideAll();
-    const auto mine = [this](const QuobGetInventoryResult& result) {
-        InventoryItems loose;
-        for (const InventoryItemPtr& item : result.AllItems())
-            if (!item->Equipped) loose.push_back(item);
-        Spawn(PlayerItems, std::move(loose));
-    };
-    QuobModule::Get<QuobInventoryModule>().GetInventory(Ask(this, mine));
-    const auto clanItems = [this](const QuobGetInventoryResult& result) { Spawn(ClanItems, result.QuobInstances); };
-    Clan().GetClanInventory(PlayerClan(), Ask(this, clanItems));
-}
-
-void ClanInventoryScreen::Spawn(const Ref<ClanItemsScroller>& list, InventoryItems items) {
-    for (const Ref<SceneObject>& row : list->Spawn(Prefabs().ClanItem, std::move(items)))
-        if (row) row->Require<ClanItemUI>().InClan = list == ClanItems;
-}
-
 void ClanTaskSlotUI::Display(const QuobClanTask& task) {
     profileReward_ = task.ProfileReward;
     BaseTaskUI::Display(task);
@@ -468,7 +421,7 @@ void ClanTasksScreen::Show() {
     ClanScreenBase::Show();
     ShowAnew();
     resetDate_.reset();
-    Countdown->SetLiteral("");
+    ResetDateTitle->SetLiteral("");
     Clan().GetTasksForClan(Ask(this, &ClanTasksScreen::OnTasks));
 }
 
@@ -483,9 +436,9 @@ void ClanTasksScreen::OnTasks(const QuobGetTasksForClanResult& result) {
 }
 
 void ClanTasksScreen::OnFrame() {
-    if (!resetDate_ || !Countdown) return;
+    if (!resetDate_ || !ResetDateTitle) return;
     // Past its time it stays at nought until the list is read again.
-    Countdown->SetLiteral("End in " + TimeUtils::CountdownTo(std::max(*resetDate_, Device::Now())));
+    ResetDateTitle->SetLiteral(TasksTXTHandler::GetNextResetUTCDateNotification(std::max(*resetDate_, Device::Now())));
 }
 
 }  // namespace vq

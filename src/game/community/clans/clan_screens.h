@@ -15,8 +15,6 @@
 
 namespace vq {
 
-struct QuobInventoryItem;
-
 /// A clan's card: name, members, level, description and avatar, with Join for an open clan and Request for one that
 /// takes members by request, unless it is the player's own.
 class ClanInfoForm : public Component {
@@ -245,39 +243,6 @@ public:
     void Hide() override;
 };
 
-class ClanItemsScroller : public PreloadScroller<std::shared_ptr<QuobInventoryItem>> {
-public:
-    COMPONENT(ClanItemsScroller);
-    float DeltaToPreload() const override { return 0.7f; }
-};
-
-/// An item of the clan's or the player's, to move to the other.
-class ClanItemUI : public Component, public IScrollableItem<std::shared_ptr<QuobInventoryItem>> {
-public:
-    Ref<Text> Name;
-    Ref<Image> Icon;
-    bool InClan = false;
-    COMPONENT(ClanItemUI, Name, Icon, InClan);
-
-    void Display(const std::shared_ptr<QuobInventoryItem>& item) override;
-    void Move();
-    OPERATIONS(Move);
-
-private:
-    std::string instanceID_;
-};
-
-class ClanInventoryScreen : public ClanScreenBase {
-public:
-    Ref<ClanItemsScroller> ClanItems, PlayerItems;
-    COMPONENT(ClanInventoryScreen, ClanItems, PlayerItems);
-
-    void Show() override;
-
-private:
-    void Spawn(const Ref<ClanItemsScroller>& list, std::vector<std::shared_ptr<QuobInventoryItem>> items);
-};
-
 class ClanTasksScroller : public PreloadScroller<QuobClanTask> {
 public:
     COMPONENT(ClanTasksScroller);
@@ -307,8 +272,8 @@ private:
 class ClanTasksScreen : public ClanScreenBase {
 public:
     Ref<ClanTasksScroller> Scroller;
-    Ref<Text> Countdown;
-    COMPONENT(ClanTasksScreen, Scroller, Countdown);
+    Ref<Text> ResetDateTitle;
+    COMPONENT(ClanTasksScreen, Scroller, ResetDateTitle);
 
     void Show() override;
     /// Starts the clan's tasks anew, if the player's role allows it.

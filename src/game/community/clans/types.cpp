@@ -2,6 +2,7 @@
 #include "game/community/clans/clan_avatar.h"
 #include "game/community/clans/clan_avatar_selector.h"
 #include "game/community/clans/clan_badge.h"
+#include "game/community/clans/clan_inventory.h"
 #include "game/community/clans/clan_screens.h"
 
 namespace vq {
@@ -14,8 +15,8 @@ void RegisterClanTypes() {
     RegisterTypes<ClanInvitationsScroller, ClanInvationResult, ProfileInvitations, ClanRequestsScroller,
                   ClanRequestedUser, ClanRequests>();
     RegisterTypes<ClanMembersScroller, ClanMemberUI, ClanMembers, ChangeRolePopup, ClanMetaScreen>();
-    RegisterTypes<ClanChat, ClanItemsScroller, ClanItemUI, ClanInventoryScreen, ClanTasksScroller, ClanTaskSlotUI,
-                  ClanTasksScreen>();
+    RegisterTypes<ClanChat, ClanInventoryScreen, ProfileInventoryInsideClan, ClanInventoryDrawer, ClanTasksScroller,
+                  ClanTaskSlotUI, ClanTasksScreen>();
 }
 
 }  // namespace vq

@@ -7,9 +7,13 @@
 namespace vq {
 namespace {
 
-const auto kTakeList = [](FunctionFriendsResult& body, QuobGetFriendsResult& result) {
+const auto kTakeProfiles = [](FunctionFriendsResult& body, QuobGetFriendsResult& result) {
     for (auto& [id, profile] : body.Profiles) result.Friends.push_back(std::move(profile));
     result.CurrentCount = static_cast<int>(result.Friends.size());
+};
+
+const auto kTakeList = [](FunctionFriendsResult& body, QuobGetFriendsResult& result) {
+    kTakeProfiles(body, result);
     result.MaxValue = body.Max;
 };
 
@@ -94,7 +98,8 @@ void QuobFriendsModule::GetFriendsBadge(Done<QuobBadgeResult> done) {
 
 void QuobFriendsModule::GetSharedFriendsWithProfile(const std::string& withProfileID, Constraints constraints,
                                                     Done<QuobGetFriendsResult> done) {
-    fab_->GetSharedFriends(SignedInID(), withProfileID, Or(constraints), Answer(done, kTakeList));
+    // Shared friends have no limit of their own, whatever the answer says.
+    fab_->GetSharedFriends(SignedInID(), withProfileID, Or(constraints), Answer(done, kTakeProfiles));
 }
 
 }  // namespace vq

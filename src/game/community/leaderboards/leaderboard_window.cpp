@@ -162,6 +162,7 @@ void LeaderboardWindow::ShowHeader(int version, const std::optional<Date>& nextR
 void LeaderboardWindow::OnAfterFrame() {
     if (!resetDate_ || !TimerLabel) return;
     TimerLabel->SetText(LeaderboardTXTHandler::GetNextResetNotification(*resetDate_));
+    RectTransform::Of(*TimerLabel).SetWidth(TimerLabel->PreferredWidth());
 }
 
 }  // namespace vq

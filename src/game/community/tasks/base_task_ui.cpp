@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/backend/ui/popup_viewer.h"
+#include "game/backend/ui/texts/time_utils.h"
 #include "game/community/profile_tasks/profile_tasks_tables.h"
 
 namespace vq {
@@ -85,5 +86,14 @@ std::string TaskLock(int level, IntFilter filter) {
 }
 
 }  // namespace TaskTexts
+
+// Dates are instants, so the device's local clock and UTC measure the same span.
+std::string TasksTXTHandler::GetNextResetDateNotification(Date resetDate) {
+    return "End in " + TimeUtils::CountdownTo(resetDate);
+}
+
+std::string TasksTXTHandler::GetNextResetUTCDateNotification(Date resetDate) {
+    return GetNextResetDateNotification(resetDate);
+}
 
 }  // namespace vq

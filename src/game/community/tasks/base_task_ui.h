@@ -45,4 +45,10 @@ std::string AchievementLock(int level, IntFilter filter);
 std::string TaskLock(int level, IntFilter filter);
 }  // namespace TaskTexts
 
+/// The countdowns of the task lists: "End in 2 Days 05:03:09", or "End in 05:03:09" under a day.
+namespace TasksTXTHandler {
+std::string GetNextResetDateNotification(Date resetDate);
+std::string GetNextResetUTCDateNotification(Date resetDate);
+}  // namespace TasksTXTHandler
+
 }  // namespace vq

@@ -1,8 +1,10 @@
 #include "game/economy/currency/quob_currency_module.h"
 
+#include "engine/device/device.h"
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/accounts/auth_data.h"
 #include "game/accounts/profile/signed_in.h"
+#include "game/backend/core/coroutine_runner.h"
 #include "game/economy/currency/fab_currency.h"
 
 namespace vq {
@@ -10,6 +12,22 @@ namespace {
 
 FabCurrency& Fab() {
     return FabExecuter::Get<FabCurrency>();
+}
+
+/// What a view shows of a balance. The span to the next unit only restates its date as of the answer.
+bool SameBalance(const QuobCurrency& a, const QuobCurrency& b) {
+    return a.Value == b.Value && a.Rechargeable == b.Rechargeable && a.MaxRecharge == b.MaxRecharge &&
+           a.RechargeTime == b.RechargeTime;
+}
+
+/// The earliest unit that a balance below its maximum waits for.
+std::optional<Date> NextRefill(const TextMap<QuobCurrency>& currencies) {
+    std::optional<Date> next;
+    for (const auto& [code, currency] : currencies) {
+        if (!currency.Rechargeable || currency.IsMaxRecharge() || !currency.RechargeTime) continue;
+        if (!next || *currency.RechargeTime < *next) next = currency.RechargeTime;
+    }
+    return next;
 }
 
 }  // namespace
@@ -32,6 +50,12 @@ void QuobCurrencyModule::OnLoginSuccess(const QuobLoginResult& login) {
                                                   recharge->SecondsToRecharge}
                                    : QuobCurrency::Create(code, balance);
     }
+    ScheduleRefill();
+}
+
+void QuobCurrencyModule::OnLogout() {
+    refill_.Stop();
+    cache_.reset();
 }
 
 QuobCurrency QuobCurrencyModule::GetFromCache(const std::string& code) const {
@@ -40,10 +64,61 @@ QuobCurrency QuobCurrencyModule::GetFromCache(const std::string& code) const {
 }
 
 void QuobCurrencyModule::GetProfileCurrencies(Done<QuobGetCurrenciesResult> done) {
-    Fab().GetProfileCurrencies(SignedInID(), Answer(done, [this](auto& body, FunctionCurrenciesResult& result) {
-                                   result = body;
-                                   if (IsSignedIn(body.TargetID)) cache_ = body.Currencies;
-                               }));
+    Fetch(done, {});
+}
+
+void QuobCurrencyModule::Fetch(Done<QuobGetCurrenciesResult> done, Amounts announced) {
+    // What the cache held, once the answer has replaced it.
+    struct Replaced {
+        bool replaced = false;
+        std::optional<TextMap<QuobCurrency>> before;
+    };
+    const auto replaced = std::make_shared<Replaced>();
+    const auto fill = [this, replaced](auto& body, FunctionCurrenciesResult& result) {
+        result = body;
+        if (!IsSignedIn(body.TargetID)) return;
+        *replaced = {true, std::exchange(cache_, body.Currencies)};
+        ScheduleRefill();
+    };
+    const auto announce = [this, replaced, announced](const QuobGetCurrenciesResult& result) {
+        if (!replaced->replaced) return;
+        for (const auto& [code, amount] : announced) {
+            if (const QuobCurrency* currency = result.Currencies.Find(code)) OnCurrencyUpdated.Raise(*currency);
+        }
+        for (const auto& [code, currency] : result.Currencies) {
+            const QuobCurrency* before = replaced->before ? replaced->before->Find(code) : nullptr;
+            if (!announced.Contains(code) && (!before || !SameBalance(*before, currency)))
+                OnCurrencyUpdated.Raise(currency);
+        }
+    };
+    Fab().GetProfileCurrencies(SignedInID(), Answer(done, fill, announce));
+}
+
+void QuobCurrencyModule::ScheduleRefill() {
+    refill_.Stop();
+    const std::optional<Date> next = cache_ ? NextRefill(*cache_) : std::nullopt;
+    if (!next) return;
+    Date due = *next;
+    if (due > Device::Now()) {
+        lateRetry_ = kLateRefillRetry;
+    } else {
+        // The server's clock may run behind the device's, or its answer came just before the unit did.
+        due = Device::Now() + std::chrono::duration_cast<Duration>(std::chrono::duration<float>(lateRetry_));
+        lateRetry_ = std::min(lateRetry_ * 2, kLateRefillLongest);
+    }
+    refill_ = CoroutineRunner().StartCoroutine(FetchAt(due, LoginGeneration()));
+}
+
+Routine QuobCurrencyModule::FetchAt(Date due, Lifetime login) {
+    // By the device's clock, since game time stands still in the lobby.
+    co_await Until([due] { return Device::Now() >= due; });
+    if (!login.IsAlive()) co_return;
+    // An answer reschedules by itself; without one, the balances are asked for again a little later.
+    Fetch({this,
+           [this](const QuobGetCurrenciesResult& result) {
+               if (!result.IsSuccess) ScheduleRefill();
+           }},
+          {});
 }
 
 void QuobCurrencyModule::GetProfileCurrencies(std::string profileID, Done<QuobGetCurrenciesResult> done) {
@@ -96,13 +171,7 @@ void QuobCurrencyModule::GrantCurrencyPack(std::string packID, Done<QuobGrandPac
 }
 
 void QuobCurrencyModule::ChangeRequest(const Amounts& changed) {
-    if (changed.empty()) return;
-    GetProfileCurrencies({this, [this, changed](const QuobGetCurrenciesResult& fetched) {
-                              for (const auto& change : changed) {
-                                  if (const QuobCurrency* currency = fetched.Currencies.Find(change.first))
-                                      OnCurrencyUpdated.Raise(*currency);
-                              }
-                          }});
+    if (!changed.empty()) Fetch({}, changed);
 }
 
 }  // namespace vq

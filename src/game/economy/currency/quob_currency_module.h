@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/routine.h"
 #include "game/backend/core/quob_module.h"
 #include "game/economy/currency/quob_currency_pack.h"
 
@@ -16,8 +17,16 @@ struct QuobGetCurrenciesPacksResult : QuobBaseResult {
 };
 
 /// The signed-in player's balances. Nobody else writes them: whoever changes one asks for a refetch.
+///
+/// Every fetch announces each balance that it changed, whoever asked for it, so a view made from the cache at any
+/// time stays true. A currency that refills by itself is fetched again when its next unit is due.
 class QuobCurrencyModule : public QuobModule {
 public:
+    /// A balance that the server holds has not risen yet at its refill time: asked again after this, then after
+    /// twice as long, up to `kLateRefillLongest`. Seconds.
+    static constexpr float kLateRefillRetry = 2;
+    static constexpr float kLateRefillLongest = 60;
+
     /// When a balance may have changed.
     Event<const QuobCurrency&> OnCurrencyUpdated;
 
@@ -42,17 +51,27 @@ public:
     void GetPacksByTag(std::string tag, Done<QuobGetCurrenciesPacksResult> done);
     void GrantCurrencyPack(std::string packID, Done<QuobGrandPackResult> done);
 
-    /// Refetches the balances and raises `OnCurrencyUpdated` for each code. A failure is silent.
+    /// Refetches the balances and raises `OnCurrencyUpdated` for each code, and then for any other that changed. A
+    /// failure is silent.
     void ChangeRequest(const Amounts& changed);
     void ChangeRequest(const std::string& code) { ChangeRequest(Amounts{{code, 0}}); }
 
 private:
     void Init() override;
-    void OnLogout() override { cache_.reset(); }
+    void OnLogout() override;
     void OnLoginSuccess(const QuobLoginResult& login);
     auto AnnounceChange(std::string profileID, Done<QuobUpdateCurrencyResult> done);
 
+    /// Fetches the signed-in player's balances into the cache, then announces the codes of `announced` that the answer
+    /// holds, in their order, and every other code whose balance changed.
+    void Fetch(Done<QuobGetCurrenciesResult> done, Amounts announced);
+    /// Waits for the earliest refill that the cache expects, and fetches.
+    void ScheduleRefill();
+    Routine FetchAt(Date due, Lifetime login);
+
     std::optional<TextMap<QuobCurrency>> cache_;
+    RoutineHandle refill_;
+    float lateRetry_ = kLateRefillRetry;  ///< Seconds, while a refill is overdue.
 };
 
 using ICurrency = QuobCurrencyModule;

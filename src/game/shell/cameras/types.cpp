@@ -4,6 +4,7 @@
 #include "game/shell/cameras/finger_zoom.h"
 #include "game/shell/cameras/fix_cam.h"
 #include "game/shell/cameras/followers.h"
+#include "game/shell/cameras/keep_view_width.h"
 #include "game/shell/cameras/race_camera.h"
 #include "game/shell/cameras/spline_cam.h"
 #include "game/shell/cameras/vcam_obstacle.h"
@@ -12,7 +13,7 @@ namespace vq {
 
 void RegisterCameraRigTypes() {
     RegisterTypes<VcamObstacle, DollyZoom, FixCam, FingerZoom, SplineCam, RaceCamera>();
-    RegisterTypes<FollowConstraint, LookAtCamera, SmoothTransform>();
+    RegisterTypes<FollowConstraint, LookAtCamera, SmoothTransform, KeepViewWidth>();
 }
 
 }  // namespace vq
