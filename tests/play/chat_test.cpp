@@ -5,6 +5,8 @@
 #include "game/community/chat/chat_message_row.h"
 #include "game/community/chat/chat_view.h"
 #include "game/community/chat/unread_message_badge.h"
+#include "game/community/notifications/notification_badge.h"
+#include "game/community/notifications/notification_drawer.h"
 #include "game/community/notifications/notification_window.h"
 #include "server/cloud/accounts/display_names.h"
 #include "server/cloud/community/chats.h"
@@ -144,8 +146,7 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     Settled(game);
     EXPECT_EQ(Shopper(self).Coins(), coins + 250);
     game.Snap("inbox_claimed");
-    game.Click("OK");
-    EXPECT_FALSE(FindComponent<NotificationWindow>()->ClaimButton->Object().IsActive())
+    EXPECT_FALSE(FindComponent<NotificationDrawer>()->ClaimButtom->IsActive())
         << "a claimed reward is not offered again";
 
     UnreadMessageBadge& unread = *FindComponent<UnreadMessageBadge>();
@@ -153,8 +154,9 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     game.Click("PRIVATE");
     Settled(game);
     game.Click("DialogSlot");
-    ASSERT_TRUE(Polled(game, "psst"));
-    EXPECT_FALSE(FindComponents<BubbleChatMessage>().empty()) << "the inbox's dialog is in bubbles";
+    ASSERT_TRUE(game.PlayUntil([] { return !FindComponents<BubbleChatMessage>().empty(); }, 2))
+        << "the inbox's dialog is in bubbles";
+    EXPECT_TRUE(Polled(game, "psst"));
     Settled(game);
     EXPECT_FALSE(unread.Back->IsActive()) << "opening the dialog clears its count";
     game.Snap("inbox_private");

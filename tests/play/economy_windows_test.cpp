@@ -422,7 +422,7 @@ TEST_F(ChestsWindow, AnIconThatShowedCoinsShowsAnItemWithoutTheirAmount) {
     result.Display(QuobOpenLootboxResult{{}, {{}, {{"GD", 777}}}});
     game.Step();
     EXPECT_TRUE(game.Sees("777") && !game.Sees("It was empty"));
-    GrantRewardResult reward{.OriginReward = {.BundledItems = {"craft_iron"}}};
+    GrantRewardResult reward{.OriginReward = RewardObject{.BundledItems = {"craft_iron"}}};
     result.Display(reward);
     game.Step();
     EXPECT_FALSE(game.Sees("777"));

@@ -331,7 +331,7 @@ TEST_P(LobbyTour, WithASecondRiderANewcomerChatsBefriendsJoinsAClanGetsAGiftAndI
     Tap(game, Way(), "Claim");
     EXPECT_EQ(Shopper(self).Coins(), coins + 100);
     game.Snap(fmt::format("riders_{}_gift", size));
-    Tap(game, Way(), "OK");
+    EXPECT_TRUE(game.Sees("Claimed")) << "in the pane, with no popup";
 
     // Bravo gives an item in their private dialog, and a tap on it claims it.
     const auto held = bravo.Call(GetProfileInventoryMethod, FunctionGetInventoryRequest{});

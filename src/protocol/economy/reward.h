@@ -23,7 +23,7 @@ struct RewardObject {
 };
 
 struct GrantRewardResult {
-    RewardObject OriginReward;
+    std::optional<RewardObject> OriginReward;  ///< What was paid out; an answer may leave it out.
     std::vector<ItemInstance> GrantedInstances;
     Amounts GrantedCurrencies;
     RECORD(GrantRewardResult, OriginReward, GrantedInstances, GrantedCurrencies);

@@ -77,7 +77,7 @@ TEST(ServerCalendars, ACustomCalendarOpensOneDayADayAndStartsAgainAfterItsLast) 
     const auto collected = Collect(ann, "daily_bonus", 0);
     EXPECT_TRUE(collected->UpdatedPosition.Rewarded);
     EXPECT_FALSE(collected->UpdatedPosition.CanBeRewarded);
-    EXPECT_EQ(collected->RewardResult.OriginReward.BundledVirtualCurrencies, (Amounts{{"GD", 25}}));
+    EXPECT_EQ(collected->RewardResult.OriginReward->BundledVirtualCurrencies, (Amounts{{"GD", 25}}));
     EXPECT_EQ(ann.Coins(), coins + 25);
 
     cloud.clock.Advance(48h);

@@ -52,7 +52,7 @@ TEST_F(Inbox, ANewPlayerReadsTheNewsAndClaimsTheWelcomeGiftOnce) {
     const auto claimed = ann.Call(ClaimNotificationRewardMethod, FunctionIDRequest{{}, gift.InstanceID});
     ASSERT_TRUE(claimed);
     EXPECT_TRUE(claimed->Notification.Read && claimed->Notification.Rewarded);
-    EXPECT_EQ(claimed->RewardResult.OriginReward.BundledVirtualCurrencies.ValueOr("GD", 0), 250u);
+    EXPECT_EQ(claimed->RewardResult.OriginReward->BundledVirtualCurrencies.ValueOr("GD", 0), 250u);
     EXPECT_EQ(ann.Coins(), coins + 250);
     EXPECT_EQ(ann.Count("treat_apple"), apples + 1);
     EXPECT_EQ(Badge(ann), 0);

@@ -94,7 +94,7 @@ TEST(ServerTasks, TiersCarryPointsAndAPickupPaysEveryTierReachedOnce) {
     const int clovers = ann.Count("gear_clover");
     const auto paid = Pickup(ann, "calendar_keeper");
     EXPECT_EQ(paid->RewardResult->GrantedCurrencies, (Amounts{{"GD", 210}}));
-    EXPECT_EQ(paid->RewardResult->OriginReward.BundledItems, std::vector<std::string>{"gear_clover"});
+    EXPECT_EQ(paid->RewardResult->OriginReward->BundledItems, std::vector<std::string>{"gear_clover"});
     EXPECT_EQ(paid->Task.TaskState->GrantedRewards, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(paid->Task.Rewarded());
     EXPECT_EQ(ann.Coins(), coins + 210);

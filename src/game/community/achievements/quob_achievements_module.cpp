@@ -19,10 +19,8 @@ void QuobAchievementsModule::InternalModifyPoints(std::string id, int points, Mo
         result.CompleteTier = body.CompleteTier;
         result.ReceivedReward = body.RewardResult;
         if (!IsSignedIn(player)) return;
-        if (body.RewardResult) {
-            TakeGrantedReward(*body.RewardResult);
-            OnProfileRewarded.Raise(*body.RewardResult);
-        }
+        if (const auto& reward = body.RewardResult)
+            TakeGrantedReward(*reward, [&] { OnProfileRewarded.Raise(*reward); });
         if (body.CompleteTask) OnCompleteAchievement.Raise(body.Task);
         if (body.CompleteTier) OnCompleteAchievementTier.Raise(body.Task);
     };

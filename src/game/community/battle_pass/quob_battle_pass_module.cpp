@@ -4,8 +4,6 @@
 #include "game/community/battle_pass/fab_battle_pass.h"
 #include "game/economy/currency/quob_currency_module.h"
 #include "game/economy/inventory/granted_reward.h"
-#include "game/economy/inventory/quob_inventory_module.h"
-#include "game/economy/items/catalog_utils.h"
 
 namespace vq {
 
@@ -33,14 +31,8 @@ FabBattlePass& Gateway() {
     return FabExecuter::Get<FabBattlePass>();
 }
 
-/// Currencies first, then what the caller raises, then the items, as the windows expect.
 void TakeReward(const std::optional<GrantRewardResult>& reward, const std::function<void()>& between = {}) {
-    if (!reward) return;
-    if (!reward->GrantedCurrencies.empty())
-        QuobModule::Get<QuobCurrencyModule>().ChangeRequest(reward->GrantedCurrencies);
-    if (between) between();
-    if (!reward->GrantedInstances.empty())
-        QuobModule::Get<QuobInventoryModule>().AddRequest(CatalogUtils::ToQuobInventoryItems(reward->GrantedInstances));
+    if (reward) TakeGrantedReward(*reward, between);
 }
 
 QuobModifyProfileTaskPointsResult& Fill(QuobModifyProfileTaskPointsResult& result,

@@ -23,7 +23,8 @@ void QuobCalendarModule::PickupReward(std::string calendarID, int positionIndex,
     const auto take = [player = SignedInID()](FunctionPickupCalendarRewardResult& body, auto& result) {
         result.UpdatedPosition = body.UpdatedPosition;
         result.RewardResult = body.RewardResult;
-        if (IsSignedIn(player)) TakeGrantedReward(body.RewardResult);
+        // An answer that names no reward paid changes neither the balances nor the inventory here.
+        if (IsSignedIn(player) && body.RewardResult.OriginReward) TakeGrantedReward(body.RewardResult);
     };
     const auto after = [this, player = SignedInID()](const QuobPickupCalendarReward& result) {
         if (IsSignedIn(player)) OnRewardCollected.Raise(result.RewardResult);

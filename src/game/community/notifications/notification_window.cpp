@@ -6,171 +6,135 @@
 #include "game/community/chat/chat_instance.h"
 #include "game/community/chat/chat_prefabs.h"
 #include "game/community/chat/chat_view.h"
+#include "game/community/notifications/notification_drawer.h"
 #include "game/community/notifications/notification_prefabs.h"
 #include "game/community/notifications/quob_notification_module.h"
 
 namespace vq {
 namespace {
 
-QuobNotificationModule& Inbox() {
-    return QuobModule::Get<QuobNotificationModule>();
+INotificationCenter& Notification() {
+    return QuobModule::Get<INotificationCenter>();
 }
 
 QuobChatModule& Chats() {
     return QuobModule::Get<QuobChatModule>();
 }
 
-template <class Row>
-Row& RowAt(std::vector<Ref<SceneObject>>& rows, size_t index, const SceneObject& rowTemplate, SceneObject& parent) {
-    while (rows.size() <= index) rows.push_back(&Instantiate(rowTemplate, &parent));
-    rows[index]->SetActive(true);
-    return rows[index]->Require<Row>();
-}
-
-void HideFrom(std::vector<Ref<SceneObject>>& rows, size_t first) {
-    for (size_t i = first; i < rows.size(); ++i) rows[i]->SetActive(false);
-}
-
 }  // namespace
 
-void NotificationTitle::Display(const QuobNotification& notification) {
-    notification_ = notification;
-    Title->SetLiteral(notification.Title);
-    if (Unread) Unread->SetActive(!notification.ReadAndRewarded());
-}
-
-void DialogSlot::Display(const ChatDialogEntry& entry) {
-    entry_ = entry;
-    Name->SetLiteral(entry.InterlocutorProfile.DisplayName);
-    if (Badge) Badge->UpdateManual(entry.BadgeCount);
-}
-
 void NotificationWindow::OnCreate() {
-    MessagesTab->SetTabObject("MESSAGES");
-    PrivateTab->SetTabObject("PRIVATE");
-    MessagesTab->SetSelectAction({this, [this](const std::string&) { ShowMessages(); }});
-    PrivateTab->SetSelectAction({this, [this](const std::string&) { ShowPrivate(); }});
+    TabListener->OnTabSelected.Add(this, &NotificationWindow::DisplayTab);
+    NotificationDrawer->OnModifyNotification = {this, &NotificationWindow::OnNotificationChanged};
+    NotificationDrawer->OnRemoveNotification = {this, &NotificationWindow::OnNotificationRemoved};
 }
 
 void NotificationWindow::OnEnable() {
-    Toggle& messages = MessagesTab->Require<Toggle>();
-    if (messages.IsOn()) return ShowMessages();
-    messages.SetOn(true);
+    ClearContent();
+    DisplayTab(TabListener->ActiveTab);
+    MessageBadge->UpdateManual(0);
 }
 
-void NotificationWindow::ShowMessages() {
-    MessagesPanel->SetActive(true);
-    PrivatePanel->SetActive(false);
-    Redraw({});
-    opened_.reset();
-    Inbox().GetNotificationList({Query, ""}, Ask(this, &NotificationWindow::OnList));
+void NotificationWindow::OnDisable() {
+    activeSlot_ = nullptr;
+    activeNotifications_.reset();
 }
 
-void NotificationWindow::OnList(const QuobGetNotificationsResult& result) {
-    notifications_ = result.Notifications;
-    const auto& rowTemplate = QuobScriptable::Get<NotificationPrefabs>().NotificationTitle;
-    int unseen = 0;
-    for (size_t i = 0; i < notifications_.size(); ++i) {
-        auto& row = RowAt<NotificationTitle>(rows_, i, *rowTemplate, *List);
-        row.Display(notifications_[i]);
-        row.OnChoose = {this, &NotificationWindow::Open};
-        unseen += !notifications_[i].ReadAndRewarded();
+void NotificationWindow::ClearContent() {
+    DialogScroller->HideAll();
+    NotificationScroller->HideAll();
+    DialogGroup->SetAllOff();
+    NotificationDrawer->Clear();
+}
+
+void NotificationWindow::DisplayTab(NotificationMenu tab) {
+    // What is still on its way for the other tab has no place here now.
+    ShowAnew();
+    NotificationScroller->HideAll();
+    NotificationDrawer->Clear();
+    DialogScroller->HideAll();
+    NotificationScroller->Object().SetActive(tab == NotificationMenu::MESSAGES);
+    DialogScroller->Object().SetActive(tab == NotificationMenu::PRIVATE);
+    ChatView->Dispose();
+    ShowChat(false);
+    if (tab == NotificationMenu::MESSAGES) {
+        NotificationDrawer->Object().SetActive(true);
+        Notification().GetNotificationList({Query, SpecificCategory}, Ask(this, &NotificationWindow::OnNotifications));
+    } else {
+        NotificationDrawer->Object().SetActive(false);
+        Chats().GetProfileDialogList(Ask(this, &NotificationWindow::OnDialogs));
     }
-    HideFrom(rows_, notifications_.size());
-    if (MessagesBadge) MessagesBadge->UpdateManual(unseen);
-    if (opened_) {
-        for (const QuobNotification& notification : notifications_)
-            if (notification.InstanceID == opened_->InstanceID) Redraw(notification);
-    }
 }
 
-void NotificationWindow::Open(const QuobNotification& notification) {
-    opened_ = notification;
-    Redraw(notification);
-    if (notification.Read) return;
-    const auto read = [this](const QuobModifyNotificationResult& result) {
-        if (opened_ && opened_->InstanceID == result.Notification.InstanceID) opened_->Read = true;
-        Inbox().GetNotificationList({Query, ""}, Ask(this, &NotificationWindow::OnList));
-    };
-    Inbox().MarkNotificationAsRead(notification.InstanceID, Ask(this, read));
+void NotificationWindow::OnNotifications(const QuobGetNotificationsResult& result) {
+    ClearContent();
+    activeNotifications_ = result.Notifications;
+    DrawTitleList();
+    UpdateMessageBadge();
 }
 
-void NotificationWindow::Redraw(const QuobNotification& notification) {
-    const bool shown = !notification.InstanceID.empty();
-    OpenTitle->SetLiteral(shown ? notification.Title : "Choose a message");
-    OpenMessage->SetLiteral(notification.Message);
-    // A reward once claimed is not offered again.
-    ClaimButton->Object().SetActive(shown && notification.HasReward && !notification.Rewarded);
-    RemoveButton->Object().SetActive(shown);
+void NotificationWindow::DrawTitleList() {
+    std::vector<NotificationSlotRequest> rows;
+    const std::optional<QuobNotification> active =
+        activeSlot_ ? std::optional(activeSlot_->Notification()) : std::nullopt;
+    for (const QuobNotification& notification : activeNotifications_.value_or(std::vector<QuobNotification>{}))
+        rows.push_back({notification, active, {this, &NotificationWindow::SelectNotification}});
+    NotificationScroller->Spawn(QuobScriptable::Get<NotificationPrefabs>().NotificationTitle, std::move(rows));
 }
 
-void NotificationWindow::Claim() {
-    if (!opened_ || !opened_->HasReward || opened_->Rewarded) return;
-    ClaimButton->SetInteractable(false);
-    const auto claimed = [this](const QuobClaimNotificationRewardResult& result) {
-        ClaimButton->SetInteractable(true);
-        if (!result.IsSuccess) return PopupViewer::ShowFabError(result.Error);
-        opened_ = result.Notification;
-        Redraw(result.Notification);
-        PopupViewer::ShowRewardPopup(result.RewardResult.OriginReward);
-        Inbox().GetNotificationList({Query, ""}, Ask(this, &NotificationWindow::OnList));
-    };
-    Inbox().ClaimNotificationReward(opened_->InstanceID, Ask(this, claimed, LateAnswer::Ignore, OnFailure::Handle));
+void NotificationWindow::UpdateMessageBadge() {
+    const auto waiting = std::ranges::count_if(activeNotifications_.value_or(std::vector<QuobNotification>{}),
+                                               [](const QuobNotification& each) { return !each.ReadAndRewarded(); });
+    MessageBadge->UpdateManual(static_cast<int>(waiting));
 }
 
-void NotificationWindow::Remove() {
-    if (!opened_) return;
-    const auto removed = [this] {
-        opened_.reset();
-        Redraw({});
-        Inbox().GetNotificationList({Query, ""}, Ask(this, &NotificationWindow::OnList));
-    };
-    Inbox().RemoveNotification(opened_->InstanceID, Ask(this, removed));
-}
-
-void NotificationWindow::ShowPrivate() {
-    MessagesPanel->SetActive(false);
-    ShowDialogChat(false);
-    PrivatePanel->SetActive(true);
-    Chats().GetProfileDialogList(Ask(this, &NotificationWindow::OnDialogs));
+void NotificationWindow::SelectNotification(NotificationSlot& slot) {
+    NotificationDrawer->Object().SetActive(true);
+    NotificationDrawer->Clear();
+    if (activeSlot_) activeSlot_->DeSelect();
+    activeSlot_ = &slot;
+    slot.Select();
+    NotificationDrawer->Draw(slot.Notification(), &slot);
 }
 
 void NotificationWindow::OnDialogs(const QuobGetDialogListResult& result) {
-    for (size_t i = 0; i < result.DialogList.size(); ++i) {
-        auto& row = RowAt<DialogSlot>(dialogRows_, i, *QuobScriptable::Get<ChatPrefabs>().DialogSlot, *Dialogs);
-        row.Display(result.DialogList[i]);
-        row.OnChoose = {this, &NotificationWindow::OpenDialog};
-    }
-    HideFrom(dialogRows_, result.DialogList.size());
+    ClearContent();
+    std::vector<DialogSlotRequest> rows;
+    for (const ChatDialogEntry& dialog : result.DialogList)
+        rows.push_back({dialog, DialogGroup, {this, &NotificationWindow::SelectDialog}});
+    DialogScroller->Spawn(QuobScriptable::Get<ChatPrefabs>().DialogSlot, std::move(rows));
 }
 
-void NotificationWindow::ShowDialogChat(bool shown) {
-    DialogChat->Object().SetActive(shown);
-    if (DialogHint) DialogHint->SetActive(!shown);
+void NotificationWindow::SelectDialog(const ChatDialogEntry& dialog) {
+    const std::string& partner = dialog.InterlocutorProfile.ProfileID;
+    ShowChat(true);
+    ChatView->Dispose();
+    ChatView->Init(Chats().GetOrCreatePrivateChatWithProfile(partner));
+    // The rows and the badges follow the module's event; the list is not asked again.
+    Chats().ClearDialogBadgeWithProfile(partner, Ask(this, [] {}));
 }
 
-void NotificationWindow::OpenDialog(const ChatDialogEntry& entry) {
-    ShowDialogChat(true);
-    DialogChat->Dispose();
-    DialogChat->Init(Chats().GetOrCreatePrivateChatWithProfile(entry.InterlocutorProfile.ProfileID));
-    const auto cleared = [this] { Chats().GetProfileDialogList(Ask(this, &NotificationWindow::OnDialogs)); };
-    Chats().ClearDialogBadgeWithProfile(entry.InterlocutorProfile.ProfileID, Ask(this, cleared));
+void NotificationWindow::ShowChat(bool shown) {
+    ChatView->Object().SetActive(shown);
+    if (DialogHint) DialogHint->SetActive(!shown && DialogScroller->Object().IsActiveSelf());
 }
 
-void NotificationBadge::OnEnable() {
-    auto counts = std::make_shared<std::pair<int, int>>(0, 0);
-    const auto show = [this, counts] { UpdateCount(counts->first + counts->second); };
-    const auto inbox = [show, counts](const QuobBadgeResult& result) {
-        counts->first = result.IsSuccess ? result.Count : 0;
-        show();
-    };
-    const auto dialogs = [show, counts](const QuobBadgeResult& result) {
-        counts->second = result.IsSuccess ? result.Count : 0;
-        show();
-    };
-    // A badge shows the last answer that came, whether or not it is on by then.
-    Inbox().GetNotificationBadge(Ask(this, inbox, LateAnswer::Take, OnFailure::Handle));
-    Chats().GetProfileDialogBadge(Ask(this, dialogs, LateAnswer::Take, OnFailure::Handle));
+void NotificationWindow::OnNotificationChanged(const QuobNotification& notification) {
+    if (!activeNotifications_) return;
+    for (QuobNotification& listed : *activeNotifications_)
+        if (listed.InstanceID == notification.InstanceID) listed = notification;
+    DrawTitleList();
+    UpdateMessageBadge();
+}
+
+void NotificationWindow::OnNotificationRemoved(const QuobNotification& notification) {
+    if (!activeNotifications_) return;
+    std::erase_if(*activeNotifications_,
+                  [&](const QuobNotification& listed) { return listed.InstanceID == notification.InstanceID; });
+    // Its row goes on to show another.
+    activeSlot_ = nullptr;
+    ClearContent();
+    DrawTitleList();
 }
 
 }  // namespace vq

@@ -1,99 +1,60 @@
 #pragma once
 
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "game/backend/ui/base_badge.h"
-#include "game/backend/ui/widgets/base_tab.h"
-#include "protocol/community/notifications.h"
+#include "game/community/chat/dialog_ui.h"
+#include "game/community/notifications/notification_slot.h"
+#include "game/community/notifications/notification_tabs.h"
 
 namespace vq {
 
 class ChatView;
+class NotificationDrawer;
 struct QuobGetNotificationsResult;
 struct QuobGetDialogListResult;
 
-/// A row of the inbox's messages: its title, marked while it is unread or unclaimed; a tap opens it.
-class NotificationTitle : public Component {
-public:
-    Ref<Text> Title;
-    Ref<SceneObject> Unread;
-    COMPONENT(NotificationTitle, Title, Unread);
-
-    Callback<const QuobNotification&> OnChoose;
-
-    void Display(const QuobNotification& notification);
-    void Choose() { OnChoose(notification_); }
-    OPERATIONS(Choose);
-
-private:
-    QuobNotification notification_;
-};
-
-/// A row of the private dialogs: the other player and the messages from them that are unread.
-class DialogSlot : public Component {
-public:
-    Ref<Text> Name;
-    Ref<ManualUpdateBadge> Badge;
-    COMPONENT(DialogSlot, Name, Badge);
-
-    Callback<const ChatDialogEntry&> OnChoose;
-
-    void Display(const ChatDialogEntry& entry);
-    void Choose() { OnChoose(entry_); }
-    OPERATIONS(Choose);
-
-private:
-    ChatDialogEntry entry_;
-};
-
-/// The inbox: MESSAGES from the title and other players, to read, claim and remove, and PRIVATE dialogs, each opened
-/// in a chat.
+/// The inbox. MESSAGES lists the notifications by title, beside the open one, which is read, claimed and removed
+/// there; PRIVATE lists the private dialogs, beside the chosen one's chat. It keeps what it shows only while it is on,
+/// and asks again each time that it is switched on, on the tab chosen last.
 class NotificationWindow : public Component {
 public:
-    Ref<BaseTab<std::string>> MessagesTab, PrivateTab;
-    Ref<SceneObject> MessagesPanel, PrivatePanel;
-    Ref<ManualUpdateBadge> MessagesBadge;
-    Ref<SceneObject> List;  ///< Where the message rows go.
-    Ref<Text> OpenTitle, OpenMessage;
-    Ref<Button> ClaimButton, RemoveButton;
-    Ref<SceneObject> Dialogs;  ///< Where the dialog rows go.
-    Ref<ChatView> DialogChat;
-    Ref<SceneObject> DialogHint;  ///< Stands in the chat's place until a dialog is chosen.
+    Ref<NotificationTabListener> TabListener;
+    Ref<NotificationTitleScroller> NotificationScroller;
+    Ref<MessageDialogScroller> DialogScroller;
+    Ref<vq::NotificationDrawer> NotificationDrawer;
+    Ref<ManualUpdateBadge> MessageBadge;  ///< The listed notifications that wait for something.
+    Ref<vq::ChatView> ChatView;
+    Ref<ToggleGroup> DialogGroup;
+    Ref<SceneObject> DialogHint;   ///< Stands in the chat's place until a dialog is chosen.
+    std::string SpecificCategory;  ///< Empty for every category.
     NotificationRequest Query = NotificationRequest::PROFILE;
-    COMPONENT(NotificationWindow, MessagesTab, PrivateTab, MessagesPanel, PrivatePanel, MessagesBadge, List, OpenTitle,
-              OpenMessage, ClaimButton, RemoveButton, Dialogs, DialogChat, DialogHint, Query);
+    COMPONENT(NotificationWindow, TabListener, NotificationScroller, DialogScroller, NotificationDrawer, MessageBadge,
+              ChatView, DialogGroup, DialogHint, SpecificCategory, Query);
 
-    void Claim();
-    void Remove();
     void Close() { Object().SetActive(false); }
-    OPERATIONS(Claim, Remove, Close);
+    OPERATIONS(Close);
+
+    /// Null before the list has come, and once the window is off.
+    const std::optional<std::vector<QuobNotification>>& ActiveNotifications() const { return activeNotifications_; }
 
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void ShowMessages();
-    void ShowPrivate();
-    void OnList(const QuobGetNotificationsResult& result);
-    void Open(const QuobNotification& notification);
-    void Redraw(const QuobNotification& notification);
+    void OnDisable() override;
+
+    void ClearContent();
+    void DisplayTab(NotificationMenu tab);
+    void OnNotifications(const QuobGetNotificationsResult& result);
+    void DrawTitleList();
+    void UpdateMessageBadge();
+    void SelectNotification(NotificationSlot& slot);
     void OnDialogs(const QuobGetDialogListResult& result);
-    void OpenDialog(const ChatDialogEntry& entry);
-    /// The chosen dialog's chat, or the hint while none is.
-    void ShowDialogChat(bool shown);
+    void SelectDialog(const ChatDialogEntry& dialog);
+    void ShowChat(bool shown);
+    void OnNotificationChanged(const QuobNotification& notification);
+    void OnNotificationRemoved(const QuobNotification& notification);
 
-    std::vector<QuobNotification> notifications_;
-    std::optional<QuobNotification> opened_;
-    std::vector<Ref<SceneObject>> rows_;
-    std::vector<Ref<SceneObject>> dialogRows_;
-};
-
-/// The Inbox's count: notifications unread or unclaimed, and dialogs with unread messages. It asks when enabled.
-class NotificationBadge : public BaseBadge {
-public:
-    COMPONENT(NotificationBadge);
-
-private:
-    void OnEnable() override;
+    Ref<NotificationSlot> activeSlot_;
+    std::optional<std::vector<QuobNotification>> activeNotifications_;
 };
 
 }  // namespace vq

@@ -33,7 +33,8 @@ void QuobNotificationModule::ClaimNotificationReward(std::string notificationIns
     const auto take = [player = SignedInID()](FunctionClaimNotificationRewardResult& body, auto& result) {
         result.RewardResult = body.RewardResult;
         result.Notification = body.Notification;
-        if (IsSignedIn(player)) TakeGrantedReward(body.RewardResult);
+        // An answer that names no reward paid changes neither the balances nor the inventory here.
+        if (IsSignedIn(player) && body.RewardResult.OriginReward) TakeGrantedReward(body.RewardResult);
     };
     const auto after = [this](const QuobClaimNotificationRewardResult& result) {
         OnRewardCollected.Raise(result.RewardResult);
@@ -56,8 +57,10 @@ void QuobNotificationModule::GetNotificationBadge(Done<QuobBadgeResult> done) {
 
 void QuobNotificationModule::SendNotificationToProfile(const QuobSendNotificationRequest& request,
                                                        Done<QuobSendNotificationResult> done) {
+    ProfileNotificationTemplate notification = request.NotificationTemplate;
+    notification.PrepareCustomData();
     Fab().SendNotificationToProfile(
-        SignedInID(), request.ToProfileID, request.NotificationTemplate,
+        SignedInID(), request.ToProfileID, notification,
         Answer(done, [](auto& body, auto& result) { result.Notification = body.Notification; }));
 }
 

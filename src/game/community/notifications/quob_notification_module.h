@@ -41,11 +41,13 @@ public:
 
     void GetNotificationList(const QuobGetNotificationsRequest& request, Done<QuobGetNotificationsResult> done = {});
     void MarkNotificationAsRead(std::string notificationInstanceID, Done<QuobModifyNotificationResult> done = {});
-    /// When it calls back, the inventory holds what was granted and the balances are being refetched.
+    /// When it calls back, the inventory holds what was granted and the balances are being refetched; then it raises
+    /// `OnRewardCollected`.
     void ClaimNotificationReward(std::string notificationInstanceID, Done<QuobClaimNotificationRewardResult> done = {});
     void RemoveNotification(std::string notificationInstanceID, Done<QuobModifyNotificationResult> done = {});
     /// How many are unread, or unclaimed.
     void GetNotificationBadge(Done<QuobBadgeResult> done = {});
+    /// Packs the template's custom data first.
     void SendNotificationToProfile(const QuobSendNotificationRequest& request,
                                    Done<QuobSendNotificationResult> done = {});
 };

@@ -22,10 +22,7 @@ void QuobProfileTasksModule::GetTasksForProfile(std::string poolID, Done<QuobGet
 QuobModifyProfileTaskPointsResult QuobProfileTasksModule::Apply(const FunctionModifyTaskResult<QuobProfileTask>& body,
                                                                 bool current) {
     if (current) {
-        if (body.RewardResult) {
-            TakeGrantedReward(*body.RewardResult);
-            OnRewardGranted.Raise(*body.RewardResult);
-        }
+        if (const auto& reward = body.RewardResult) TakeGrantedReward(*reward, [&] { OnRewardGranted.Raise(*reward); });
         if (body.CompleteTask) OnCompleteTask.Raise(body.Task);
         if (body.CompleteTier) OnCompleteTaskTier.Raise(body.Task);
     }

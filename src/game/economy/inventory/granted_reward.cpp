@@ -6,9 +6,12 @@
 
 namespace vq {
 
-void TakeGrantedReward(const GrantRewardResult& reward) {
-    QuobModule::Get<QuobCurrencyModule>().ChangeRequest(reward.GrantedCurrencies);
-    QuobModule::Get<QuobInventoryModule>().AddRequest(CatalogUtils::ToQuobInventoryItems(reward.GrantedInstances));
+void TakeGrantedReward(const GrantRewardResult& reward, const std::function<void()>& between) {
+    if (!reward.GrantedCurrencies.empty())
+        QuobModule::Get<QuobCurrencyModule>().ChangeRequest(reward.GrantedCurrencies);
+    if (between) between();
+    if (!reward.GrantedInstances.empty())
+        QuobModule::Get<QuobInventoryModule>().AddRequest(CatalogUtils::ToQuobInventoryItems(reward.GrantedInstances));
 }
 
 }  // namespace vq

@@ -83,7 +83,7 @@ public:
 
     void Display(const QuobOpenLootboxResult& result) { Display(IdsOf(result.GrantedItems), result.Currencies); }
     void Display(const GrantRewardResult& result) {
-        Display(result.OriginReward.BundledItems, result.GrantedCurrencies);
+        Display(result.OriginReward.value_or(RewardObject{}).BundledItems, result.GrantedCurrencies);
     }
     void Close() { Object().SetActive(false); }
     OPERATIONS(Close);

@@ -32,7 +32,7 @@ std::optional<GrantRewardResult> ReachLevels(Call& call, const std::string& clan
         const LevelDetail& row = levels.Table[level - 1];
         Clans::RunActions(call, clanID, levels.LevelEvents[level - 1]);
         if (!reached) reached.emplace();
-        reached->OriginReward = reached->OriginReward.MergeReward(row.Reward);
+        reached->OriginReward = reached->OriginReward.value_or(RewardObject{}).MergeReward(row.Reward);
         if (row.Reward.IsEmpty()) continue;
         for (const std::string& member : Clans::MemberIDs(call, clanID)) {
             if (call.db.Execute("INSERT OR IGNORE INTO clan_level_rewards VALUES (?, ?)", member, level) == 0) continue;

@@ -165,13 +165,8 @@ FunctionSendNotificationResult SendToProfile(Call& call, const FunctionSendNotif
     RequireAtMost(kMaxCustomDataBytes, sent.RawCustomData, "The custom data");
     if (!ProfileExists(call, request.ToProfileID)) Refuse(ErrorCode::INVALID_INPUT, "There is no such player");
 
-    QuobNotification notification{.ID = NewId(),
-                                  .Title = sent.Title,
-                                  .Message = sent.Message,
-                                  .Category = std::string(NotificationsData::UNDEFINED_CATEGORY),
-                                  .HasReward = rewarded,
-                                  .Reward = sent.RewardObject.value_or(RewardObject{}),
-                                  .CustomRawData = sent.RawCustomData};
+    QuobNotification notification = QuobNotification::FromProfileTemplate(sent);
+    notification.Category = NotificationsData::UNDEFINED_CATEGORY;
     return {*SendToInbox(call, request.ToProfileID, std::move(notification))};
 }
 
@@ -228,12 +223,9 @@ QuobNotification SendTitleNotification(Call& call, std::string_view profile, std
 std::optional<GrantRewardResult> Deliver(Call& call, const std::string& profile, const RewardDelivery& delivery,
                                          const RewardObject& reward) {
     if (delivery.DeliveryType == RewardDeliveryType::GRANT_IMMEDIATELY) return GrantReward(call, profile, reward);
-    SendToInbox(call, profile,
-                {.Title = delivery.NotificationTitle,
-                 .Message = delivery.NotificationMessage,
-                 .Category = std::string(NotificationsData::UNDEFINED_CATEGORY),
-                 .HasReward = true,
-                 .Reward = reward});
+    QuobNotification notification = QuobNotification::FromRewardDelivery(delivery, reward);
+    notification.Category = NotificationsData::UNDEFINED_CATEGORY;
+    SendToInbox(call, profile, std::move(notification));
     return std::nullopt;
 }
 

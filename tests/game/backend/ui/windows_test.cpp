@@ -120,7 +120,7 @@ TEST_P(PopupOverAWindow, StandsInsideTheScreenWithItsTitleClearOfTheWindows) {
         SCOPED_TRACE(popup->name);
         SceneObject& shown = UIView::ShowWindow(popup);
         // A chest's finds at their tallest: items and coins.
-        GrantRewardResult finds{.OriginReward = {.BundledItems = {"treat_apple", "treat_sugar"}}};
+        GrantRewardResult finds{.OriginReward = RewardObject{.BundledItems = {"treat_apple", "treat_sugar"}}};
         finds.GrantedCurrencies["GD"] = 12;
         if (auto* result = shown.GetComponent<LootBoxResult>()) result->Display(finds);
         game.Step();
