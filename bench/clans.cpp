@@ -77,6 +77,58 @@ const Bench points({"clan_points_per_s", "clan_points_p99_ms"}, [] {
     Report("clan_points_p99_ms", load.p99Ms);
 });
 
+/// Twenty one-shot tasks for each clan, each adding to the clan's experience and paying its contributor, so that a
+/// clan's first point toward each completes it and runs its actions.
+void OneShotTasks(server::Features& features) {
+    ClanTaskData data = features.Get<ClanTaskData>();
+    data.DailyTasksCount = 20;
+    data.RewardDelivery = {};
+    data.Tasks.resize(20);
+    for (size_t i = 0; i < data.Tasks.size(); ++i) {
+        QuobClanTask& task = data.Tasks[i] = {};
+        task.ID = fmt::format("once_{}", i);
+        task.Type = TaskType::ONE_SHOT;
+        task.ProfileReward.BundledVirtualCurrencies["GD"] = 5;
+        task.ClanEvents.Events.push_back(
+            {ClanEventType::ADD_STATISTIC_VALUE, R"({"StatisticName": "ClanExp", "StatisticValue": 30})"});
+    }
+    features.Provide(std::move(data));
+}
+
+const Bench completions({"clan_points_done_per_s"}, [] {
+    // Each client owns clans enough that every call of the run completes a task of its own.
+    constexpr int kClansPerClient = 100;
+    const TemporaryFolder data;
+    server::CloudService service({.dataFolder = data.Get(), .extend = OneShotTasks});
+    std::vector<std::vector<CloudRequest>> requests(kClients);
+    service.Administer([&](server::Call& call) {
+        for (int client = 0; client < kClients; ++client) {
+            for (int clan = 0; clan < kClansPerClient; ++clan) {
+                const std::string id = server::CreateProfile(call);
+                const int number = client * kClansPerClient + clan;
+                server::SetDisplayName(call, id, fmt::format("Rider{}", number));
+                const std::string ticket = server::IssueTicket(call, id);
+                server::Call owner = call.For(id);
+                const std::string clanID =
+                    server::Clans::Create(owner, {.DisplayName = fmt::format("Herd{}", number)}).ClanID;
+                for (int task = 0; task < 20; ++task) {
+                    const FunctionModifyClanTasksPointsRequest point{
+                        .ClanID = clanID, .TaskID = fmt::format("once_{}", task), .Points = 1};
+                    requests[client].push_back(
+                        {ServerFunctions::AddClanTaskPointsMethod.Path(), ticket, ToJson(point).Text()});
+                }
+            }
+        }
+    });
+    std::vector<size_t> next(kClients, 0);
+    const server::HttpServer http(service, {});
+    const Load load = MeasureLoad(http.Url(), kClients, [&](int client, std::mt19937&) -> const CloudRequest& {
+        VQ_ASSERT(next[client] < requests[client].size() && "a task to complete for every call of the run");
+        return requests[client][next[client]++];
+    });
+    Report("clan_points_done_per_s", load.perSecond);
+});
+
 const Bench members({"clan_members_ms"}, [] {
     const TemporaryFolder data;
     server::CloudService service({.dataFolder = data.Get()});

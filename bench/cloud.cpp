@@ -152,7 +152,7 @@ const Bench growth({"cloud_growth"}, [] {
 
 const Bench taskPoints({"task_points_per_s", "task_point_ratio"}, [] {
     // A count that never completes the achievement, so that every call is a write that counts.
-    const FunctionModifyAchievementPointsRequest point{{}, "carrot_collector", 1, ModifyMethod::UPDATE};
+    const FunctionModifyAchievementPointsRequest point{{}, "task_regular", 1, ModifyMethod::UPDATE};
     const double points = Measure(100, {{ServerFunctions::AddAchievementPointsMethod, ToJson(point).Text()}}).perSecond;
     Report("task_points_per_s", points);
     Report("task_point_ratio", points / BareCommitsPerSecond());
@@ -162,7 +162,7 @@ const Bench taskPoints({"task_points_per_s", "task_point_ratio"}, [] {
 void Draw(server::Call& call) {
     const FunctionProfileTasksRequest daily{{call.profile}, {}, "daily", 0};
     server::RunFunction(call, ServerFunctions::GetTasksForProfileMethod.name, ToJson(daily).Text());
-    const FunctionModifyAchievementPointsRequest point{{call.profile}, "carrot_collector", 1, ModifyMethod::ADD};
+    const FunctionModifyAchievementPointsRequest point{{call.profile}, "task_regular", 1, ModifyMethod::ADD};
     server::RunFunction(call, ServerFunctions::AddAchievementPointsMethod.name, ToJson(point).Text());
 }
 

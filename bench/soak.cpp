@@ -169,12 +169,7 @@ private:
             case 17: JoinAClan(); break;
             case 18: Ask("clan_of_player", GetClanOfProfileMethod, GetClanEntityRequest{{other.id}}); break;
             case 19: Ask("pass_states", GetProfileBattlePassStatesMethod, FunctionBattlePassRequest{}); break;
-            case 20: {
-                FunctionAddPassExpRequest experience{.ExpToAdd = 10};
-                experience.BattlePassID = "spring_gallop";
-                Ask("pass_experience", AddBattlePassExpirienceMethod, experience);
-                break;
-            }
+            case 20: PassTaskPoint(); break;
             case 21: {
                 FunctionGetLeaderboardRequest top{.StatisticName = "PlayerExp", .MaxCount = 50};
                 top.Constraints = QuobProfileConstraints::Default();
@@ -224,6 +219,19 @@ private:
             GetMatchmakingTicketRequest{ticket->body.TicketId, "Duel"});
         Ask("match_cancel", ServiceCalls::CancelAllMatchmakingTicketsForPlayer,
             CancelAllMatchmakingTicketsForPlayerRequest{self, "Duel"});
+    }
+
+    /// A point toward the first of the pass's tasks that the player has not completed, as its + button gives.
+    void PassTaskPoint() {
+        const auto held =
+            Ask("pass_tasks", GetBattlePassTasksMethod, FunctionBattlePassTasksRequest{{}, "spring_gallop"});
+        if (!held || !*held) return;
+        for (const QuobProfileTask& task : held->body.Tasks) {
+            if (task.IsComplete()) continue;
+            Ask("pass_task_point", AddBattlePassTaskPointsMethod,
+                FunctionBattlePassAddTaskPointsRequest{{{}, "spring_gallop", task.ID}, 1});
+            return;
+        }
     }
 
     void Buy() {

@@ -5,6 +5,7 @@
 #include "game/community/battle_pass/battle_pass_frames.h"
 #include "game/community/battle_pass/battle_pass_window.h"
 #include "protocol/community/battle_pass.h"
+#include "protocol/community/tasks.h"
 #include "services/cloud/cloud_client.h"
 #include "support/online_game.h"
 #include "support/shopper.h"
@@ -80,7 +81,23 @@ private:
     std::set<int> lost_;
 };
 
-TEST(LobbyBattlePass, APlayerRisesALevelCollectsItReadsTheTasksNoticeAndBuysPremium) {
+BattlePassTaskUI& TaskSlot(std::string_view task) {
+    for (BattlePassTaskUI* slot : FindComponents<BattlePassTaskUI>())
+        if (slot->Object().IsActive() && slot->Task().ID == task) return *slot;
+    throw std::runtime_error(fmt::format("no slot shows task {}", task));
+}
+int PassExp(const TestPlayer& player) {
+    return player
+        .Call(ServerFunctions::GetProfileBattlePassStatesMethod, FunctionBattlePassRequest{{}, std::string(kPass)})
+        ->ProfileStates.at(0)
+        .PlayerExp;
+}
+void Reopen(OnlineGame& game) {
+    Submit(game, "BattlePassWindow/Close");
+    Press(game, &FrameOf(kPass).Object());
+}
+
+TEST(LobbyBattlePass, ANewPlayersPassRisesThroughItsTasksAndTheirLevelIsCollectedAndPremiumBought) {
     OnlineGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);
     Settle(game);
@@ -97,41 +114,67 @@ TEST(LobbyBattlePass, APlayerRisesALevelCollectsItReadsTheTasksNoticeAndBuysPrem
     ASSERT_TRUE(window.IsLoaded());
     EXPECT_TRUE(window.LevelDrawer->Object().IsActive()) << "LEVELS comes first";
     EXPECT_TRUE(game.Sees("End in "));
-    Submit(game, "Add150");
-    EXPECT_TRUE(game.Sees("50/100"));
-    EXPECT_EQ(BadgeOf(kPass), 2) << "levels 0 and 1";
+    EXPECT_FALSE(FindObject("Add10") || FindObject("Add150") || game.Sees("+150")) << "no experience buttons";
+
+    // Every rider has the tasks: each check-in completes at the presses that its text names, and adds its experience.
+    Submit(game, "TasksTab");
+    EXPECT_FALSE(game.Sees("Tasks is not enabled for you. Purchase ticket to unlock tasks"));
+    std::vector<QuobTask> tasks;
+    for (BattlePassTaskUI* slot : FindComponents<BattlePassTaskUI>())
+        if (slot->Object().IsActive()) tasks.push_back(slot->Task());
+    ASSERT_EQ(tasks.size(), 3u);
+    game.Snap("battle_pass_tasks");
+    int exp = 0;
+    for (const QuobTask& task : tasks) {
+        SCOPED_TRACE(task.ID);
+        EXPECT_TRUE(game.Sees(task.Description));
+        const int presses = task.Type == TaskType::ONE_SHOT ? 1 : task.Steps;
+        for (int press = 0; press < presses; ++press) {
+            EXPECT_FALSE(TaskSlot(task.ID).Task().IsComplete());
+            Press(game, TaskSlot(task.ID).AddPointBt);
+        }
+        EXPECT_TRUE(TaskSlot(task.ID).Task().IsComplete());
+        EXPECT_FALSE(TaskSlot(task.ID).AddPointBt->IsActive());
+        const int worth = std::stoi(task.Description.substr(task.Description.find("Worth ") + 6));
+        EXPECT_EQ(PassExp(self), exp + worth);
+        exp += worth;
+    }
+    EXPECT_TRUE(game.Sees("Task completed!"));
+    game.Snap("battle_pass_tasks_done");
+
+    Reopen(game);
+    EXPECT_TRUE(game.Sees(fmt::format("{}/100", exp % 100)));
+    EXPECT_EQ(FindComponents<BattlePassLevelTreeDrawer>().at(0)->Level->GetText(), std::to_string(exp / 100));
+    EXPECT_TRUE(LevelSlot(0).CollectDefaultButton->IsActive() && LevelSlot(1).CollectDefaultButton->IsActive());
     game.Snap("battle_pass_levels");
 
+    EXPECT_EQ(self.Coins(), coins) << "the tasks' rewards wait to be collected";
     Press(game, LevelSlot(1).CollectDefaultButton);
-    EXPECT_EQ(self.Coins(), coins + 25);
-    EXPECT_TRUE(game.Sees(std::to_string(coins + 25))) << "the balance shows it at once";
+    const int afterLevel = self.Coins();
+    EXPECT_EQ(afterLevel, coins + 25);
+    EXPECT_TRUE(game.Sees(std::to_string(afterLevel))) << "the balance shows it at once";
     EXPECT_FALSE(LevelSlot(1).CollectDefaultButton->IsActive());
     EXPECT_EQ(BadgeOf(kPass), 1);
     EXPECT_FALSE(LevelSlot(0).CollectPremiumButton->IsActive()) << "premium needs its ticket";
-
-    Submit(game, "TasksTab");
-    EXPECT_TRUE(game.Sees("Tasks is not enabled for you. Purchase ticket to unlock tasks"));
 
     Submit(game, "TicketsTab");
     game.Snap("battle_pass_tickets");
     Press(game, &TicketOf("premium").Button->Object());
     EXPECT_TRUE(game.Sees("Success Purchase"));
-    EXPECT_EQ(self.Coins(), coins + 25 - 600);
-    EXPECT_TRUE(game.Sees(std::to_string(coins + 25 - 600)));
+    EXPECT_EQ(self.Coins(), afterLevel - 600);
+    EXPECT_TRUE(game.Sees(std::to_string(afterLevel - 600)));
     Submit(game, "OK");
     EXPECT_FALSE(TicketOf("premium").Button->Require<Button>().IsInteractable()) << "held";
 
     Submit(game, "TasksTab");
-    EXPECT_FALSE(game.Sees("Tasks is not enabled for you. Purchase ticket to unlock tasks"));
     EXPECT_EQ(FindComponents<BattlePassTaskUI>().size(), 3u);
-    BattlePassTaskDrawer& tasks = *window.TasksDrawer;
-    EXPECT_TRUE(tasks.ResetDateLabel->PlainText().starts_with("End in ")) << tasks.ResetDateLabel->PlainText();
-    game.Snap("battle_pass_tasks");
+    BattlePassTaskDrawer& drawer = *window.TasksDrawer;
+    EXPECT_TRUE(drawer.ResetDateLabel->PlainText().starts_with("End in ")) << drawer.ResetDateLabel->PlainText();
     // Asked for, and hidden before the answer comes: the hidden list takes it, for the pass asked about.
-    tasks.Object().SetActive(false);
-    tasks.SetBattlePassID(std::string(kPass));
-    tasks.Object().SetActive(true);
-    tasks.Object().SetActive(false);
+    drawer.Object().SetActive(false);
+    drawer.SetBattlePassID(std::string(kPass));
+    drawer.Object().SetActive(true);
+    drawer.Object().SetActive(false);
     EXPECT_EQ(LiveTaskSlots(), 0);
     Settle(game);
     EXPECT_EQ(LiveTaskSlots(), 3);
@@ -139,11 +182,13 @@ TEST(LobbyBattlePass, APlayerRisesALevelCollectsItReadsTheTasksNoticeAndBuysPrem
     EXPECT_TRUE(game.Sees("Available at 5"));
     game.Snap("battle_pass_bank");
 
+    // Far up the tree, as many days of tasks would take it.
+    ASSERT_TRUE(game.NewOperator().Call(ServerFunctions::AddBattlePassExpirienceMethod,
+                                        FunctionAddPassExpRequest{{{self.id}, std::string(kPass), 0}, 400}));
+    Reopen(game);
     Submit(game, "LevelsTab");
     EXPECT_TRUE(LevelSlot(0).CollectPremiumButton->IsActive());
-    Submit(game, "Add150");
-    Submit(game, "Add150");
-    EXPECT_EQ(LevelSlot(5).LevelInfo()->ProfilePassLevel, 6) << "150 + 2 × 150 × 1.5";
+    EXPECT_GE(LevelSlot(5).LevelInfo()->ProfilePassLevel, 6) << "400 × 1.5 more";
     EXPECT_TRUE(LevelSlot(5).IsTimerSlot()) << "the first level that the day holds back";
     EXPECT_FALSE(LevelSlot(5).CollectDefaultButton->IsActive());
     game.DragOn("Tree", {-240, 0}, 30);

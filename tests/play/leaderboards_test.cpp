@@ -21,7 +21,8 @@ TestPlayer Rider(OnlineGame& game, const std::string& name, int experience, int 
             game.NewOperator().Call(AddExperienceToPlayerMethod, FunctionAddExpRequest{{rider.id}, experience}));
     }
     if (weekly > 0) {
-        EXPECT_TRUE(rider.Call(AddStatisticMethod, FunctionUpdateStatisticRequest{{}, "WeeklyPoints", weekly}));
+        EXPECT_TRUE(game.NewOperator().Call(AddStatisticMethod,
+                                            FunctionUpdateStatisticRequest{{rider.id}, "WeeklyPoints", weekly}));
     }
     return rider;
 }
@@ -42,7 +43,8 @@ TEST(LeaderboardsWindow, TheTabsShowTheBoardsWithMedalsTheOwnRowAndTheWeeksCount
     Rider(game, "Bramble Swift", 6000, 250);
     Rider(game, "Clover Dawn", 5000, 600);
     Rider(game, "Dune Whisper", 4000, 100);
-    ASSERT_TRUE(game.Self().Call(AddStatisticMethod, FunctionUpdateStatisticRequest{{}, "WeeklyPoints", 90}));
+    ASSERT_TRUE(game.NewOperator().Call(AddStatisticMethod,
+                                        FunctionUpdateStatisticRequest{{game.Self().id}, "WeeklyPoints", 90}));
 
     game.Submit("Icons/Leaderboards");
     EXPECT_TRUE(game.Sees("Top riders") && game.Sees("This week") && game.Sees("Friends"));
@@ -61,7 +63,7 @@ TEST(LeaderboardsWindow, TheTabsShowTheBoardsWithMedalsTheOwnRowAndTheWeeksCount
     EXPECT_TRUE(game.Sees("End in 4 Days 12:00:00") || game.Sees("End in 4 Days 11:59:59"));
     const std::vector<std::string> week = Rows();
     ASSERT_GE(week.size(), 4u);
-    EXPECT_EQ(week[0], "Clover Dawn 600") << "ranked by this week's points";
+    EXPECT_EQ(week[0], "Clover Dawn 650") << "ranked by this week's points, with High Flyer's 50 for level 10";
     const std::string self = QuobModule::Get<QuobProfileModule>().DisplayName();
     const LeaderboardUser* own = nullptr;
     for (LeaderboardUser* row : FindComponents<LeaderboardUser>()) {

@@ -42,17 +42,17 @@ TEST(LobbyTasks, AnAchievementIsCompletedAndCollectedAndTheDailyTasksAreDrawnAne
     const int coins = self.Coins();
 
     Submit(game, "Achievements");
-    EXPECT_TRUE(game.Sees("First Flight") && game.Sees("Achievement not yet completed"));
-    Press(game, SlotOf<AchievementUI>("first_flight").AddPointBt);
+    EXPECT_TRUE(game.Sees("First Hello") && game.Sees("Achievement not yet completed"));
+    Press(game, SlotOf<AchievementUI>("first_hello").AddPointBt);
     EXPECT_TRUE(game.Sees("Achievement completed!"));
     game.Snap("lobby_achievements");
-    Press(game, SlotOf<AchievementUI>("first_flight").RewardBt);
+    Press(game, SlotOf<AchievementUI>("first_hello").RewardBt);
     EXPECT_EQ(self.Coins(), coins + 50);
     EXPECT_TRUE(game.Sees(std::to_string(coins + 50))) << "the balance shows what was collected";
-    EXPECT_TRUE(SlotOf<AchievementUI>("first_flight").CompleteBtn->IsActive());
+    EXPECT_TRUE(SlotOf<AchievementUI>("first_hello").CompleteBtn->IsActive());
     Submit(game, "Completed");
-    EXPECT_TRUE(game.Sees("First Flight"));
-    EXPECT_FALSE(game.Sees("Carrot Collector"));
+    EXPECT_TRUE(game.Sees("First Hello"));
+    EXPECT_FALSE(game.Sees("Task Regular"));
     Submit(game, "AchievementsWindow/Close");
 
     Submit(game, "Daily tasks");

@@ -10,7 +10,8 @@
 
 namespace vq {
 
-/// What a role may do in its clan. `OPEN_RAID` and `JOIN_TOURNAMENT` guard nothing yet.
+/// What a role may do in its clan. `OPEN_RAID`, `JOIN_TOURNAMENT` and `UPDATE_STATISTICS` guard nothing that a client
+/// does: a clan's statistics are written by the title's actions and by operators.
 enum class ClanRolePermission {
     KICK_MEMBER,
     SEND_INVITE,

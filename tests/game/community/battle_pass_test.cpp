@@ -130,6 +130,7 @@ struct BattlePassModule : testing::Test, Tracked {
 };
 
 TEST_F(BattlePassModule, AClaimAnnouncesTheRewardThenFillsTheInventoryThenCallsBack) {
+    game.BecomeOperator();  // Experience is the title's to give.
     const auto all = Run<QuobAddExpirienceToAllInstancesResult>(
         [&](auto done) { pass.AddExpirienceToAllActiveInstances(150, done); });
     EXPECT_EQ(heard, (std::vector<std::string>{"spring_gallop 150", "done"}));

@@ -27,8 +27,9 @@ struct Rider : Shopper {
     FunctionBattlePassFullInfoResult Full() const {
         return *Call(GetBattlePassFullInformationMethod, FunctionBattlePassRequest{{}, kPass, zone});
     }
-    auto AddExp(int exp, std::string pass = kPass) const {
-        return Call(AddBattlePassExpirienceMethod, FunctionAddPassExpRequest{{{}, std::move(pass), zone}, exp});
+    /// Experience is the title's to give, so an operator (`host`) gives it, as the pass's tasks do.
+    auto AddExp(const TestPlayer& host, int exp, std::string pass = kPass) const {
+        return host.Call(AddBattlePassExpirienceMethod, FunctionAddPassExpRequest{{{id}, std::move(pass), zone}, exp});
     }
     auto Claim(int level, bool premium = false) const {
         return Call(GetRewardFromBattlePassInstanceMethod,
@@ -118,12 +119,13 @@ TEST(ServerBattlePass, ATicketSellsOnlyAtItsPriceInItsRunningPassAndOnlyOnceUnle
 
 TEST(ServerBattlePass, ExperienceIsMultipliedCappedAndOnlyForRunningPasses) {
     TestCloud cloud;
+    const TestPlayer host = cloud.NewOperator();
     const Rider ann = cloud.NewPlayer();
-    EXPECT_EQ(ann.AddExp(0).Rule(), ErrorCode::INVALID_INPUT);
-    EXPECT_EQ(ann.AddExp(-5).Rule(), ErrorCode::INVALID_INPUT);
-    EXPECT_EQ(ann.AddExp(10, "autumn_canter").Rule(), ErrorCode::BATTLE_PASS_NOT_ACTIVE);
-    EXPECT_EQ(ann.AddExp(10, "no_such").Rule(), ErrorCode::BATTLE_PASS_NOT_FOUND);
-    const auto all = ann.AddExp(150, "");
+    EXPECT_EQ(ann.AddExp(host, 0).Rule(), ErrorCode::INVALID_INPUT);
+    EXPECT_EQ(ann.AddExp(host, -5).Rule(), ErrorCode::INVALID_INPUT);
+    EXPECT_EQ(ann.AddExp(host, 10, "autumn_canter").Rule(), ErrorCode::BATTLE_PASS_NOT_ACTIVE);
+    EXPECT_EQ(ann.AddExp(host, 10, "no_such").Rule(), ErrorCode::BATTLE_PASS_NOT_FOUND);
+    const auto all = ann.AddExp(host, 150, "");
     EXPECT_EQ(all->ExpTable, (OrderedMap<std::string, int>{{kPass, 150}})) << "the running passes only";
     BattlePassUserInfo state = ann.State();
     EXPECT_EQ(state.PlayerLevel, 1);
@@ -131,8 +133,8 @@ TEST(ServerBattlePass, ExperienceIsMultipliedCappedAndOnlyForRunningPasses) {
     EXPECT_EQ(state.RewardBadgeCount, 2) << "the default rewards of levels 0 and 1";
 
     ASSERT_TRUE(ann.BuyTicket("quobbp.spring_gallop.premium", 600));
-    EXPECT_EQ(ann.AddExp(11)->ExpTable.ValueOr(kPass, 0), 150 + 17) << "11 × 1.5, rounded";
-    EXPECT_EQ(ann.AddExp(1'000'000'000)->ExpTable.ValueOr(kPass, 0), 3500) << "35 levels of 100";
+    EXPECT_EQ(ann.AddExp(host, 11)->ExpTable.ValueOr(kPass, 0), 150 + 17) << "11 × 1.5, rounded";
+    EXPECT_EQ(ann.AddExp(host, 1'000'000'000)->ExpTable.ValueOr(kPass, 0), 3500) << "35 levels of 100";
     state = ann.State();
     EXPECT_EQ(state.PlayerLevel, 34);
     EXPECT_EQ(state.ExpOfCurrentLevel, 100) << "a full step on the last level";
@@ -140,8 +142,9 @@ TEST(ServerBattlePass, ExperienceIsMultipliedCappedAndOnlyForRunningPasses) {
 
 TEST(ServerBattlePass, AClaimPaysOncePerLevelAndKindWhenTheLevelIsReachedAndOpen) {
     TestCloud cloud(OpeningPerDay(100));
+    const TestPlayer host = cloud.NewOperator();
     const Rider ann = cloud.NewPlayer();
-    ASSERT_TRUE(ann.AddExp(3100));
+    ASSERT_TRUE(ann.AddExp(host, 3100));
     const struct {
         int level;
         bool premium;
@@ -169,8 +172,9 @@ TEST(ServerBattlePass, AClaimPaysOncePerLevelAndKindWhenTheLevelIsReachedAndOpen
 
 TEST(ServerBattlePass, SixteenClaimsAtOncePayOnce) {
     TestCloud cloud;
+    const TestPlayer host = cloud.NewOperator();
     const Rider ann = cloud.NewPlayer();
-    ASSERT_TRUE(ann.AddExp(150));
+    ASSERT_TRUE(ann.AddExp(host, 150));
     const int coins = ann.Coins();
     std::atomic<int> paid = 0;
     {
@@ -187,12 +191,13 @@ TEST(ServerBattlePass, TheDailyLimitOpensNLevelsADayFromThePlayersOwnMidnight) {
     for (const int perDay : {1, 5}) {
         SCOPED_TRACE(perDay);
         TestCloud cloud(OpeningPerDay(perDay));  // 12:00 UTC.
+        const TestPlayer host = cloud.NewOperator();
         const struct {
             Rider rider;
             std::chrono::hours toMidnight;
         } riders[] = {{{cloud.NewPlayer(), 10}, 2h}, {{cloud.NewPlayer(), -5}, 17h}};
         for (const auto& [rider, toMidnight] : riders) {
-            ASSERT_TRUE(rider.AddExp(100 * (perDay + 1)));
+            ASSERT_TRUE(rider.AddExp(host, 100 * (perDay + 1)));
             for (int level = 0; level < perDay; ++level) EXPECT_TRUE(rider.Claim(level)) << level;
             EXPECT_EQ(rider.Claim(perDay).Rule(), ErrorCode::REWARD_NOT_AVAILAVLE);
 
@@ -219,9 +224,10 @@ TEST(ServerBattlePass, PastARunsEndTheBankAndWhatWasLeftGoToTheInboxOnceAndANewR
         data.Instances.at(0).DurationInHours = 72;
         title.Provide(std::move(data));
     });
+    const TestPlayer host = cloud.NewOperator();
     const Rider ann = cloud.NewPlayer();
     ASSERT_TRUE(ann.BuyTicket("quobbp.spring_gallop.premium", 600));
-    ASSERT_TRUE(ann.AddExp(800));  // Level 12.
+    ASSERT_TRUE(ann.AddExp(host, 800));  // Level 12.
     ASSERT_TRUE(ann.Claim(0));
     const BattlePassUserInfo first = ann.State();
     EXPECT_EQ(first.EndDate, *ParseDate("2026-03-05T00:00:00Z"));
@@ -263,18 +269,19 @@ TEST(ServerBattlePass, TheEventsActionsStopAndStartRuns) {
         action.SaveContent(TaskStartBattlePassEvent{{}, "autumn_canter"});
         return cloud.NewOperator().Call(runActions, TaskEventContainer{{action}});
     };
+    const TestPlayer host = cloud.NewOperator();
     const Rider ann = cloud.NewPlayer();
     const auto inactive = ann.Call(GetProfileBattlePassStatesMethod, FunctionBattlePassRequest{});
     EXPECT_THAT(inactive->ProfileStates,
                 ElementsAre(Field(&BattlePassUserInfo::IsActive, true), Field(&BattlePassUserInfo::IsActive, false)));
     ASSERT_TRUE(act(TaskEventType::START_BATTLE_PASS));
-    ASSERT_TRUE(ann.AddExp(250, "autumn_canter"));
+    ASSERT_TRUE(ann.AddExp(host, 250, "autumn_canter"));
     const auto running = ann.Call(GetProfileBattlePassStatesMethod, FunctionBattlePassRequest{{}, "autumn_canter"});
     EXPECT_EQ(running->ProfileStates.at(0).EndDate, cloud.clock.Now() + 720h);
     EXPECT_EQ(running->ProfileStates.at(0).PlayerLevel, 2);
     const size_t before = ann.Inbox().size();
     ASSERT_TRUE(act(TaskEventType::STOP_BATTLE_PASS));
-    EXPECT_EQ(ann.AddExp(10, "autumn_canter").Rule(), ErrorCode::BATTLE_PASS_NOT_ACTIVE);
+    EXPECT_EQ(ann.AddExp(host, 10, "autumn_canter").Rule(), ErrorCode::BATTLE_PASS_NOT_ACTIVE);
     EXPECT_FALSE(ann.Call(GetProfileBattlePassStatesMethod, FunctionBattlePassRequest{})->ProfileStates.at(1).IsActive);
     EXPECT_THAT(ann.Inbox(), testing::SizeIs(before + 1)) << "what the stopped run left";
 }

@@ -15,12 +15,13 @@ using namespace std::chrono_literals;
 
 constexpr const char* kWeekly = "WeeklyPoints";
 
+/// A player's view of a board. Its values are the server's, so an operator (`host`) writes them.
 struct Board {
     const TestPlayer& player;
     std::string statistic = kWeekly;
 
-    Outcome<FunctionUpdateStatisticResult> Add(int amount) const {
-        return player.Call(AddStatisticMethod, FunctionUpdateStatisticRequest{{}, statistic, amount});
+    Outcome<FunctionUpdateStatisticResult> Add(int amount, const TestPlayer& host) const {
+        return host.Call(AddStatisticMethod, FunctionUpdateStatisticRequest{{player.id}, statistic, amount});
     }
     Outcome<FunctionGetLeaderboardResult> Read(
         const ServerCall<FunctionGetLeaderboardRequest, FunctionGetLeaderboardResult>& call, int count,
@@ -46,11 +47,12 @@ std::string Row(const TestPlayer& player, int place, int value) {
 
 TEST(ServerLeaderboards, AWeeklyBoardStartsAVersionAtEachMondayAndKeepsThePastOne) {
     TestCloud cloud;  // A Wednesday.
+    const TestPlayer host = cloud.NewOperator();
     const TestPlayer ann = cloud.NewPlayer(), bob = cloud.NewPlayer(), cid = cloud.NewPlayer(), dee = cloud.NewPlayer();
-    ASSERT_TRUE(Board{ann}.Add(5));
-    ASSERT_TRUE(Board{bob}.Add(7));
-    ASSERT_TRUE(Board{cid}.Add(5));
-    const auto added = Board{ann}.Add(2);
+    ASSERT_TRUE(Board{ann}.Add(5, host));
+    ASSERT_TRUE(Board{bob}.Add(7, host));
+    ASSERT_TRUE(Board{cid}.Add(5, host));
+    const auto added = Board{ann}.Add(2, host);
     ASSERT_TRUE(added);
     EXPECT_EQ(added->StatisticValue, 7);
     EXPECT_EQ(added->StatisticPosition, 1) << "bob reached 7 first";
@@ -73,21 +75,22 @@ TEST(ServerLeaderboards, AWeeklyBoardStartsAVersionAtEachMondayAndKeepsThePastOn
     EXPECT_EQ(after->Version, 1);
     EXPECT_THAT(after->Leaderboard, testing::IsEmpty());
     EXPECT_EQ(after->NextReset, ParseDate("2026-03-16T00:00:00Z"));
-    ASSERT_TRUE(Board{dee}.Add(1));
+    ASSERT_TRUE(Board{dee}.Add(1, host));
     EXPECT_EQ(Rows(*Board{dee}.Top(10)), std::vector{Row(dee, 0, 1)});
 
     const auto past = Board{dee}.Top(10, 0);
     EXPECT_EQ(past->Version, 0);
     EXPECT_EQ(Rows(*past), Rows(*before)) << "as it stood at its end";
-    EXPECT_EQ(Board{ann}.Add(1)->StatisticValue, 1) << "a new version starts from nothing";
+    EXPECT_EQ(Board{ann}.Add(1, host)->StatisticValue, 1) << "a new version starts from nothing";
 }
 
 TEST(ServerLeaderboards, AroundAndFriendsPlaceTheNamedPlayerAmongOthers) {
     TestCloud cloud;
+    const TestPlayer host = cloud.NewOperator();
     std::vector<TestPlayer> riders;
     for (int i = 0; i < 9; ++i) {
         riders.push_back(cloud.NewPlayer());
-        ASSERT_TRUE(Board{riders.back()}.Add(100 - i * 10));  // Rider i stands in place i.
+        ASSERT_TRUE(Board{riders.back()}.Add(100 - i * 10, host));  // Rider i stands in place i.
     }
     const TestPlayer& stranger = riders[0];
     const struct {
@@ -121,10 +124,11 @@ TEST(ServerLeaderboards, AroundAndFriendsPlaceTheNamedPlayerAmongOthers) {
 
 TEST(ServerLeaderboards, AnAroundReadOfOneWithoutAValueEndsWithItsRowAndWritesNothing) {
     TestCloud cloud;
+    const TestPlayer host = cloud.NewOperator();
     std::vector<TestPlayer> riders;
     for (int i = 0; i < 5; ++i) {
         riders.push_back(cloud.NewPlayer());
-        ASSERT_TRUE(Board{riders.back()}.Add(50 - i * 10));  // Rider i stands in place i.
+        ASSERT_TRUE(Board{riders.back()}.Add(50 - i * 10, host));  // Rider i stands in place i.
     }
     const TestPlayer newcomer = cloud.NewPlayer();
     const std::string before = cloud.Dump();
@@ -148,8 +152,8 @@ TEST(ServerLeaderboards, AnAroundReadOfOneWithoutAValueEndsWithItsRowAndWritesNo
     };
     const std::string first = make(riders[0], "Sky Riders"), second = make(riders[1], "Swift Hooves"),
                       third = make(newcomer, "Late Comers");
-    for (const auto& [who, clan, points] : {std::tuple{&riders[0], first, 30}, std::tuple{&riders[1], second, 20}})
-        ASSERT_TRUE(who->Call(AddClanStatisticMethod,
+    for (const auto& [clan, points] : {std::pair{first, 30}, std::pair{second, 20}})
+        ASSERT_TRUE(host.Call(AddClanStatisticMethod,
                               FunctionUpdateClanStatisticRequest{{}, clan, "ClanWeeklyPoints", points}));
     const auto clans = [&](const ServerCall<FunctionGetClanLeaderboardRequest, FunctionGetClanLeaderboardResult>& call,
                            const std::string& clan) {
@@ -177,12 +181,14 @@ TEST(ServerLeaderboards, AnAroundReadOfOneWithoutAValueEndsWithItsRowAndWritesNo
 
 TEST(ServerLeaderboards, PlacesAreCountedRightAcrossTheWholeRangeOfValues) {
     TestCloud cloud;
+    const TestPlayer host = cloud.NewOperator();
     // Far apart and close together, below zero and at the ends of the range, and written out of order.
     const std::vector<int> values = {70'000, -5, 64, 63, 0, INT32_MAX, 1'000'000, 4096, INT32_MIN, 65, 4095, 64};
     std::vector<TestPlayer> riders;
     for (const int value : values) {
         riders.push_back(cloud.NewPlayer());
-        ASSERT_TRUE(riders.back().Call(UpdateStatisticMethod, FunctionUpdateStatisticRequest{{}, kWeekly, value}));
+        ASSERT_TRUE(
+            host.Call(UpdateStatisticMethod, FunctionUpdateStatisticRequest{{riders.back().id}, kWeekly, value}));
     }
     for (size_t i = 0; i < values.size(); ++i) {
         int above = 0;
@@ -190,7 +196,7 @@ TEST(ServerLeaderboards, PlacesAreCountedRightAcrossTheWholeRangeOfValues) {
         SCOPED_TRACE(values[i]);
         EXPECT_EQ(Board{riders[i]}.Top(1)->ProfileEntry->StatisticPosition, above);
     }
-    ASSERT_TRUE(riders[0].Call(UpdateStatisticMethod, FunctionUpdateStatisticRequest{{}, kWeekly, -10}));
+    ASSERT_TRUE(host.Call(UpdateStatisticMethod, FunctionUpdateStatisticRequest{{riders[0].id}, kWeekly, -10}));
     EXPECT_EQ(Board{riders[0]}.Top(1)->ProfileEntry->StatisticPosition, 10) << "moved down, above only INT32_MIN";
     EXPECT_EQ(Board{riders[1]}.Top(1)->ProfileEntry->StatisticPosition, 9) << "-5 now stands above it";
 }
@@ -214,6 +220,7 @@ TEST(ServerLeaderboards, TheExperienceBoardFollowsTheProfileAndRowsCarryWhatIsAs
 
 TEST(ServerLeaderboards, TheStatisticActionsAddSetAndTurnAValueIntoExperience) {
     TestCloud cloud;
+    const TestPlayer host = cloud.NewOperator();
     const TestPlayer ann = cloud.NewPlayer();
     const auto run = [&](ProfileEventType kind, const std::string& settings) {
         cloud.service.Administer([&](server::Call& call) {
@@ -233,19 +240,20 @@ TEST(ServerLeaderboards, TheStatisticActionsAddSetAndTurnAValueIntoExperience) {
     EXPECT_EQ(Board{ann}.Top(1)->ProfileEntry->StatisticValue, 0);
     EXPECT_EQ(experience(), before + 12);
 
-    ASSERT_TRUE(Board{ann}.Add(INT32_MAX));
-    EXPECT_EQ(Board{ann}.Add(INT32_MAX)->StatisticValue, INT32_MAX) << "no overflow";
+    ASSERT_TRUE(Board{ann}.Add(INT32_MAX, host));
+    EXPECT_EQ(Board{ann}.Add(INT32_MAX, host)->StatisticValue, INT32_MAX) << "no overflow";
     ASSERT_TRUE(ann.Call(ResetProfileStatisticsMethod));
     EXPECT_FALSE(Board{ann}.Top(1)->ProfileEntry);
 }
 
 TEST(ServerLeaderboards, HostileCallsChangeNothing) {
     TestCloud cloud;
+    const TestPlayer host = cloud.NewOperator();
     const TestPlayer ann = cloud.NewPlayer(), bob = cloud.NewPlayer();
-    ASSERT_TRUE(Board{ann}.Add(3));
+    ASSERT_TRUE(Board{ann}.Add(3, host));
     const std::string before = cloud.Dump();
-    const auto write = [&](const std::string& statistic, const std::string& about = {}) {
-        return ann.Call(UpdateStatisticMethod, FunctionUpdateStatisticRequest{{about}, statistic, 1000}).Rule();
+    const auto write = [&](const std::string& statistic) {
+        return host.Call(UpdateStatisticMethod, FunctionUpdateStatisticRequest{{ann.id}, statistic, 1000}).Rule();
     };
     const struct {
         const char* what;
@@ -272,7 +280,7 @@ TEST(ServerLeaderboards, HostileCallsChangeNothing) {
     EXPECT_EQ(Board{bob}.Read(GetLeaderboardMethod, 5, {}, -7)->Leaderboard.size(), 1u) << "from the top";
 }
 
-TEST(ServerLeaderboards, ClansRankByTheirExperienceAndOnlyMembersWithTheRightWriteTheirStatistics) {
+TEST(ServerLeaderboards, ClansRankByTheirExperienceAndOnlyOperatorsWriteTheirStatistics) {
     TestCloud cloud;
     const TestPlayer owner = cloud.NewPlayer(), member = cloud.NewPlayer(), stranger = cloud.NewPlayer();
     const auto make = [&](const TestPlayer& who, const std::string& name) {
@@ -302,18 +310,17 @@ TEST(ServerLeaderboards, ClansRankByTheirExperienceAndOnlyMembersWithTheRightWri
     const auto write = [&](const TestPlayer& who, const std::string& clan, const std::string& statistic) {
         return who.Call(AddClanStatisticMethod, FunctionUpdateClanStatisticRequest{{}, clan, statistic, 30});
     };
-    const auto added = write(owner, riders, "ClanWeeklyPoints");
+    const auto added = write(host, riders, "ClanWeeklyPoints");
     ASSERT_TRUE(added);
     EXPECT_EQ(added->StatisticValue, 30);
     EXPECT_EQ(added->StatisticPosition, 0);
     EXPECT_TRUE(board(GetClanLeaderboardMethod, riders, "ClanWeeklyPoints")->NextReset);
 
     const std::string before = cloud.Dump();
-    EXPECT_EQ(write(member, riders, "ClanWeeklyPoints").Rule(), ErrorCode::NOT_ENOUGH_RIGHTS);
-    EXPECT_EQ(write(owner, hooves, "ClanWeeklyPoints").Rule(), ErrorCode::PROFILE_IS_NOT_MEMBER_OF_CLAN)
-        << "another's clan";
-    EXPECT_EQ(write(owner, riders, "ClanExp").Rule(), ErrorCode::INVALID_INPUT) << "the server keeps it";
-    EXPECT_EQ(write(owner, riders, "WeeklyPoints").Rule(), ErrorCode::INVALID_INPUT) << "a players' statistic";
+    EXPECT_EQ(write(owner, riders, "ClanWeeklyPoints").Rule(), ErrorCode::NOT_ENOUGH_RIGHTS) << "even the owner";
+    EXPECT_EQ(write(host, "no_such_clan", "ClanWeeklyPoints").Rule(), ErrorCode::CLAN_NOT_FOUND);
+    EXPECT_EQ(write(host, riders, "ClanExp").Rule(), ErrorCode::INVALID_INPUT) << "the server keeps it";
+    EXPECT_EQ(write(host, riders, "WeeklyPoints").Rule(), ErrorCode::INVALID_INPUT) << "a players' statistic";
     EXPECT_EQ(board(GetClanLeaderboardMethod, riders, "WeeklyPoints").Rule(), ErrorCode::INVALID_INPUT);
     EXPECT_EQ(cloud.Dump(), before);
 }

@@ -10,7 +10,9 @@ namespace {
 constexpr std::string_view kAchievementsKey = "QuobAchievements";
 
 TaskRules Rules(const Call& call) {
-    return {std::string(kAchievementsKey), call.Get<AchievementsData>().AutomaticReward};
+    // What an achievement does, it does once ever.
+    return {std::string(kAchievementsKey), call.Get<AchievementsData>().AutomaticReward, std::string(kAchievementsKey),
+            std::nullopt};
 }
 
 QuobTask Require(const Call& call, std::string_view id) {

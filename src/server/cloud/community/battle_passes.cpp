@@ -435,7 +435,7 @@ PassTasks TasksOf(Call& call, std::string_view passID, int timeZone) {
         Refuse(ErrorCode::TASKS_NOT_AVAILABLE, "Tasks is not enabled for you");
     const ProfilePeriodTasksData& pool = RequireTasksPool(call, pass.TasksPoolID);
     std::string holder = fmt::format("battle_pass/{}/{}", seen.run->instance, pass.TasksPoolID);
-    HeldPoolTasks held = HoldPoolTasks(call, holder, pool);
+    HeldPoolTasks held = HoldPoolTasks(call, holder, pass.TasksPoolID, pool);
     return {pool, std::move(holder), std::move(held)};
 }
 
@@ -445,10 +445,11 @@ QuobProfileTask& RequireHeld(PassTasks& tasks, std::string_view id) {
     return *found;
 }
 
-FunctionModifyTaskResult<QuobProfileTask> AsProfileTask(const QuobProfileTask& task, QuobTask changed,
+/// The held task with the state that `result` gives it.
+FunctionModifyTaskResult<QuobProfileTask> AsProfileTask(const QuobProfileTask& task,
                                                         FunctionModifyTaskResult<QuobTask> result) {
     QuobProfileTask profileTask = task;
-    static_cast<QuobTask&>(profileTask) = std::move(changed);
+    static_cast<QuobTask&>(profileTask) = std::move(result.Task);
     return {std::move(profileTask), result.CompleteTask, result.CompleteTier, std::move(result.RewardResult)};
 }
 
@@ -462,16 +463,15 @@ FunctionModifyTaskResult<QuobProfileTask> AddTaskPoints(Call& call,
     PassTasks tasks = TasksOf(call, request.BattlePassID, request.TimeZone);
     QuobProfileTask& task = RequireHeld(tasks, request.TaskID);
     QuobTask changed = task;
-    auto result = ModifyPoints(call, PoolRules(tasks.holder, tasks.pool), changed, request.Points, ModifyMethod::ADD);
-    return AsProfileTask(task, std::move(result.Task), std::move(result));
+    return AsProfileTask(task, ModifyPoints(call, tasks.held.rules, changed, request.Points, ModifyMethod::ADD));
 }
 
 FunctionModifyTaskResult<QuobProfileTask> PickupTaskReward(Call& call, const FunctionBattlePassTasksRequest& request) {
     PassTasks tasks = TasksOf(call, request.BattlePassID, request.TimeZone);
     QuobProfileTask& task = RequireHeld(tasks, request.TaskID);
     QuobTask changed = task;
-    GrantRewardResult paid = PickupReward(call, PoolRules(tasks.holder, tasks.pool), changed);
-    return AsProfileTask(task, changed, {{}, false, false, std::move(paid)});
+    GrantRewardResult paid = PickupReward(call, tasks.held.rules, changed);
+    return AsProfileTask(task, {std::move(changed), false, false, std::move(paid)});
 }
 
 void SetSchedule(Call& call, std::string_view passID, bool running) {

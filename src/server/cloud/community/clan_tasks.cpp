@@ -13,7 +13,6 @@ namespace {
 using namespace std::chrono;
 
 constexpr std::string_view kTasksKey = "QuobClanTask";
-constexpr int kUntiered = -1;  ///< The tier under which a task that is not tiered is paid.
 
 /// A period of the clan tasks, from UTC boundaries.
 struct Period {
@@ -82,34 +81,21 @@ std::vector<QuobClanTask> Drawn(std::string_view clanID, const Period& period, c
     return drawn;
 }
 
-struct Progress {
-    int step = 0;
-    int tier = 0;
-    bool complete = false;
-};
-
 int64_t PeriodKey(const Period& period) {
     return period.start.time_since_epoch().count();
 }
 
-Progress Load(Call& call, std::string_view clanID, const Period& period, std::string_view task) {
+/// What the clan's tasks have done: once in each period, whatever resets follow.
+TaskLedger DeedsOf(std::string_view clanID, const Period& period) {
+    return {std::string(clanID), std::string(kTasksKey), period.end};
+}
+
+TaskProgress Load(Call& call, std::string_view clanID, const Period& period, std::string_view task) {
     const auto row = call.db.One<int, int, bool>(
         "SELECT step, tier, complete FROM clan_task_progress WHERE clan = ? AND period = ? AND task = ?", clanID,
         PeriodKey(period), task);
     if (!row) return {};
     return {std::get<0>(*row), std::get<1>(*row), std::get<2>(*row)};
-}
-
-int TierGoal(const QuobTask& task, int tier) {
-    return std::max(task.TierList.at(tier).StepsToComplete, 1);
-}
-
-int Goal(const QuobTask& task) {
-    return task.Type == TaskType::ONE_SHOT ? 1 : std::max(task.Steps, 1);
-}
-
-int TiersReached(const QuobTask& task, const Progress& progress) {
-    return progress.complete ? static_cast<int>(task.TierList.size()) : progress.tier;
 }
 
 std::vector<int> PaidTiers(Call& call, const Period& period, std::string_view task) {
@@ -120,30 +106,16 @@ std::vector<int> PaidTiers(Call& call, const Period& period, std::string_view ta
 
 /// The task with the clan's progress and what the caller has been paid.
 void Show(Call& call, std::string_view clanID, const Period& period, QuobClanTask& task) {
-    const Progress progress = Load(call, clanID, period, task.ID);
+    const TaskProgress progress = Load(call, clanID, period, task.ID);
     std::vector<int> paid = PaidTiers(call, period, task.ID);
-    const bool untieredPaid = std::ranges::find(paid, kUntiered) != paid.end();
-    std::erase(paid, kUntiered);
-    bool rewarded = untieredPaid;
+    bool rewarded = std::ranges::find(paid, kWholeTask) != paid.end();
+    std::erase(paid, kWholeTask);
     if (task.Type == TaskType::TIERED) {
         rewarded = true;
         for (int tier = 0; tier < TiersReached(task, progress); ++tier)
             if (std::ranges::find(paid, task.TierList[tier].Index) == paid.end()) rewarded = false;
-        if (!task.TierList.empty()) {
-            task.Steps = TierGoal(task, progress.tier);
-            for (size_t tier = 0; tier < task.TierList.size(); ++tier) {
-                const int index = static_cast<int>(tier);
-                task.TierList[tier].CurrentSteps = index < TiersReached(task, progress) ? TierGoal(task, index)
-                                                   : index == progress.tier             ? progress.step
-                                                                                        : 0;
-            }
-        }
     }
-    task.UpdateState({.IsComplete = progress.complete,
-                      .CurrentStep = progress.step,
-                      .Rewarded = rewarded,
-                      .TierIndex = task.Type == TaskType::TIERED ? progress.tier : 0,
-                      .GrantedRewards = std::move(paid)});
+    ShowProgress(task, progress, {.Rewarded = rewarded, .GrantedRewards = std::move(paid)});
 }
 
 struct Held {
@@ -166,27 +138,25 @@ FunctionClanTasksResult Answer(Held held) {
 }
 
 /// What the contributor is owed for the task as it stands, marked as paid.
-RewardObject Owed(Call& call, const Period& period, const QuobClanTask& task, const Progress& progress,
+RewardObject Owed(Call& call, const Period& period, const QuobClanTask& task, const TaskProgress& progress,
                   const std::string& profile) {
     const auto claim = [&](int tier) {
         return call.db.Execute("INSERT OR IGNORE INTO clan_task_paid VALUES (?, ?, ?, ?)", profile, PeriodKey(period),
                                task.ID, tier) > 0;
     };
-    RewardObject owed;
-    if (task.Type != TaskType::TIERED) {
-        if (progress.complete && claim(kUntiered)) owed = task.ProfileReward;
-        return owed;
-    }
-    for (int tier = 0; tier < TiersReached(task, progress); ++tier)
-        if (claim(task.TierList[tier].Index)) owed = owed.MergeReward(task.TierList[tier].AdditionalReward);
-    return owed;
+    if (task.Type != TaskType::TIERED)
+        return progress.complete && claim(kWholeTask) ? task.ProfileReward : RewardObject{};
+    return MergeReachedTiers(task, progress, [&](const TaskTier& tier) -> std::optional<RewardObject> {
+        if (!claim(tier.Index)) return std::nullopt;
+        return tier.AdditionalReward;
+    });
 }
 
 /// Pays every member who added to the task this period what they are owed: the caller at once, the others as the
 /// title delivers. Returns the caller's share.
 std::optional<GrantRewardResult> Pay(Call& call, const std::string& clanID, const Period& period,
                                      const QuobClanTask& task) {
-    const Progress progress = Load(call, clanID, period, task.ID);
+    const TaskProgress progress = Load(call, clanID, period, task.ID);
     std::optional<GrantRewardResult> mine;
     for (const std::string& profile : call.db.All<std::string>(
              "SELECT c.profile FROM clan_task_contributors AS c JOIN clan_members AS m ON m.profile = c.profile AND "
@@ -221,31 +191,13 @@ FunctionModifyTaskResult<QuobClanTask> AddPoints(Call& call, const FunctionModif
     Held held = HeldTasks(call, request.ClanID, true);
     QuobClanTask& task = RequireHeld(held, request.TaskID);
     const Period& period = held.period;
-    Progress progress = Load(call, request.ClanID, period, task.ID);
+    TaskProgress progress = Load(call, request.ClanID, period, task.ID);
     if (progress.complete) Refuse(ErrorCode::TASK_ALREADY_COMPLETED, "That task is complete already");
 
-    FunctionModifyTaskResult<QuobClanTask> result;
-    std::vector<const ClanEventContainer*> actions;
-    int64_t count = int64_t(progress.step) + request.Points;
-    if (task.Type == TaskType::TIERED) {
-        while (!progress.complete && count >= TierGoal(task, progress.tier)) {
-            count -= TierGoal(task, progress.tier);
-            result.CompleteTier = true;
-            actions.push_back(&task.TierList[progress.tier].ClanEvents);
-            if (progress.tier + 1 < static_cast<int>(task.TierList.size())) {
-                ++progress.tier;
-            } else {
-                progress.complete = true;
-                count = TierGoal(task, progress.tier);
-            }
-        }
-    } else if (count >= Goal(task)) {
-        count = Goal(task);
-        progress.complete = true;
-        actions.push_back(&task.ClanEvents);
-    }
-    progress.step = static_cast<int>(count);
-    result.CompleteTask = progress.complete;
+    const TaskAdvance advance = AdvanceTask(task, progress, int64_t(progress.step) + request.Points);
+    progress = advance.progress;
+    FunctionModifyTaskResult<QuobClanTask> result{.CompleteTask = advance.completeTask,
+                                                  .CompleteTier = advance.completeTier};
     call.db.Execute("DELETE FROM clan_task_progress WHERE clan = ? AND period < ?", request.ClanID, PeriodKey(period));
     call.db.Execute("DELETE FROM clan_task_contributors WHERE clan = ? AND period < ?", request.ClanID,
                     PeriodKey(period));
@@ -253,9 +205,13 @@ FunctionModifyTaskResult<QuobClanTask> AddPoints(Call& call, const FunctionModif
                     task.ID, progress.step, progress.tier, progress.complete);
     call.db.Execute("INSERT OR IGNORE INTO clan_task_contributors (clan, period, task, profile) VALUES (?, ?, ?, ?)",
                     request.ClanID, PeriodKey(period), task.ID, call.profile);
-    for (const ClanEventContainer* list : actions) Clans::RunActions(call, request.ClanID, *list);
+    const TaskLedger deeds = DeedsOf(request.ClanID, period);
+    for (const int tier : advance.completed)
+        if (ClaimTaskDeed(call, deeds, task.ID, tier, false))
+            Clans::RunActions(call, request.ClanID,
+                              tier == kWholeTask ? task.ClanEvents : task.TierList.at(tier).ClanEvents);
 
-    if (result.CompleteTask || result.CompleteTier) {
+    if (!advance.completed.empty()) {
         if (Data(call).RewardBehavior == TaskRewardBehavior::FOR_EACH_TASK) {
             result.RewardResult = Pay(call, request.ClanID, period, task);
         } else if (std::ranges::all_of(held.tasks, [&](const QuobClanTask& each) {
@@ -304,6 +260,7 @@ ClanTaskData ReadTasks(const Features& features) {
 void Clans::EraseTasks(Call& call, std::string_view clanID) {
     call.db.Execute("DELETE FROM clan_task_progress WHERE clan = ?", clanID);
     call.db.Execute("DELETE FROM clan_task_contributors WHERE clan = ?", clanID);
+    call.db.Execute("DELETE FROM task_deeds WHERE owner = ? AND ledger = ?", clanID, kTasksKey);
 }
 
 void AddClanTasks(Features& features) {

@@ -286,9 +286,9 @@ FunctionGetClanLeaderboardResult GetAroundClan(Call& call, const FunctionGetClan
     return reader.DescribeClans(reader.Around(), request.Constraints);
 }
 
-/// Only a member whose role may change the clan's statistics.
+/// An operator's write, to a clan that exists; players' clans gain statistics only by the title's actions.
 const StatisticDefinition& RequireClanWriter(Call& call, const FunctionUpdateClanStatisticRequest& request) {
-    Clans::RequireRight(call, request.ClanID, ClanRolePermission::UPDATE_STATISTICS);
+    Clans::RequireClan(call, request.ClanID);
     return Boards(call).RequireWritable(request.StatisticName, StatisticOwner::Clan);
 }
 
@@ -596,13 +596,13 @@ void AddLeaderboards(Features& features) {
     features.Read(ServerFunctions::GetLeaderboardMethod, Right::Player, GetTop);
     features.Read(ServerFunctions::GetLeaderboardAroundProfileMethod, Right::Player, GetAround);
     features.Read(ServerFunctions::GetFriendsLeaderboardMethod, Right::Player, GetFriends);
-    features.Write(ServerFunctions::UpdateStatisticMethod, Right::Owner, Update);
-    features.Write(ServerFunctions::AddStatisticMethod, Right::Owner, AddPoints);
+    features.Write(ServerFunctions::UpdateStatisticMethod, Right::Operator, Update);
+    features.Write(ServerFunctions::AddStatisticMethod, Right::Operator, AddPoints);
     features.Write(ServerFunctions::ResetProfileStatisticsMethod, Right::Owner, ResetOwn);
     features.Read(ServerFunctions::GetClanLeaderboardMethod, Right::Player, GetClanTop);
     features.Read(ServerFunctions::GetLeaderboardAroundClanMethod, Right::Player, GetAroundClan);
-    features.Write(ServerFunctions::UpdateClanStatisticMethod, Right::Owner, UpdateClan);
-    features.Write(ServerFunctions::AddClanStatisticMethod, Right::Owner, AddClanPoints);
+    features.Write(ServerFunctions::UpdateClanStatisticMethod, Right::Operator, UpdateClan);
+    features.Write(ServerFunctions::AddClanStatisticMethod, Right::Operator, AddClanPoints);
 }
 
 }  // namespace vq::server

@@ -18,10 +18,6 @@ const ProfilePeriodTasksData& RequirePool(const Call& call, std::string_view id)
     return *pool;
 }
 
-TaskRules Rules(std::string_view poolID, const ProfilePeriodTasksData& pool) {
-    return {std::string(poolID), pool.AutomaticReward, pool.UpdatePeriod};
-}
-
 void NoteZone(Call& call, std::optional<int> zone) {
     if (zone) NoteZoneOffset(call, *zone);
 }
@@ -39,29 +35,31 @@ std::vector<std::string> Draw(Call& call, const ProfilePeriodTasksData& pool) {
 }
 
 /// The tasks that the player holds in the pool, with their states: drawn anew at the start of each period, or when
-/// `redraw` says so. A draw forgets the progress, not what the period has paid.
+/// `redraw` says so. A draw forgets the progress, not what the period has done and paid.
 using Held = HeldPoolTasks;
 
-Held HeldTasks(Call& call, std::string_view poolID, const ProfilePeriodTasksData& pool, bool redraw = false) {
-    Allowance period(call, "tasks/draw", std::string(poolID), pool.UpdatePeriod, 1);
+Held HeldTasks(Call& call, std::string_view holder, std::string_view poolID, const ProfilePeriodTasksData& pool,
+               bool redraw = false) {
+    Allowance period(call, "tasks/draw", std::string(holder), pool.UpdatePeriod, 1);
     std::optional<std::vector<std::string>> ids = call.db.One<std::vector<std::string>>(
-        "SELECT tasks FROM held_tasks WHERE profile = ? AND pool = ?", call.profile, poolID);
+        "SELECT tasks FROM held_tasks WHERE profile = ? AND pool = ?", call.profile, holder);
     if (redraw || !ids || period.Allows()) {
         call.RequireWriter();
         ids = Draw(call, pool);
-        ClearProgress(call, poolID);
-        call.db.Execute("REPLACE INTO held_tasks VALUES (?, ?, ?)", call.profile, poolID, *ids);
+        ClearProgress(call, holder);
+        call.db.Execute("REPLACE INTO held_tasks VALUES (?, ?, ?)", call.profile, holder, *ids);
         if (period.Allows()) period.Use();
     }
     Held held;
     if (pool.UpdatePeriod != DatePeriod::AllTime) held.ends = period.Ends();
+    held.rules = {std::string(holder), pool.AutomaticReward, std::string(poolID), held.ends};
     for (const std::string& id : *ids) {
         const auto found = std::ranges::find(pool.Tasks, id, &QuobTask::ID);
         if (found != pool.Tasks.end()) held.tasks.push_back(*found);
     }
     std::vector<QuobTask*> each;
     for (QuobProfileTask& task : held.tasks) each.push_back(&task);
-    AttachStates(call, Rules(poolID, pool), each);
+    AttachStates(call, held.rules, each);
     return held;
 }
 
@@ -84,13 +82,13 @@ FunctionTasksPoolResult GetPool(Call& call, const FunctionProfileTasksRequest& r
 
 FunctionProfileTasksResult GetTasks(Call& call, const FunctionProfileTasksRequest& request) {
     NoteZone(call, request.TimeZone);
-    Held held = HeldTasks(call, request.TasksPoolID, RequirePool(call, request.TasksPoolID));
+    Held held = HeldTasks(call, request.TasksPoolID, request.TasksPoolID, RequirePool(call, request.TasksPoolID));
     return {std::move(held.tasks), held.ends};
 }
 
 FunctionProfileTasksResult Redraw(Call& call, const FunctionProfileTasksRequest& request) {
     NoteZone(call, request.TimeZone);
-    Held held = HeldTasks(call, request.TasksPoolID, RequirePool(call, request.TasksPoolID), true);
+    Held held = HeldTasks(call, request.TasksPoolID, request.TasksPoolID, RequirePool(call, request.TasksPoolID), true);
     return {std::move(held.tasks), held.ends};
 }
 
@@ -98,11 +96,10 @@ FunctionModifyTaskResult<QuobProfileTask> AddPoints(Call& call,
                                                     const FunctionModifyProfileTasksPointsRequest& request) {
     NoteZone(call, request.TimeZone);
     const ProfilePeriodTasksData& pool = RequirePool(call, request.TasksPoolID);
-    Held held = HeldTasks(call, request.TasksPoolID, pool);
+    Held held = HeldTasks(call, request.TasksPoolID, request.TasksPoolID, pool);
     QuobProfileTask& task = RequireHeld(held, request.TaskID);
     QuobTask changed = task;
-    return AsProfileTask(task,
-                         ModifyPoints(call, Rules(request.TasksPoolID, pool), changed, request.Points, request.Method));
+    return AsProfileTask(task, ModifyPoints(call, held.rules, changed, request.Points, request.Method));
 }
 
 FunctionModifyMultiplyTaskResult<QuobProfileTask> AddPointsToSeveral(
@@ -110,14 +107,14 @@ FunctionModifyMultiplyTaskResult<QuobProfileTask> AddPointsToSeveral(
     RequireAtMost(64, request.ModifyPair, "The list of tasks");
     NoteZone(call, request.TimeZone);
     const ProfilePeriodTasksData& pool = RequirePool(call, request.TasksPoolID);
-    Held held = HeldTasks(call, request.TasksPoolID, pool);
+    Held held = HeldTasks(call, request.TasksPoolID, request.TasksPoolID, pool);
     FunctionModifyMultiplyTaskResult<QuobProfileTask> result;
     for (const auto& [id, points] : request.ModifyPair) {
         const auto found = std::ranges::find(held.tasks, id, &QuobTask::ID);
         if (found == held.tasks.end() || found->IsComplete() || !found->IsAvailable()) continue;
         QuobTask changed = *found;
-        result.TasksResults[id] = AsProfileTask(
-            *found, ModifyPoints(call, Rules(request.TasksPoolID, pool), changed, points, request.Method));
+        result.TasksResults[id] =
+            AsProfileTask(*found, ModifyPoints(call, held.rules, changed, points, request.Method));
     }
     return result;
 }
@@ -125,16 +122,16 @@ FunctionModifyMultiplyTaskResult<QuobProfileTask> AddPointsToSeveral(
 FunctionModifyTaskResult<QuobProfileTask> Pickup(Call& call, const FunctionProfileTasksRequest& request) {
     NoteZone(call, request.TimeZone);
     const ProfilePeriodTasksData& pool = RequirePool(call, request.TasksPoolID);
-    Held held = HeldTasks(call, request.TasksPoolID, pool);
+    Held held = HeldTasks(call, request.TasksPoolID, request.TasksPoolID, pool);
     QuobProfileTask& task = RequireHeld(held, request.TaskID);
     QuobTask changed = task;
-    GrantRewardResult paid = PickupReward(call, Rules(request.TasksPoolID, pool), changed);
+    GrantRewardResult paid = PickupReward(call, held.rules, changed);
     return AsProfileTask(task, {std::move(changed), false, false, std::move(paid)});
 }
 
 FunctionBadgeResult GetBadge(Call& call, const FunctionProfileTasksRequest& request) {
     NoteZone(call, request.TimeZone);
-    const Held held = HeldTasks(call, request.TasksPoolID, RequirePool(call, request.TasksPoolID));
+    const Held held = HeldTasks(call, request.TasksPoolID, request.TasksPoolID, RequirePool(call, request.TasksPoolID));
     return {static_cast<int>(std::ranges::count_if(held.tasks, HasRewardToCollect))};
 }
 
@@ -144,12 +141,9 @@ const ProfilePeriodTasksData& RequireTasksPool(const Call& call, std::string_vie
     return RequirePool(call, id);
 }
 
-HeldPoolTasks HoldPoolTasks(Call& call, std::string_view holder, const ProfilePeriodTasksData& pool) {
-    return HeldTasks(call, holder, pool);
-}
-
-TaskRules PoolRules(std::string_view holder, const ProfilePeriodTasksData& pool) {
-    return Rules(holder, pool);
+HeldPoolTasks HoldPoolTasks(Call& call, std::string_view holder, std::string_view poolID,
+                            const ProfilePeriodTasksData& pool) {
+    return HeldTasks(call, holder, poolID, pool);
 }
 
 void AddProfileTasks(Features& features) {
