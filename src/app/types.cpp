@@ -1,5 +1,7 @@
 #include "app/types.h"
 
+#include <utility>
+
 namespace vq {
 
 // Each is defined in the types.cpp of its folder.
@@ -8,6 +10,9 @@ namespace vq {
     Register##Folder##Types()
 
 void RegisterAllTypes() {
+    // Once for the process, which may run several games one after another.
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
     // Engine
     REGISTER(Render);
     REGISTER(Animation);

@@ -6,6 +6,7 @@
 #include "base/yaml.h"
 #include "engine/content/scenes.h"
 #include "engine/scene/guard.h"
+#include "game/backend/core/config/quob_scriptable.h"
 
 namespace vq {
 namespace {
@@ -39,6 +40,8 @@ Game::Game(GameSetup setup) : clock_(setup.start.value_or(kStartDate)) {
 }
 
 Game::~Game() {
+    // The next game loads them again, from its own engine's content.
+    QuobScriptable::ForgetAll();
     app_.reset();
     Log::Redirect({});
     EXPECT_EQ(Guard::TakeFailures(), 0) << "callbacks have failed";

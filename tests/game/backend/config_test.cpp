@@ -1,6 +1,8 @@
 #include "base/error.h"
 #include "base/yaml.h"
 #include "engine/render/sprite.h"
+#include "game/accounts/auth_data.h"
+#include "game/backend/core/config/common_prefabs.h"
 #include "game/community/clans/clan_icons.h"
 #include "support/game.h"
 
@@ -27,6 +29,24 @@ TEST(IconTables, GiveTheFirstMatchOrNothingAndClanIconsAllowNoIdTwiceAndFallBack
     EXPECT_EQ(clans->GetColorByIndex(2), kWhite);
     EXPECT_EQ(clans->GetColorByIndex(-1), kWhite);
     EXPECT_EQ(clans->GetEmblemIcon("a"), nullptr);
+}
+
+// A test that starts a second game in the process sees that game's own assets, and nothing that the first changed.
+TEST(ConfigurationAssets, AreLoadedOnceForAGameAndAnewForTheNext) {
+    bool changed = false;
+    {
+        const Game game;
+        auto& popups = QuobScriptable::Get<PopupPrefabs>();
+        EXPECT_EQ(&popups, &QuobScriptable::Get<PopupPrefabs>());
+        ASSERT_TRUE(popups.SimplePopup);
+        auto& settings = QuobScriptable::Get<AuthData>();
+        changed = settings.AutoLogin = !settings.AutoLogin;
+    }
+    const Game game;
+    const Ref<SceneObject>& popup = QuobScriptable::Get<PopupPrefabs>().SimplePopup;
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->IsDoomed());
+    EXPECT_NE(QuobScriptable::Get<AuthData>().AutoLogin, changed);
 }
 
 }  // namespace

@@ -26,11 +26,11 @@ void LogPostAuthFailure(const QuobError& error) {
     Log::Error("post auth failed {}", name.empty() ? std::to_string(int(error.FabCode)) : std::string(name));
 }
 
-}  // namespace
-
-void FabAuth::Init() {
-    settings_ = &QuobScriptable::Get<AuthData>();
+const AuthData& Settings() {
+    return QuobScriptable::Get<AuthData>();
 }
+
+}  // namespace
 
 bool FabAuth::IsLoggedIn() const {
     return CloudClient::Current().IsLoggedIn();
@@ -68,10 +68,10 @@ void FabAuth::Login(const ProviderIdentity& identity, LoginReply reply) {
 Reply<LoginResult> FabAuth::PostAuthProccess(LoginReply reply) {
     const auto loggedIn = [=, this](LoginResult& login) {
         FunctionPostLoginRequest request = PostLoginRequest(login.ProfileID, login.NewlyCreated);
-        request.PreloadPlayerLevel = settings_->PreloadLevelData;
-        request.PreloadAccountData = settings_->PreloadAccountInfo;
-        request.PreloadClan = settings_->PreloadClan;
-        request.LoadItems = settings_->LoadItemsType;
+        request.PreloadPlayerLevel = Settings().PreloadLevelData;
+        request.PreloadAccountData = Settings().PreloadAccountInfo;
+        request.PreloadClan = Settings().PreloadClan;
+        request.LoadItems = Settings().LoadItemsType;
 
         const auto answered = [=, this](FunctionPostLoginResult& postLogin) {
             Complete({login, std::move(postLogin)}, reply);
@@ -86,7 +86,7 @@ Reply<LoginResult> FabAuth::PostAuthProccess(LoginReply reply) {
 void FabAuth::Complete(CompletedLogin completed, LoginReply reply) {
     LoginResult& login = completed.login;
     login.NewlyCreated = completed.postLogin.OverridedNewPlayerValue;
-    if (login.NewlyCreated && settings_->AutoGenerateRandomNickname && settings_->PreloadAccountInfo) {
+    if (login.NewlyCreated && Settings().AutoGenerateRandomNickname && Settings().PreloadAccountInfo) {
         auto& profile = login.InfoResultPayload.PlayerProfile;
         (profile ? *profile : profile.emplace()).DisplayName = completed.postLogin.DisplayName;
     }
@@ -95,7 +95,7 @@ void FabAuth::Complete(CompletedLogin completed, LoginReply reply) {
         CloudClient::Current().Adopt(whole.login.Ticket);
         reply.Succeed(whole);
     };
-    if (settings_->LoadItemsType == LoadCatalogItems::SINGLE_CALL) return adopt(completed);
+    if (Settings().LoadItemsType == LoadCatalogItems::SINGLE_CALL) return adopt(completed);
 
     const auto withCatalog = [=](CatalogListing& catalog) mutable {
         completed.postLogin.ItemsResult = std::move(catalog);
@@ -133,20 +133,20 @@ void FabAuth::Unlink(IdentityProvider provider, Reply<> reply) {
 }
 
 CombinedInfoRequest FabAuth::GetLoginRequestParams() const {
-    return {.GetUserAccountInfo = settings_->PreloadAccountInfo,
-            .GetPlayerProfile = settings_->PreloadAccountInfo,
-            .GetPlayerStatistics = settings_->PreloadStatistics,
-            .GetUserInventory = settings_->PreloadInventory,
-            .GetUserData = settings_->PreloadUserData,
-            .GetTitleData = settings_->PreloadTitleData,
-            .GetUserVirtualCurrency = settings_->PreloadCurrency};
+    return {.GetUserAccountInfo = Settings().PreloadAccountInfo,
+            .GetPlayerProfile = Settings().PreloadAccountInfo,
+            .GetPlayerStatistics = Settings().PreloadStatistics,
+            .GetUserInventory = Settings().PreloadInventory,
+            .GetUserData = Settings().PreloadUserData,
+            .GetTitleData = Settings().PreloadTitleData,
+            .GetUserVirtualCurrency = Settings().PreloadCurrency};
 }
 
 FunctionPostLoginRequest FabAuth::PostLoginRequest(std::string profileID, bool newlyCreated) const {
     FunctionPostLoginRequest request{{profileID}, newlyCreated};
-    request.AuthGenerateName = settings_->AutoGenerateRandomNickname;
-    request.RandomNamePrefix = settings_->RandomNamePrefix;
-    request.NewPlayerChecker = settings_->NewPlayerCheckSolution;
+    request.AuthGenerateName = Settings().AutoGenerateRandomNickname;
+    request.RandomNamePrefix = Settings().RandomNamePrefix;
+    request.NewPlayerChecker = Settings().NewPlayerCheckSolution;
     return request;
 }
 

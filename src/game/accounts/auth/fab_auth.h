@@ -6,8 +6,6 @@
 
 namespace vq {
 
-struct AuthData;
-
 /// All that a login brings.
 struct CompletedLogin {
     LoginResult login;  ///< Its `NewlyCreated` is the post-login function's verdict.
@@ -71,8 +69,6 @@ public:
 private:
     using enum IdentityProvider;
 
-    void Init() override;
-
     void Login(const ProviderIdentity& identity, LoginReply reply);
     void Link(const ProviderIdentity& identity, Reply<> reply);
     void Unlink(IdentityProvider provider, Reply<> reply);
@@ -82,8 +78,6 @@ private:
     /// The steps that follow the login itself.
     Reply<LoginResult> PostAuthProccess(LoginReply reply);
     void Complete(CompletedLogin completed, LoginReply reply);
-
-    const AuthData* settings_ = nullptr;
 };
 using IFabAuth = FabAuth;
 

@@ -19,9 +19,9 @@ void QuobAuthModule::LoginPostProcess(const QuobLoginResult& result, const Compl
     auto& titleData = Get<QuobTitleDataModule>();
 
     LoginReceivers::Run(Step::MetaData, result, payload);
-    if (settings_->PreloadLevelData) profile.ParseLevelData(payload.PlayerLevelInfo);
-    if (settings_->PreloadAccountInfo) profile.ParseAvatarID(payload.AvatarID);
-    if (settings_->PreloadTitleData) titleData.ParseData(result.Result.InfoResultPayload.TitleData);
+    if (Settings().PreloadLevelData) profile.ParseLevelData(payload.PlayerLevelInfo);
+    if (Settings().PreloadAccountInfo) profile.ParseAvatarID(payload.AvatarID);
+    if (Settings().PreloadTitleData) titleData.ParseData(result.Result.InfoResultPayload.TitleData);
     profile.ParseClanInfo(payload.ClanID, payload.ClanEntity);
     LoginReceivers::Run(Step::Clan, result, payload);
     LoginReceivers::Run(Step::Chat, result, payload);

@@ -25,9 +25,12 @@ Reply<> NoteLink(CredentialType type, bool isLinked, Done<> done) {
 
 }  // namespace
 
+const AuthData& QuobAuthModule::Settings() {
+    return QuobScriptable::Get<AuthData>();
+}
+
 void QuobAuthModule::Init() {
     fab_ = &FabExecuter::Get<FabAuth>();
-    settings_ = &QuobScriptable::Get<AuthData>();
 }
 
 bool QuobAuthModule::IsLoggedIn() const {
@@ -42,7 +45,7 @@ Reply<CompletedLogin> QuobAuthModule::Finish(AnyCredential credential, Done<Quob
         result.Result = completed.login;
         result.ItemsResult = completed.postLogin.ItemsResult;
         result.ItemsCategoryData = completed.postLogin.CategoriesResult;
-        if (settings_->AutoLogin) result.Credential = credential;
+        if (Settings().AutoLogin) result.Credential = credential;
         LoginPostProcess(result, completed);
         done(result);
     });

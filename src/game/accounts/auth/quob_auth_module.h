@@ -64,13 +64,14 @@ public:
 
 private:
     void Init() override;
+    /// Asked anew each time, since a test may start another game with assets of its own.
+    static const AuthData& Settings();
 
     /// How every login ends.
     Reply<CompletedLogin> Finish(AnyCredential credential, Done<QuobLoginResult> done);
     void LoginPostProcess(const QuobLoginResult& result, const CompletedLogin& completed);
 
     FabAuth* fab_ = nullptr;
-    const AuthData* settings_ = nullptr;
 };
 using IAuth = QuobAuthModule;
 

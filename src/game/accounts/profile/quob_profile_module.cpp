@@ -20,11 +20,13 @@ AccountLinkedInfo LinksOf(const UserAccountInfo& account) {
 
 }  // namespace
 
+const ProfileConfigData& QuobProfileModule::Settings() {
+    return QuobScriptable::Get<ProfileConfigData>();
+}
+
 void QuobProfileModule::Init() {
-    authSettings_ = &QuobScriptable::Get<AuthData>();
-    settings_ = &QuobScriptable::Get<ProfileConfigData>();
     fab_ = &FabExecuter::Get<FabProfile>();
-    onlineThreshold_ = settings_->ConsiderInactiveAfter;
+    onlineThreshold_ = Settings().ConsiderInactiveAfter;
     Get<QuobAuthModule>().OnLoginEvent.Add(this, &QuobProfileModule::OnLogin);
 }
 
@@ -40,8 +42,8 @@ void QuobProfileModule::OnLogin(const QuobLoginResult& login) {
     }
     MergeProfileData(info.UserData);
 
-    if (!settings_->EnableOnlineStatus) return;
-    onlineProcessor_.emplace(*this, *settings_, CoroutineRunner()).StartUpdate();
+    if (!Settings().EnableOnlineStatus) return;
+    onlineProcessor_.emplace(*this, Settings(), CoroutineRunner()).StartUpdate();
     UpdateOnlineState();
 }
 
@@ -75,7 +77,7 @@ void QuobProfileModule::NotifyAboutChangingLinkedAccount(CredentialType type, bo
 
 void QuobProfileModule::UpdateDisplayName(std::string displayName, Done<QuobUpdateDisplayNameResult> done) {
     const auto take = [=, this](auto&, auto& result) { result.DisplayName = cache_.displayName = displayName; };
-    fab_->UpdateUserDisplayName(ProfileID(), displayName, authSettings_->DisplayNameProfanityCheck,
+    fab_->UpdateUserDisplayName(ProfileID(), displayName, QuobScriptable::Get<AuthData>().DisplayNameProfanityCheck,
                                 Answer(done, take, [this](auto& result) { OnDisplayNameUpdated.Raise(result); }));
 }
 

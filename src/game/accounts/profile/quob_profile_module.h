@@ -9,7 +9,6 @@
 namespace vq {
 
 class FabProfile;
-struct AuthData;
 struct QuobLoginResult;
 
 /// What the game knows of the signed-in player, and the way to every other player's profile. An operation without a
@@ -107,6 +106,7 @@ private:
     };
 
     void Init() override;
+    static const ProfileConfigData& Settings();
     void OnLogout() override;
     void OnLogin(const QuobLoginResult& login);
 
@@ -115,8 +115,6 @@ private:
     void MergeProfileData(const TextMap<UserDataRecord>& data);
 
     FabProfile* fab_ = nullptr;
-    const AuthData* authSettings_ = nullptr;
-    const ProfileConfigData* settings_ = nullptr;
     std::optional<OnlineStatusProcessor> onlineProcessor_;
     int onlineThreshold_ = 0;  ///< Seconds for which a report holds, as the settings were when the module was made.
 

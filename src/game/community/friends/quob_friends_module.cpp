@@ -26,11 +26,10 @@ auto TakeFriendID() {
 
 void QuobFriendsModule::Init() {
     fab_ = &FabExecuter::Get<FabFriends>();
-    profileConfig_ = &QuobScriptable::Get<ProfileConfigData>();
 }
 
 QuobProfileConstraints QuobFriendsModule::GetDefaultProfileConstraints() const {
-    return {.LoadAvatar = true, .LoadOnlineStatus = profileConfig_->EnableOnlineStatus};
+    return {.LoadAvatar = true, .LoadOnlineStatus = QuobScriptable::Get<ProfileConfigData>().EnableOnlineStatus};
 }
 
 void QuobFriendsModule::GetFriends(Constraints constraints, Done<QuobGetFriendsResult> done) {

@@ -61,7 +61,6 @@ private:
     }
 
     FabFriends* fab_ = nullptr;
-    const ProfileConfigData* profileConfig_ = nullptr;
 };
 using IFriends = QuobFriendsModule;
 

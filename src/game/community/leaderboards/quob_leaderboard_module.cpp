@@ -30,11 +30,10 @@ const std::string& CurrentClan() {
 
 void QuobLeaderboardModule::Init() {
     fab_ = &FabExecuter::Get<FabLeaderboard>();
-    profileConfig_ = &QuobScriptable::Get<ProfileConfigData>();
 }
 
 QuobProfileConstraints QuobLeaderboardModule::DefaultProfileConstraints() const {
-    return {.LoadAvatar = true, .LoadOnlineStatus = profileConfig_->EnableOnlineStatus};
+    return {.LoadAvatar = true, .LoadOnlineStatus = QuobScriptable::Get<ProfileConfigData>().EnableOnlineStatus};
 }
 
 FunctionGetLeaderboardRequest QuobLeaderboardModule::BodyOf(Request request) const {

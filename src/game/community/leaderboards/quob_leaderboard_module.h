@@ -88,7 +88,6 @@ private:
     static FunctionGetClanLeaderboardRequest BodyOf(QuobGetClanLeaderboardRequest& request);
 
     FabLeaderboard* fab_ = nullptr;
-    const ProfileConfigData* profileConfig_ = nullptr;
 };
 using ILeaderboard = QuobLeaderboardModule;
 

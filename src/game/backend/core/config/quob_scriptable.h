@@ -1,28 +1,43 @@
 #pragma once
 
+#include <map>
+#include <typeindex>
+
 #include "engine/content/asset.h"
 
 namespace vq {
 
-/// Base of the meta-game's configuration assets. Each class has one instance, defined in the file of content/assets
-/// that its static `ResourcePath` names.
+/// Base of the meta-game's configuration assets. Each class has one instance for the process, defined in the file of
+/// content/assets that its static `ResourcePath` names.
 class QuobScriptable : public Asset {
 public:
-    /// Loaded on first request, and kept. Throws `InputError` when the content lacks it.
+    /// Loaded on first request, and kept. Throws `InputError` when the content lacks it, and keeps nothing, so that a
+    /// later request tries again.
     template <std::derived_from<QuobScriptable> T>
     static T& Get() {
-        // Never released: at exit, the pictures in it would outlive the graphics context.
-        static auto& asset = *new std::shared_ptr<T>(Load<T>());
-        return *asset;
+        auto& kept = Scribtables();
+        auto found = kept.find(typeid(T));
+        if (found == kept.end()) found = kept.emplace(typeid(T), Load<T>()).first;
+        return static_cast<T&>(*found->second);
     }
     template <class T>
     static std::shared_ptr<T> Load() {
         return LoadAsset<T>(T::ResourcePath);
     }
+    /// Lets go of every loaded asset, whose templates and pictures belong to the engine that loaded them: for a test
+    /// that ends one game and starts another in the same process. Call it while that engine still runs.
+    static void ForgetAll() { Scribtables().clear(); }
 
     /// One-time set-up, once the fields are filled.
     virtual void Initialize() {}
     void OnLoaded() final { Initialize(); }
+
+private:
+    /// Never destroyed: at exit, the pictures in them would outlive the graphics context.
+    static std::map<std::type_index, std::shared_ptr<QuobScriptable>>& Scribtables() {
+        static auto& kept = *new std::map<std::type_index, std::shared_ptr<QuobScriptable>>;
+        return kept;
+    }
 };
 
 /// Base of the assets that belong to this game rather than to the meta-game's framework.
