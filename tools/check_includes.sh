@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a folder of src/ includes one that it may not: docs/architecture.md has the table, and the order of the
-# folders of src/game. The few includes that point up that order are listed in tools/upward_includes.txt.
-# Usage: tools/check_includes.sh [SRC [LIST]], by default the project's own src/ and tools/upward_includes.txt.
-list=$(realpath "${2:-$(dirname "$0")/upward_includes.txt}")
+# folders of src/game, which no include points up.
+# Usage: tools/check_includes.sh [SRC], by default the project's own src/.
 cd "${1:-$(dirname "$0")/../src}" || exit 1
 status=0
 check() {
@@ -23,13 +22,6 @@ check game 'base|protocol|engine|kits|services'
 
 # Bottom first; a folder may include its own and those before it.
 game_order="platform shell backend/core backend/ui accounts economy community gameplay world multiplayer samples debug"
-allowed=$(grep -vE '^(#|$)' "$list" | awk '{print $1 " " $2}')
-for entry in $(echo "$allowed" | awk '{print $1}'); do
-    case "$entry" in
-    *.cpp) [ -f "$entry" ] || { echo "$list names $entry, which is not there"; status=1; } ;;
-    *) echo "$list names $entry: only a .cpp file may include upward"; status=1 ;;
-    esac
-done
 rank() {
     local path=${1#game/} i=0 folder
     for folder in $game_order; do
@@ -44,7 +36,7 @@ while IFS=: read -r file _ line; do
     if [ "$from" = unknown ] || [ "$to" = unknown ]; then
         echo "$file: $included lies in no folder of the order of src/game"
         status=1
-    elif [ "$to" -gt "$from" ] && ! grep -qxF "$file $included" <<<"$allowed"; then
+    elif [ "$to" -gt "$from" ]; then
         echo "$file includes $included, above it in the order of src/game"
         status=1
     fi

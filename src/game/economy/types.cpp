@@ -1,12 +1,14 @@
 #include "engine/content/registry.h"
 #include "engine/render/sprite.h"
 #include "game/accounts/auth/login_receivers.h"
+#include "game/accounts/profile/profile_economy.h"
 #include "game/economy/crafting/crafting_window.h"
 #include "game/economy/crafting/dependency_drawers.h"
 #include "game/economy/currency/currency_panel.h"
 #include "game/economy/currency/quob_currency_module.h"
 #include "game/economy/economy_icons.h"
 #include "game/economy/economy_prefabs.h"
+#include "game/economy/inventory/granted_reward.h"
 #include "game/economy/inventory/inventory_item_info.h"
 #include "game/economy/inventory/inventory_slot.h"
 #include "game/economy/inventory/inventory_window.h"
@@ -33,10 +35,14 @@ void RegisterEconomyTypes() {
     LoginReceivers::Add(Step::Bind, [](auto&, auto&) { QuobModule::Get<QuobInventoryModule>().Bind(); });
     LoginReceivers::Add(Step::MetaData,
                         [](auto&, auto& payload) { QuobModule::Get<QuobItemsModule>().ParseMetaData(payload); });
+    ProfileEconomy::Paid = [](const std::string& currency) {
+        QuobModule::Get<QuobCurrencyModule>().ChangeRequest(currency);
+    };
+    ProfileEconomy::Rewarded = TakeGrantedReward;
 
     RegisterTypes<CurrencyPrefabs, InventoryPrefabs, CraftPrefabs, StorePrefabs, LootboxPrefabs, RoulettePrefabs,
                   StoreIcons>();
-    RegisterTypes<GItem, GPref, Money>();
+    RegisterTypes<GItem, Money>();
     RegisterTypes<RewardDrawer, SimpleItemScroller, ItemDependencyScroller, StoreContentScroller, StoreTitleScroller>();
     RegisterTypes<StorePurchaseButton, StoreWindow, StoreTitle, StoreItem>();
     RegisterTypes<SpecialOfferFrame, SpecialOfferFrameLoader, SpecialOfferWindow>();

@@ -10,7 +10,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/quality.h"
 #include "engine/terrain/terrain.h"
-#include "game/economy/local/g_item.h"
+#include "game/shell/g_pref.h"
 #include "game/shell/input/cross_input.h"
 #include "game/shell/navigation/navigation_manager.h"
 
@@ -49,9 +49,9 @@ void GameManager::SpawnPlayer(const SceneObject& start) {
     if (!catalogue || catalogue->players.empty())
         throw InputError("a scene with a startpos needs a GPref with players");
     const size_t chosen = Preferences::Plain().GetInt("player");
-    const GItem& entry = *catalogue->players[chosen < catalogue->players.size() ? chosen : 0];
+    const SceneObject& entry = *catalogue->players[chosen < catalogue->players.size() ? chosen : 0];
 
-    player = &Instantiate(entry.Object(), start.Position(), start.Rotation(), inactive);
+    player = &Instantiate(entry, start.Position(), start.Rotation(), inactive);
     player->SetParent(nullptr);
     if (kinematic) player->Require<RigidBody>().isKinematic = true;
 }

@@ -8,6 +8,7 @@
 #include "game/shell/assets/asset_manager.h"
 #include "game/shell/cameras/cam_cont.h"
 #include "game/shell/cameras/new_camera.h"
+#include "game/shell/g_pref.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/input/cross_controls.h"
 #include "game/shell/input/key_click.h"
@@ -23,7 +24,7 @@
 namespace vq {
 
 void RegisterShellTypes() {
-    RegisterTypes<GameManager, AssetManager, AnimSound>();
+    RegisterTypes<GameManager, GPref, AssetManager, AnimSound>();
     RegisterTypes<NavigationManager, NavigationObject, DButton, OpenURL, QuitButton>();
     RegisterTypes<GGUI_Button, GGUI_DButton, GGUI_Switch, GGUI_Bar, GGUI_Text, GGUI_RText>();
     RegisterTypes<CrossInput, CrossAxis, CrossButton, CrossSwitch, TouchInput, OrbitHelper, KeyClick>();

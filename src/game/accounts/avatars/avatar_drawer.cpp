@@ -6,7 +6,6 @@
 #include "game/accounts/profile_config_data.h"
 #include "game/backend/core/cache_utils.h"
 #include "game/backend/core/config/icons_data.h"
-#include "game/community/chat/user_info_form.h"
 #include "services/http/http_client.h"
 
 namespace vq {
@@ -113,7 +112,7 @@ void AvatarDrawer::DrawOnlineStatus(const std::optional<OnlineStatusData>& info)
 }
 
 void AvatarDrawer::ClickAvatar() {
-    if (!profileID_.empty()) UserInfoForm::Show(profileID_);
+    if (!profileID_.empty()) OpenCard(profileID_);
 }
 
 void AvatarDrawer::StopLoading() {

@@ -32,6 +32,8 @@ public:
     const std::string& ProfileID() const { return profileID_; }
     virtual void ClickAvatar();
     OPERATIONS(ClickAvatar);
+    /// Opens a player's card. The community, above the accounts, fills it in when its types are registered.
+    static inline void (*OpenCard)(const std::string& profileID) = [](const std::string&) {};
 
 private:
     void OnCreate() override;

@@ -1,8 +1,6 @@
-// The profile module's avatars. A purchase reaches up into the economy's balances.
-
 #include "game/accounts/profile/fab_profile.h"
+#include "game/accounts/profile/profile_economy.h"
 #include "game/accounts/profile/quob_profile_module.h"
-#include "game/economy/currency/quob_currency_module.h"
 
 namespace vq {
 
@@ -25,7 +23,7 @@ void QuobProfileModule::UpdateAvatarID(std::string avatarID, Done<QuobUpdateAvat
 void QuobProfileModule::PurchaseAvatar(std::string avatarID, Done<QuobPurchaseAvatarResult> done) {
     const auto take = [](FunctionPurchaseAvatarResult& body, FunctionPurchaseAvatarResult& result) {
         result = body;
-        Get<QuobCurrencyModule>().ChangeRequest(body.AvatarPrice.CurrencyID);
+        ProfileEconomy::Paid(body.AvatarPrice.CurrencyID);
     };
     fab_->PurchaseAvatar(ProfileID(), avatarID, Answer(done, take));
 }

@@ -1,8 +1,6 @@
-// The profile module's levels. A level's reward reaches up into the economy's caches.
-
 #include "game/accounts/profile/fab_profile.h"
+#include "game/accounts/profile/profile_economy.h"
 #include "game/accounts/profile/quob_profile_module.h"
-#include "game/economy/inventory/granted_reward.h"
 
 namespace vq {
 
@@ -13,7 +11,7 @@ void QuobProfileModule::AddExpirienceToProfile(int expToAdd, Done<QuobLevelDataR
         result.NewLevelReward = body.NewLevelReward;
         if (body.TargetID != ProfileID()) return;
         ParseLevelData(body);
-        if (body.NewLevelReached && body.NewLevelReward) TakeGrantedReward(*body.NewLevelReward);
+        if (body.NewLevelReached && body.NewLevelReward) ProfileEconomy::Rewarded(*body.NewLevelReward);
         OnPlayerExperienceUpdated.Raise(result);
     };
     fab_->AddPlayerExpirience(ProfileID(), expToAdd, Answer(done, take));

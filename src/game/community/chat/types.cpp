@@ -22,6 +22,7 @@ void RegisterChatTypes() {
     LoginReceivers::Add(LoginReceivers::Step::Chat, [](auto&, auto& payload) {
         QuobModule::Get<QuobChatModule>().ProfileChatData = payload.ProfileChatData;
     });
+    AvatarDrawer::OpenCard = UserInfoForm::Show;
     RegisterTypes<ChatPrefabs, ChatLocalConfig, StickersIcons>();
     RegisterTypes<GlobalChatWindow, ChatView, ChatScroller, ChatTagDrawer, SimpleChatMessage, BubbleChatMessage>();
     RegisterTypes<SelectStickerPopup, StickerScroller, StickerDrawer, SelectItemPopup, SimpleItemScroller,

@@ -43,11 +43,4 @@ private:
     void OnCreate() override;
 };
 
-/// The scene's character catalogue, which the stored "player" indexes.
-class GPref : public Component {
-public:
-    std::vector<Ref<GItem>> players;
-    COMPONENT(GPref, players);
-};
-
 }  // namespace vq

@@ -6,6 +6,7 @@
 #include "engine/ui/text_mesh.h"
 #include "game/gameplay/rpg/player.h"
 #include "game/shell/game_manager.h"
+#include "game/shell/settings/continue.h"
 
 namespace vq {
 namespace {
@@ -31,6 +32,7 @@ void CharPanel::OnSceneStart() {
     tmp = TextOn(mp.Get());
     texp = TextOn(exp.Get());
     instance = this;
+    Listen(Continue::GameBegun, &CharPanel::MarkLevel);
     if (!player) return;
     UpdateSliders();
     ShowLevel();

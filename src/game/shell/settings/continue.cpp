@@ -2,7 +2,6 @@
 
 #include "base/error.h"
 #include "engine/ui/text.h"
-#include "game/gameplay/rpg/char_panel.h"
 #include "game/shell/cameras/cam_cont.h"
 #include "game/shell/navigation/n_goto_object.h"
 #include "game/shell/settings/ui_scaler.h"
@@ -51,7 +50,7 @@ Routine Continue::BeginGame(Ref<Canvas> canvas, Ref<SceneObject> menu, Ref<Scene
     }
     Destroy(menu);
     if (level) level->SetActive(true);
-    if (CharPanel::instance) CharPanel::instance->MarkLevel();
+    GameBegun.Raise();
 }
 
 }  // namespace vq

@@ -19,6 +19,9 @@ public:
     bool gender = false;
     COMPONENT(Continue, target, destroy, t, lvl, gender);
 
+    /// Raised when the game has begun, a second after the click, with its level switched on.
+    static inline Event<> GameBegun;
+
     /// Resets it: the next start offers a new game.
     static void res();
     OPERATIONS(res);
