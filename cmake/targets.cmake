@@ -42,18 +42,28 @@ foreach(level FAST QUICK_TO_BUILD)
   target_precompile_headers(headers_${level} PRIVATE ${COMMON_HEADERS})
 endforeach()
 
-# Gives a target every source file below the current folder, apart from a program's main.cpp.
+# Gives a target every source file below the current folder, or below the folders named, apart from a program's
+# main.cpp.
 function(folder_sources target)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  set(folders ${ARGN})
+  if(NOT folders)
+    set(folders .)
+  endif()
+  set(sources)
+  foreach(folder ${folders})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   target_sources(${target} PRIVATE ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
 endfunction()
 
-# folder_library(name FAST|QUICK_TO_BUILD [USES folders…] [PACKAGES pkg-config names…])
+# folder_library(name FAST|QUICK_TO_BUILD [FOLDERS folders…] [USES targets…] [PACKAGES pkg-config names…])
+# FOLDERS are below the current one, which is the default.
 function(folder_library name level)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;PACKAGES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "FOLDERS;USES;PACKAGES")
   add_library(${name} STATIC)
-  folder_sources(${name})
+  folder_sources(${name} ${arg_FOLDERS})
   target_compile_options(${name} PRIVATE ${${level}})
   target_precompile_headers(${name} REUSE_FROM headers_${level})
   target_link_libraries(${name} PUBLIC ${arg_USES})
@@ -63,4 +73,14 @@ function(folder_library name level)
     target_include_directories(${name} SYSTEM PRIVATE ${${name}_packages_INCLUDE_DIRS})
     target_link_libraries(${name} PRIVATE ${${name}_packages_LINK_LIBRARIES})
   endif()
+endfunction()
+
+# A program that holds every object of the library and only what it uses, so that it links only when the library
+# calls nothing of a target that it does not use. The linker resolves symbols whatever the order of the archives, so
+# without this a call up the layers would link.
+file(CONFIGURE OUTPUT links_alone.cpp CONTENT "int main() { return 0; }\n")
+function(links_alone library)
+  add_executable(${library}_links_alone ${CMAKE_BINARY_DIR}/links_alone.cpp)
+  set_target_properties(${library}_links_alone PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/links_alone)
+  target_link_libraries(${library}_links_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
 endfunction()
