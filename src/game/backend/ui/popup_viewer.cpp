@@ -5,9 +5,6 @@
 #include "game/backend/ui/popups/popups.h"
 #include "game/backend/ui/ui_view.h"
 #include "game/backend/ui/widgets/reward_view.h"
-#include "game/community/chat/items_popup.h"
-#include "game/community/chat/message_popup.h"
-#include "game/community/chat/stickers_popup.h"
 
 namespace vq {
 namespace {
@@ -36,18 +33,6 @@ void PopupViewer::ShowItemPopup(const std::string& itemID, const std::string& ti
 
 void PopupViewer::ShowRewardPopup(const std::optional<RewardObject>& prize) {
     UIView::Show<RewardView>(Prefabs().RewardPopup).Display(prize);
-}
-
-void PopupViewer::ShowMessagePopup(const ChatMessage& message, Callback<const ChatMessage&> onModify) {
-    UIView::Show<MessagePopup>(Prefabs().MessagePopup).Show(message, std::move(onModify));
-}
-
-void PopupViewer::ShowStickersPopup(Callback<const ChatSticker&> onSelect) {
-    UIView::Show<SelectStickerPopup>(Prefabs().StickersPopup).Show(std::move(onSelect));
-}
-
-void PopupViewer::ShowItemsPopup(Callback<const QuobInventoryItem&> onSelect) {
-    UIView::Show<SelectItemPopup>(Prefabs().ItemsPopup).Show(std::move(onSelect));
 }
 
 void PopupViewer::ShowFabError(const std::optional<QuobError>& error) {

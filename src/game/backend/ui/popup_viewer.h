@@ -17,11 +17,15 @@ public:
     static void ShowEditTextPopup(const EditTextPopupRequest& request);
     static void ShowItemPopup(const std::string& itemID, const std::string& title, Callback<> onOk = {});
     static void ShowRewardPopup(const std::optional<RewardObject>& prize);
+
+    // The chat's popups lie above the window kit: the community's chat fills these in when its types are registered.
     /// The menu of a long-pressed chat message; `onModify` gets the message as the server changed or deleted it.
-    static void ShowMessagePopup(const ChatMessage& message, Callback<const ChatMessage&> onModify);
-    /// The chat's pickers, each shown with nothing chosen; `onSelect` gets what Send was pressed for.
-    static void ShowStickersPopup(Callback<const ChatSticker&> onSelect);
-    static void ShowItemsPopup(Callback<const QuobInventoryItem&> onSelect);
+    static inline void (*ShowMessagePopup)(const ChatMessage& message, Callback<const ChatMessage&> onModify) =
+        [](const ChatMessage&, Callback<const ChatMessage&>) {};
+    /// The chat's pickers, each shown with nothing chosen; the callback gets what Send was pressed for.
+    static inline void (*ShowStickersPopup)(Callback<const ChatSticker&>) = [](Callback<const ChatSticker&>) {};
+    static inline void (*ShowItemsPopup)(Callback<const QuobInventoryItem&> onSelect) =
+        [](Callback<const QuobInventoryItem&>) {};
 
     /// These two take a result's `Error` as it is.
     static void ShowFabError(const std::optional<QuobError>& error);

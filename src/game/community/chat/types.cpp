@@ -2,6 +2,9 @@
 #include "engine/render/sprite.h"
 #include "game/accounts/auth/login_receivers.h"
 #include "game/accounts/avatars/avatar_drawer.h"
+#include "game/backend/core/config/common_prefabs.h"
+#include "game/backend/ui/popup_viewer.h"
+#include "game/backend/ui/ui_view.h"
 #include "game/community/chat/chat_local_config.h"
 #include "game/community/chat/chat_message_row.h"
 #include "game/community/chat/chat_prefabs.h"
@@ -23,6 +26,15 @@ void RegisterChatTypes() {
         QuobModule::Get<QuobChatModule>().ProfileChatData = payload.ProfileChatData;
     });
     AvatarDrawer::OpenCard = UserInfoForm::Show;
+    PopupViewer::ShowMessagePopup = [](const ChatMessage& message, Callback<const ChatMessage&> onModify) {
+        UIView::Show<MessagePopup>(QuobScriptable::Get<PopupPrefabs>().MessagePopup).Show(message, std::move(onModify));
+    };
+    PopupViewer::ShowStickersPopup = [](Callback<const ChatSticker&> onSelect) {
+        UIView::Show<SelectStickerPopup>(QuobScriptable::Get<PopupPrefabs>().StickersPopup).Show(std::move(onSelect));
+    };
+    PopupViewer::ShowItemsPopup = [](Callback<const QuobInventoryItem&> onSelect) {
+        UIView::Show<SelectItemPopup>(QuobScriptable::Get<PopupPrefabs>().ItemsPopup).Show(std::move(onSelect));
+    };
     RegisterTypes<ChatPrefabs, ChatLocalConfig, StickersIcons>();
     RegisterTypes<GlobalChatWindow, ChatView, ChatScroller, ChatTagDrawer, SimpleChatMessage, BubbleChatMessage>();
     RegisterTypes<SelectStickerPopup, StickerScroller, StickerDrawer, SelectItemPopup, SimpleItemScroller,
