@@ -1,5 +1,7 @@
 #include "game/accounts/auth/quob_auth_module.h"
 #include "game/accounts/profile/quob_profile_module.h"
+#include "game/economy/currency/quob_currency_module.h"
+#include "game/economy/inventory/quob_inventory_module.h"
 #include "support/online_game.h"
 
 namespace vq {
@@ -109,6 +111,32 @@ TEST_F(ProfileModule, ReportsThatThePlayerIsOnlineAsConfigured) {
     profile.GetProfileAvatarTable({});
     game.Play(11);
     EXPECT_EQ(notices, 0);
+}
+
+// The economy lies above the accounts, and hears of these only through what it registers.
+TEST_F(ProfileModule, ALevelsRewardAndABoughtAvatarReachTheEconomysCaches) {
+    game.BecomeOperator();
+    const auto gold = [] { return QuobModule::Get<ICurrency>().GetFromCache("GD").Value; };
+    const auto apples = [] {
+        int count = 0;
+        for (const auto& [id, item] : QuobModule::Get<IQuobInventory>().InventoryCache())
+            if (item->ItemID == "treat_apple") count += item->Count.value_or(1);
+        return count;
+    };
+    const int goldBefore = gold();
+    const auto applesBefore = apples();
+
+    // Levels 2 and 3, whose rewards are 100 and 150 GD and an apple.
+    EXPECT_TRUE(
+        game.Await<QuobLevelDataResult>([&](auto done) { profile.AddExpirienceToProfile(250, done); }).IsNewLevel);
+    game.Settle();
+    EXPECT_EQ(gold(), goldBefore + 250);
+    EXPECT_EQ(apples(), applesBefore + 1);
+
+    EXPECT_TRUE(
+        game.Await<QuobPurchaseAvatarResult>([&](auto done) { profile.PurchaseAvatar("butterfly", done); }).IsSuccess);
+    game.Settle();
+    EXPECT_EQ(gold(), goldBefore + 250 - 150);
 }
 
 }  // namespace
