@@ -38,7 +38,7 @@ void RegisterEconomyTypes() {
     ProfileEconomy::Paid = [](const std::string& currency) {
         QuobModule::Get<QuobCurrencyModule>().ChangeRequest(currency);
     };
-    ProfileEconomy::Rewarded = TakeGrantedReward;
+    ProfileEconomy::Rewarded = [](const GrantRewardResult& reward) { TakeGrantedReward(reward); };
 
     RegisterTypes<CurrencyPrefabs, InventoryPrefabs, CraftPrefabs, StorePrefabs, LootboxPrefabs, RoulettePrefabs,
                   StoreIcons>();
