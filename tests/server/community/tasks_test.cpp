@@ -285,7 +285,7 @@ void CheckIn(const QuobTask& task, Press press) {
 
 TEST(ServerTasks, EachCheckInIsCompletedByThePressesThatItsTextNames) {
     TestCloud cloud;
-    const TestPlayer ann = cloud.NewPlayer();
+    TestPlayer ann = cloud.NewPlayer();
     const auto achievements = ann.Call(GetProfileAchievementsMethod);
     for (const QuobTask& task : achievements->Tasks) {
         if (PressesNamed(task).empty()) continue;
@@ -325,6 +325,8 @@ TEST(ServerTasks, EachCheckInIsCompletedByThePressesThatItsTextNames) {
     const std::vector<QuobClanTask>& clanTasks = cloud.service.GetFeatures().Get<ClanTaskData>().Tasks;
     std::set<std::string> done;
     for (int day = 0; day < 60 && done.size() < clanTasks.size(); ++day, cloud.clock.Advance(24h)) {
+        // A ticket lasts a day, as a player who comes back each day signs in again.
+        cloud.service.Administer([&](server::Call& call) { ann.ticket = server::IssueTicket(call, ann.id); });
         const auto held = ann.Call(GetTasksForClanMethod, FunctionClanTasksRequest{.ClanID = clan});
         for (const QuobClanTask& task : held->Tasks) {
             if (!done.insert(task.ID).second) continue;
