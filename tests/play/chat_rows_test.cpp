@@ -28,13 +28,6 @@ protected:
     std::string Size() const { return fmt::format("{}x{}", GetParam().x, GetParam().y); }
 };
 
-void Settled(OnlineGame& game, float seconds = 0.4f) {
-    for (int i = 0; i < 4; ++i) {
-        game.Settle();
-        game.Play(seconds / 4);
-    }
-}
-
 bool Inside(const Rect& inner, const Rect& outer) {
     constexpr float kSlack = 1;
     return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
@@ -100,14 +93,14 @@ std::vector<ChatMessage> Latest(const TestPlayer& reader, int count) {
 TEST_P(ChatRows, BothPickersSendWhatIsChosenAndTheOtherRiderSeesIt) {
     OnlineGame game(Transport::Http, {.scene = "lobby", .size = GetParam()});
     game.Step(3);
-    Settled(game);
+    game.SettleOver(0.4f);
     const Shopper self = game.Self();
     const TestPlayer other = game.NewPlayer();
     game.Click("Chat");
-    Settled(game);
+    game.SettleOver(0.4f);
 
     game.Click("ChatView/Input/Stickers");
-    Settled(game);
+    game.SettleOver(0.4f);
     auto& stickers = *FindComponent<SelectStickerPopup>();
     ASSERT_EQ(Shown<StickerDrawer>().size(), 12u) << "the title's pack";
     EXPECT_FALSE(stickers.SendButton->IsActive()) << "nothing is chosen yet";
@@ -122,7 +115,7 @@ TEST_P(ChatRows, BothPickersSendWhatIsChosenAndTheOtherRiderSeesIt) {
     game.Step(2);
     game.Snap("sticker_picker_" + Size());
     game.Click("StickersPopup/Send");
-    Settled(game);
+    game.SettleOver(0.4f);
     EXPECT_FALSE(stickers.Object().IsActive());
     const std::vector<ChatMessage> sticker = Latest(other, 1);
     ASSERT_EQ(sticker.size(), 1u);
@@ -131,7 +124,7 @@ TEST_P(ChatRows, BothPickersSendWhatIsChosenAndTheOtherRiderSeesIt) {
     EXPECT_EQ(ChatUtils::GetSticker(sticker[0])->ID, "sticker_wow") << "the other rider sees the one chosen";
 
     game.Click("ChatView/Input/Stickers");
-    Settled(game);
+    game.SettleOver(0.4f);
     EXPECT_FALSE(stickers.SelectedSticker()) << "a new showing starts with nothing chosen";
     EXPECT_FALSE(stickers.SendButton->IsActive());
     EXPECT_EQ(TogglesOn(*stickers.Group), 0);
@@ -150,7 +143,7 @@ TEST_P(ChatRows, BothPickersSendWhatIsChosenAndTheOtherRiderSeesIt) {
         return count;
     };
     game.Click("ChatView/Input/Items");
-    Settled(game);
+    game.SettleOver(0.4f);
     auto& items = *FindComponent<SelectItemPopup>();
     const int first = offered();
     EXPECT_EQ(int(Shown<SimpleItemDrawer>().size()), first);
@@ -170,7 +163,7 @@ TEST_P(ChatRows, BothPickersSendWhatIsChosenAndTheOtherRiderSeesIt) {
     game.Step(2);
     game.Snap("item_picker_" + Size());
     game.Click("ItemsPopup/Send");
-    Settled(game);
+    game.SettleOver(0.4f);
     const std::vector<ChatMessage> item = Latest(other, 1);
     ASSERT_EQ(item.size(), 1u);
     EXPECT_EQ(item[0].ContentType, MessageContent::ITEM);
@@ -199,7 +192,7 @@ TEST_P(ChatRows, BothPickersSendWhatIsChosenAndTheOtherRiderSeesIt) {
     // Many more than at the first showing: each has its cell.
     Give(game.Service(), self, std::vector<std::string>(40, "gear_horseshoes"));
     game.Click("ChatView/Input/Items");
-    Settled(game);
+    game.SettleOver(0.4f);
     EXPECT_FALSE(items.SelectedItem());
     EXPECT_EQ(int(Shown<SimpleItemDrawer>().size()), first + 40)
         << "the forty new, beside the one offered, which is the rider's until it is claimed";
@@ -216,7 +209,7 @@ BubbleChatMessage& RowOf(const std::string& messageID) {
 TEST_P(ChatRows, BubblesDrawTextsStickersItemsDeletionsAndNotices) {
     OnlineGame game(Transport::Http, {.scene = "lobby", .size = GetParam()});
     game.Step(3);
-    Settled(game);
+    game.SettleOver(0.4f);
     const TestPlayer self = game.Self();
     const Shopper bravo = game.NewPlayer();
     game.Service().Administer([&](server::Call& call) {
@@ -250,9 +243,9 @@ TEST_P(ChatRows, BubblesDrawTextsStickersItemsDeletionsAndNotices) {
         [&](server::Call& call) { notice = server::Chats::PostNotice(call, chat, "The trail <b>opens</b> at dawn"); });
 
     game.Click("Inbox");
-    Settled(game);
+    game.SettleOver(0.4f);
     game.Click("PRIVATE");
-    Settled(game);
+    game.SettleOver(0.4f);
     game.Click("DialogSlot");
     const auto shows = [](const std::string& id) {
         return std::ranges::any_of(FindComponents<BubbleChatMessage>(), [&](const BubbleChatMessage* row) {
@@ -263,7 +256,7 @@ TEST_P(ChatRows, BubblesDrawTextsStickersItemsDeletionsAndNotices) {
     game.TypeInto("Write a message", "You're on");
     game.Click("NotificationWindow/Send");
     ASSERT_TRUE(game.PlayUntil([&] { return game.Sees("You're on"); }, 3));
-    Settled(game);
+    game.SettleOver(0.4f);
 
     const auto& config = QuobScriptable::Get<ChatLocalConfig>();
     const Color ink = RowOf(text.MessageID).Body->GetColor();

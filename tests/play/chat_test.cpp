@@ -17,13 +17,6 @@
 namespace vq {
 namespace {
 
-void Settled(OnlineGame& game, float seconds = 0.2f) {
-    for (int i = 0; i < 4; ++i) {
-        game.Settle();
-        game.Play(seconds / 4);
-    }
-}
-
 bool Polled(OnlineGame& game, std::string_view text) {
     return game.PlayUntil([&] { return game.Sees(text); }, 2);
 }
@@ -48,7 +41,7 @@ void LongPress(OnlineGame& game, SimpleChatMessage& row) {
 TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     OnlineGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);
-    Settled(game);
+    game.SettleOver();
     const TestPlayer self = game.Self();
     const Shopper forger = game.NewPlayer();
     // Names that the server takes now hold no markup, but a row must not trust the name it gets.
@@ -79,7 +72,7 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     });
     ASSERT_NE(offer, rows.end());
     game.ClickAt(RectTransform::Of(*(*offer)->SlotDrawer).ScreenArea().Center());
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(game.Sees("Success"));
     EXPECT_GT(Shopper(self).Count("treat_apple"), apples) << "the demo rider's apples";
     game.Click("OK");
@@ -90,30 +83,30 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     game.Click("Edit");
     game.TypeInto("MessagePopup/EditField", "hello all");
     game.Click("Save");
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(game.Sees("] hello all"));
     game.Click("MessagePopup/Close");
 
     LongPress(game, RowSaying("<i>x</i>"));
     EXPECT_FALSE(game.Sees("Edit")) << "another's text";
     game.Click("View profile");
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(game.Sees("Not Exist") && game.Sees("1 Level"));
     game.Snap("player_card");
     game.Click("Message");
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(game.Sees("Private chat"));
     game.Click("SimpleChatView/Close");
 
     game.Click("ChatView/Input/Stickers");
-    Settled(game);
+    game.SettleOver();
     game.Click("StickerSlot");
     game.Click("StickersPopup/Send");
     game.Click("ChatView/Input/Items");
-    Settled(game);
+    game.SettleOver();
     game.Click("ItemSlot");
     game.Click("ItemsPopup/Send");
-    Settled(game, 1);
+    game.SettleOver(1);
     const auto mine = forger.Call(ServerFunctions::GetMessagesFromChatMethod,
                                   GetChatMessagesRequest{{}, std::string(ChatIDs::Global), 2});
     ASSERT_EQ(mine->Messages.size(), 2u);
@@ -131,21 +124,21 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     NotificationBadge& inboxBadge = *FindComponent<NotificationBadge>();
     const std::string before = inboxBadge.Count->GetText();
     ASSERT_TRUE(forger.Call(ServerFunctions::SendMessageToChatMethod, whisper));
-    Settled(game);
+    game.SettleOver();
     EXPECT_EQ(inboxBadge.Count->GetText(), before) << "the badge does not poll";
     inboxBadge.Object().SetActive(false);
     inboxBadge.Object().SetActive(true);
-    Settled(game);
+    game.SettleOver();
     EXPECT_EQ(inboxBadge.Count->GetText(), std::to_string(std::stoi(before) + 1)) << "when it is next enabled";
 
     game.Click("Inbox");
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(game.Sees("Welcome to Vosqueth!"));
     game.Click("Welcome to Vosqueth!");
-    Settled(game);
+    game.SettleOver();
     const int coins = Shopper(self).Coins();
     game.Click("Claim");
-    Settled(game);
+    game.SettleOver();
     EXPECT_EQ(Shopper(self).Coins(), coins + 250);
     game.Snap("inbox_claimed");
     EXPECT_FALSE(FindComponent<NotificationDrawer>()->ClaimButtom->IsActive())
@@ -154,12 +147,12 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
     UnreadMessageBadge& unread = *FindComponent<UnreadMessageBadge>();
     EXPECT_TRUE(unread.Back->IsActive());
     game.Click("PRIVATE");
-    Settled(game);
+    game.SettleOver();
     game.Click("DialogSlot");
     ASSERT_TRUE(game.PlayUntil([] { return !FindComponents<BubbleChatMessage>().empty(); }, 2))
         << "the inbox's dialog is in bubbles";
     EXPECT_TRUE(Polled(game, "psst"));
-    Settled(game);
+    game.SettleOver();
     EXPECT_FALSE(unread.Back->IsActive()) << "opening the dialog clears its count";
     game.Snap("inbox_private");
     game.Click("NotificationWindow/Close");
@@ -169,7 +162,7 @@ TEST(ChatPlay, FromTheLobbyARiderChatsClaimsAnItemAndReadsTheInbox) {
 TEST(ChatPlay, AModeratorDeletesAnothersTextAndBansThemForThreeHours) {
     OnlineGame game(Transport::Embedded, {.scene = "lobby"});
     game.Step(3);
-    Settled(game);
+    game.SettleOver();
     const TestPlayer self = game.Self(), rider = game.NewPlayer();
     game.Service().Administer([&](server::Call& call) {
         server::SetChatModerator(call, self.id, true);
@@ -193,7 +186,7 @@ TEST(ChatPlay, AModeratorDeletesAnothersTextAndBansThemForThreeHours) {
         game.Click("Lobby");
     }
     ASSERT_TRUE(game.PlayUntil([&] { return Scenes::CurrentName() == "lobby" && !Scenes::IsLoadPending(); }, 10));
-    Settled(game);
+    game.SettleOver();
 
     game.Click("Chat");
     ASSERT_TRUE(Polled(game, "more spam"));
@@ -202,7 +195,7 @@ TEST(ChatPlay, AModeratorDeletesAnothersTextAndBansThemForThreeHours) {
     EXPECT_TRUE(game.Sees("Delete") && game.Sees("Ban")) << "a moderator's menu on another's text";
     EXPECT_FALSE(game.Sees("Edit"));
     game.Click("Delete");
-    Settled(game);
+    game.SettleOver();
     const std::vector<SimpleChatMessage*> rows = FindComponents<SimpleChatMessage>();
     EXPECT_TRUE(std::ranges::any_of(rows, [&](const SimpleChatMessage* row) {
         return row->Message().MessageID == spam && row->Message().State == MessageState::DELETED;

@@ -15,13 +15,6 @@ namespace {
 
 using namespace ServerFunctions;
 
-void Settled(OnlineGame& game) {
-    for (int i = 0; i < 4; ++i) {
-        game.Settle();
-        game.Play(0.05f);
-    }
-}
-
 /// The row that shows the notification of that title.
 NotificationSlot& RowOf(std::string_view title) {
     for (NotificationSlot* row : FindComponents<NotificationSlot>())
@@ -39,7 +32,7 @@ protected:
 TEST_P(InboxPlay, InTheLobbyARiderReadsClaimsAndRemovesAsTheBadgeFalls) {
     OnlineGame game(Transport::Http, {.scene = "lobby", .size = GetParam()});
     game.Step(3);
-    Settled(game);
+    game.SettleOver();
     const Shopper self = game.Self();
     const TestPlayer friendly = game.NewPlayer(), host = game.NewOperator();
     game.Service().Administer([&](server::Call& call) { server::SetDisplayName(call, friendly.id, "Skyla"); });
@@ -62,12 +55,12 @@ TEST_P(InboxPlay, InTheLobbyARiderReadsClaimsAndRemovesAsTheBadgeFalls) {
     badge.Object().SetActive(false);
     badge.Object().SetActive(true);
     EXPECT_EQ(shown(), 0) << "until the counts come";
-    Settled(game);
+    game.SettleOver();
     // The welcome gift and the season's news, the two sent, and the dialog.
     ASSERT_EQ(shown(), 5);
 
     game.Click("Inbox");
-    Settled(game);
+    game.SettleOver();
     NotificationWindow& window = *FindComponent<NotificationWindow>();
     NotificationDrawer& pane = *window.NotificationDrawer;
     ASSERT_EQ(window.ActiveNotifications().value().size(), 4u);
@@ -77,7 +70,7 @@ TEST_P(InboxPlay, InTheLobbyARiderReadsClaimsAndRemovesAsTheBadgeFalls) {
     NotificationSlot& note = RowOf("Ride with <b>me</b>");
     EXPECT_TRUE(note.UnreadDot->IsActive());
     game.ClickAt(RectTransform::Of(note.Object()).ScreenArea().Center());
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(game.Sees("Meet me at the lighthouse."));
     EXPECT_FALSE(RowOf("Ride with <b>me</b>").UnreadDot->IsActive()) << "read";
     EXPECT_TRUE(RowOf("Ride with <b>me</b>").SelectView->IsActive());
@@ -88,7 +81,7 @@ TEST_P(InboxPlay, InTheLobbyARiderReadsClaimsAndRemovesAsTheBadgeFalls) {
     game.Snap(Shot("read"));
 
     game.ClickAt(RectTransform::Of(RowOf("A gift for you").Object()).ScreenArea().Center());
-    Settled(game);
+    game.SettleOver();
     EXPECT_FALSE(RowOf("Ride with <b>me</b>").SelectView->IsActive()) << "one row is chosen at a time";
     EXPECT_TRUE(RowOf("A gift for you").UnreadDot->IsActive()) << "read, but its reward waits";
     EXPECT_TRUE(pane.ClaimButtom->IsActive());
@@ -98,7 +91,7 @@ TEST_P(InboxPlay, InTheLobbyARiderReadsClaimsAndRemovesAsTheBadgeFalls) {
 
     const int coins = self.Coins();
     game.Click("Claim");
-    Settled(game);
+    game.SettleOver();
     EXPECT_EQ(self.Coins(), coins + 40);
     EXPECT_FALSE(game.Sees("Your reward")) << "no popup";
     EXPECT_FALSE(pane.ClaimButtom->IsActive()) << "no second claim";
@@ -110,7 +103,7 @@ TEST_P(InboxPlay, InTheLobbyARiderReadsClaimsAndRemovesAsTheBadgeFalls) {
     game.Snap(Shot("claimed"));
 
     game.Click("Remove");
-    Settled(game);
+    game.SettleOver();
     EXPECT_FALSE(game.Sees("A gift for you"));
     EXPECT_TRUE(game.Sees("Choose a message to read it"));
     EXPECT_EQ(window.ActiveNotifications()->size(), 3u) << "taken out without asking again";
@@ -122,7 +115,7 @@ TEST_P(InboxPlay, InTheLobbyARiderReadsClaimsAndRemovesAsTheBadgeFalls) {
     EXPECT_EQ(shown(), 3);
 
     game.Click("PRIVATE");
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(game.Sees("Choose a dialog to read and answer it"));
     EXPECT_TRUE(game.Sees("see you <i>there</i>")) << "the last message, as written";
     DialogUI& dialog = *FindComponent<DialogUI>();
@@ -130,16 +123,16 @@ TEST_P(InboxPlay, InTheLobbyARiderReadsClaimsAndRemovesAsTheBadgeFalls) {
     EXPECT_EQ(dialog.BadgeCount->GetText(), "1");
     game.Snap(Shot("dialogs"));
     game.Click("DialogSlot");
-    Settled(game);
+    game.SettleOver();
     EXPECT_FALSE(dialog.BadgeBody->IsActive()) << "the row follows the cleared badge";
     EXPECT_EQ(shown(), 2);
     game.Snap(Shot("private"));
 
     game.Click("NotificationWindow/Close");
-    Settled(game);
+    game.SettleOver();
     EXPECT_FALSE(window.ActiveNotifications()) << "forgotten once the window is off";
     game.Click("Inbox");
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(game.Sees("Choose a dialog to read and answer it")) << "the tab chosen last";
 }
 

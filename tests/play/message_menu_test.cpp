@@ -17,13 +17,6 @@
 namespace vq {
 namespace {
 
-void Settled(OnlineGame& game, float seconds = 0.2f) {
-    for (int i = 0; i < 4; ++i) {
-        game.Settle();
-        game.Play(seconds / 4);
-    }
-}
-
 SimpleChatMessage* RowWhere(const std::function<bool(const ChatMessage&)>& match) {
     for (SimpleChatMessage* row : FindComponents<SimpleChatMessage>()) {
         if (row->Object().IsActive() && match(row->Message())) return row;
@@ -84,7 +77,7 @@ struct ChatWithBravo {
     explicit ChatWithBravo(Transport transport = Transport::Http, Int2 size = {1280, 720})
         : game(transport, {.scene = "lobby", .size = size}) {
         game.Step(3);
-        Settled(game);
+        game.SettleOver();
         self = game.Self();
         bravo = game.NewPlayer();
         game.Service().Administer([&](server::Call& call) {
@@ -97,7 +90,7 @@ struct ChatWithBravo {
     void MakeModerator() {
         game.Service().Administer([&](server::Call& call) { server::SetChatModerator(call, self.id, true); });
         game.SignIn();
-        Settled(game);
+        game.SettleOver();
         ASSERT_TRUE(QuobModule::Get<IQuobChat>().IsModerator());
     }
 
@@ -134,7 +127,7 @@ TEST(MessageMenuPlay, APlayerEditsItsOwnTextAndDeletesItsOwnSticker) {
 
     game.TypeInto("MessagePopup/EditField", "");
     game.Click("Save");
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(ErrorShows(game, "A message has 1 to")) << "an empty text is refused";
     game.Click("OK");
     EXPECT_TRUE(menu.Object().IsActive() && menu.IsEditMode() && menu.EditField->Object().IsActive())
@@ -148,7 +141,7 @@ TEST(MessageMenuPlay, APlayerEditsItsOwnTextAndDeletesItsOwnSticker) {
     game.Click("Edit");
     game.TypeInto("MessagePopup/EditField", "second <b>try</b>");
     game.Click("Save");
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(menu.Object().IsActive() && !menu.IsEditMode()) << "an accepted save redraws the menu, plain";
     EXPECT_EQ(Shown(menu), (std::set<std::string>{"Edit", "Delete"}));
     EXPECT_EQ(menu.MessageContent->PlainText(), "second <b>try</b>") << "shown as typed";
@@ -160,7 +153,7 @@ TEST(MessageMenuPlay, APlayerEditsItsOwnTextAndDeletesItsOwnSticker) {
     game.TypeInto("MessagePopup/EditField", "third try");
     menu.SaveRequest();
     PopupViewer::ShowMessagePopup(RowSaying("<i>hey</i>")->Message(), {});
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(RowSaying("third try")) << "the answer reaches the row that asked";
     EXPECT_EQ(menu.Message().ContentRawData, "<i>hey</i>") << "and leaves the menu to what it shows now";
     EXPECT_EQ(Shown(menu), (std::set<std::string>{"View profile"})) << "another's text, to a player";
@@ -176,7 +169,7 @@ TEST(MessageMenuPlay, APlayerEditsItsOwnTextAndDeletesItsOwnSticker) {
     EXPECT_EQ(Shown(menu), (std::set<std::string>{"Delete"})) << "one's own sticker has no text to edit";
     EXPECT_EQ(menu.MessageContent->PlainText(), "");
     game.Click("Delete");
-    Settled(game);
+    game.SettleOver();
     EXPECT_FALSE(menu.Object().IsActive()) << "an accepted delete closes the menu";
     EXPECT_TRUE(RowWhere([&](const ChatMessage& message) {
         return message.MessageID == stickerID && message.State == MessageState::DELETED;
@@ -185,7 +178,7 @@ TEST(MessageMenuPlay, APlayerEditsItsOwnTextAndDeletesItsOwnSticker) {
     const std::string textID = RowSaying("third try")->Message().MessageID;
     LongPress(game, *RowSaying("third try"));
     game.Click("Delete");
-    Settled(game);
+    game.SettleOver();
     const SimpleChatMessage* gone = RowWhere([&](const ChatMessage& message) { return message.MessageID == textID; });
     ASSERT_TRUE(gone && gone->Message().State == MessageState::DELETED);
     // A bubble row opens the menu on a deleted message too.
@@ -222,14 +215,14 @@ TEST(MessageMenuPlay, AModeratorDeletesAndBansAndIsRefusedWhenTheServerSaysNo) {
     game.Click("Ban");
     game.TypeInto("MessagePopup/Hours/Field", "lots");
     game.Click("Confirm");
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(ErrorShows(game, "A ban lasts 1 to")) << "hours that are no number are sent as 0";
     game.Click("OK");
     EXPECT_TRUE(menu.Object().IsActive() && menu.IsBanMode());
 
     game.Service().Administer([&](server::Call& call) { server::SetChatModerator(call, chat.self.id, false); });
     game.Click("Delete");
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(ErrorShows(game, "Only a moderator may delete"));
     game.Click("OK");
     EXPECT_TRUE(menu.Object().IsActive()) << "a refused delete leaves the menu open";
@@ -238,7 +231,7 @@ TEST(MessageMenuPlay, AModeratorDeletesAndBansAndIsRefusedWhenTheServerSaysNo) {
     game.TypeInto("MessagePopup/Hours/Field", "3");
     game.TypeInto("MessagePopup/Reason/Field", "Spam");
     game.Click("Confirm");
-    Settled(game);
+    game.SettleOver();
     EXPECT_FALSE(menu.Object().IsActive()) << "an accepted ban closes the menu";
     EXPECT_FALSE(chat.bravo.Call(ServerFunctions::SendMessageToChatMethod, Line(MessageContent::MESSAGE, "again")))
         << "with the hours and reason typed";
@@ -252,12 +245,12 @@ TEST(MessageMenuPlay, AModeratorDeletesAndBansAndIsRefusedWhenTheServerSaysNo) {
     game.Snap("menu_notice");
     game.Click("Ban");
     game.Click("Confirm");
-    Settled(game);
+    game.SettleOver();
     EXPECT_TRUE(onNotice.Object().IsActive() && onNotice.IsBanMode()) << "a notice has nobody to ban";
     EXPECT_FALSE(game.Sees("Error"));
 
     game.Click("Delete");
-    Settled(game);
+    game.SettleOver();
     EXPECT_FALSE(onNotice.Object().IsActive());
     EXPECT_TRUE(RowWhere([](const ChatMessage& message) {
         return message.Target == ChatTarget::SYSTEM && message.State == MessageState::DELETED;
@@ -282,7 +275,7 @@ TEST(ChatWindowPlay, EachTabBindsItsChatAndShowingAgainBindsTheSameOne) {
     EXPECT_EQ(window.ChatUI->Chat(), window.ActiveChat());
     ASSERT_TRUE(
         chat.bravo.Call(ServerFunctions::SendMessageToChatMethod, Line(MessageContent::MESSAGE, "global again")));
-    Settled(game, 1.5f);
+    game.SettleOver(1.5f);
     EXPECT_FALSE(RowSaying("<i>hey</i>") || RowSaying("global again")) << "the global chat was let go";
 
     const ChatInstance* server = window.ActiveChat();
@@ -310,7 +303,7 @@ TEST(UnreadMessageBadgePlay, CountsTheUnreadDialogsAgainWhenOneIsReadAndKeepsIts
         ASSERT_TRUE(from->Call(ServerFunctions::SendMessageToChatMethod, whisper));
     }
     game.Click("Inbox");
-    Settled(game);
+    game.SettleOver();
     UnreadMessageBadge& badge = *FindComponent<UnreadMessageBadge>();
     const auto shows = [&] { return badge.Back->IsActive() ? badge.Count->PlainText() : "none"; };
     EXPECT_EQ(shows(), "2");
@@ -318,21 +311,21 @@ TEST(UnreadMessageBadgePlay, CountsTheUnreadDialogsAgainWhenOneIsReadAndKeepsIts
     game.shared->GoDown();
     badge.Object().SetActive(false);
     badge.Object().SetActive(true);
-    Settled(game, 1);
+    game.SettleOver(1);
     EXPECT_EQ(shows(), "2") << "a failed ask changes nothing";
     game.shared->ComeBack();
 
     auto& chats = QuobModule::Get<IQuobChat>();
     chats.ClearDialogBadgeWithProfile(chat.bravo.id);
-    Settled(game);
+    game.SettleOver();
     EXPECT_EQ(shows(), "1") << "a dialog read elsewhere";
 
     badge.Object().SetActive(false);
     chats.ClearDialogBadgeWithProfile(cora.id);
-    Settled(game);
+    game.SettleOver();
     EXPECT_EQ(badge.Count->PlainText(), "1") << "switched off, it no longer listens";
     badge.Object().SetActive(true);
-    Settled(game);
+    game.SettleOver();
     EXPECT_EQ(shows(), "none");
 }
 

@@ -47,6 +47,13 @@ public:
         return results.empty() ? Result() : results.front();
     }
     void Settle() { CloudClient::Current().Settle(); }
+    /// Lets answers that lead to further calls settle over `seconds` of play, in four steps.
+    void SettleOver(float seconds = 0.2f) {
+        for (int i = 0; i < 4; ++i) {
+            Settle();
+            Play(seconds / 4);
+        }
+    }
     /// Clicks, lets the server answer, and draws what the answer changed.
     void Submit(std::string_view button) {
         Click(button);
