@@ -4,10 +4,12 @@
 
 #include "base/log.h"
 #include "engine/content/scenes.h"
+#include "engine/device/device.h"
 #include "engine/device/window.h"
 #include "engine/render/gl_object.h"
 #include "engine/render/shader.h"
 #include "game/backend/ui/ui_view.h"
+#include "game/economy/currency/quob_currency_module.h"
 #include "game/gameplay/animal/player_animal_input.h"
 #include "game/shell/game_manager.h"
 #include "services/cloud/cloud_client.h"
@@ -31,6 +33,9 @@ constexpr int kStillFrames = 420;
 constexpr int kOwnFrames = 900;
 /// A timer's phase may bring a call or two more into the span than the lobby's own rate gives.
 constexpr int kCallSlack = 2;
+/// The most fetches of the balances in a rest during which a refill falls due: the first, and the retries after 2 and
+/// 6 seconds while the server has not yet added the unit.
+constexpr int kRefillFetches = 3;
 /// Of the actions in the window scene, the share that are a rest.
 constexpr float kRestShare = 0.01f;
 
@@ -183,14 +188,18 @@ void RandomPlayer::TakeRest() {
     CountCalls(kSettleFrames);
     // A late failure may have opened its popup meanwhile.
     if (!closeAll()) return;
+    // A balance that refills by itself is fetched once its next unit is due, and again while the server lags behind.
+    const std::optional<Date> refill = QuobModule::Get<QuobCurrencyModule>().NextRefill();
     std::map<std::string, int> calls = CountCalls(kStillFrames);
     if (!InWindowScene() || !ClosableWindows().empty()) return;
     rests_.push_back({Time::Frame(), calls});
+    const bool refillDue = refill && *refill <= Device::Now();
     for (const auto& [path, count] : calls) {
         // A call that the lobby never makes of its own is a poll left behind, however slow.
         const auto own = ownCalls_.find(path);
         const int owned = own == ownCalls_.end() ? 0 : own->second;
-        const int most = owned ? (owned * kStillFrames + kOwnFrames - 1) / kOwnFrames + kCallSlack : 0;
+        int most = owned ? (owned * kStillFrames + kOwnFrames - 1) / kOwnFrames + kCallSlack : 0;
+        if (refillDue && path.ends_with(ServerFunctions::GetProfileCurrencyMethod.name)) most += kRefillFetches;
         EXPECT_LE(count, most) << fmt::format(
             "{} was called {} times in {} frames of a still {} with no window open, against {} in {} frames before "
             "any window was opened there; at frame {} with seed {}, just after closing {}",

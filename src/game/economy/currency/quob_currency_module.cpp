@@ -21,7 +21,7 @@ bool SameBalance(const QuobCurrency& a, const QuobCurrency& b) {
 }
 
 /// The earliest unit that a balance below its maximum waits for.
-std::optional<Date> NextRefill(const TextMap<QuobCurrency>& currencies) {
+std::optional<Date> EarliestRefill(const TextMap<QuobCurrency>& currencies) {
     std::optional<Date> next;
     for (const auto& [code, currency] : currencies) {
         if (!currency.Rechargeable || currency.IsMaxRecharge() || !currency.RechargeTime) continue;
@@ -56,6 +56,10 @@ void QuobCurrencyModule::OnLoginSuccess(const QuobLoginResult& login) {
 void QuobCurrencyModule::OnLogout() {
     refill_.Stop();
     cache_.reset();
+}
+
+std::optional<Date> QuobCurrencyModule::NextRefill() const {
+    return cache_ ? EarliestRefill(*cache_) : std::nullopt;
 }
 
 QuobCurrency QuobCurrencyModule::GetFromCache(const std::string& code) const {
@@ -96,7 +100,7 @@ void QuobCurrencyModule::Fetch(Done<QuobGetCurrenciesResult> done, Amounts annou
 
 void QuobCurrencyModule::ScheduleRefill() {
     refill_.Stop();
-    const std::optional<Date> next = cache_ ? NextRefill(*cache_) : std::nullopt;
+    const std::optional<Date> next = NextRefill();
     if (!next) return;
     Date due = *next;
     if (due > Device::Now()) {

@@ -34,6 +34,8 @@ public:
     const std::optional<TextMap<QuobCurrency>>& CacheCurrencies() const { return cache_; }
     /// A balance of 0 for one that is not cached.
     QuobCurrency GetFromCache(const std::string& code) const;
+    /// The earliest unit that a cached balance below its maximum waits for, when it is fetched again.
+    std::optional<Date> NextRefill() const;
 
     /// Replaces the cache.
     void GetProfileCurrencies(Done<QuobGetCurrenciesResult> done);
