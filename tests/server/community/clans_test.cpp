@@ -12,6 +12,7 @@
 #include "server/cloud/accounts/tickets.h"
 #include "server/cloud/community/demo.h"
 #include "server/cloud/features.h"
+#include "support/one_clan_task.h"
 #include "support/server_process.h"
 #include "support/test_cloud.h"
 
@@ -451,22 +452,6 @@ TEST(ServerClans, OfTwoMembersTakingOneClanItemOneWinsAndTheItemExistsOnce) {
     EXPECT_THAT(LedgerFaults(w.cloud.service), testing::IsEmpty());
 }
 
-/// One task of five steps, paying 40 coins at once to each contributor and 100 experience to the clan.
-void OneTask(server::Features& features) {
-    ClanTaskData data = features.Get<ClanTaskData>();
-    data.DailyTasksCount = 1;
-    data.RewardDelivery = {};
-    QuobClanTask task;
-    task.ID = "herd";
-    task.Type = TaskType::STEPS;
-    task.Steps = 5;
-    task.ProfileReward.BundledVirtualCurrencies["GD"] = 40;
-    task.ClanEvents.Events.push_back(
-        {ClanEventType::ADD_STATISTIC_VALUE, R"({"StatisticName": "ClanExp", "StatisticValue": 100})"});
-    data.Tasks = {task};
-    features.Provide(std::move(data));
-}
-
 Outcome<FunctionModifyTaskResult<QuobClanTask>> AddPoint(const TestPlayer& player, const std::string& clan,
                                                          int points = 1) {
     return player.Call(AddClanTaskPointsMethod,
@@ -474,7 +459,7 @@ Outcome<FunctionModifyTaskResult<QuobClanTask>> AddPoint(const TestPlayer& playe
 }
 
 TEST(ServerClans, ACompletedTaskPaysEachContributorOnceInItsPeriod) {
-    TestCloud cloud(OneTask);
+    TestCloud cloud(OneClanTask);
     const TestPlayer a = cloud.NewPlayer(), b = cloud.NewPlayer(), c = cloud.NewPlayer(), idle = cloud.NewPlayer();
     const std::string clan = Clanner{a}.MakeClan("Herders");
     for (const TestPlayer* p : {&b, &c, &idle}) ASSERT_EQ(Clanner{*p}.Join(clan), std::nullopt);
@@ -537,7 +522,7 @@ TEST(ServerClans, ACompletedTaskPaysEachContributorOnceInItsPeriod) {
 
 /// The same task, whose completion also runs a function of the server.
 void TaskRunningAFunction(server::Features& features, std::string function) {
-    OneTask(features);
+    OneClanTask(features);
     ClanTaskData data = features.Get<ClanTaskData>();
     data.Tasks[0].ClanEvents.Events.push_back(
         {ClanEventType::EXECUTE_FUNCTION,

@@ -8,6 +8,7 @@
 #include "protocol/community/leaderboards.h"
 #include "protocol/community/tasks.h"
 #include "server/cloud/features.h"
+#include "support/one_clan_task.h"
 #include "support/shopper.h"
 
 namespace vq {
@@ -81,18 +82,7 @@ void FixedDraws(server::Features& features) {
     auto pools = features.Get<TextMap<ProfilePeriodTasksData>>();
     for (const char* pool : {"daily", "pass_tasks"}) pools[pool].Tasks.resize(3);
     features.Provide(std::move(pools));
-    ClanTaskData clanTasks = features.Get<ClanTaskData>();
-    clanTasks.DailyTasksCount = 1;
-    clanTasks.RewardDelivery = {};
-    QuobClanTask herd;
-    herd.ID = "herd";
-    herd.Type = TaskType::STEPS;
-    herd.Steps = 5;
-    herd.ProfileReward.BundledVirtualCurrencies["GD"] = 40;
-    herd.ClanEvents.Events.push_back(
-        {ClanEventType::ADD_STATISTIC_VALUE, R"({"StatisticName": "ClanExp", "StatisticValue": 100})"});
-    clanTasks.Tasks = {herd};
-    features.Provide(std::move(clanTasks));
+    OneClanTask(features);
 }
 
 /// Completes and collects every task that the player can, and starts each anew: an achievement of each kind, the
