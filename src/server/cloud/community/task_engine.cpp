@@ -55,14 +55,17 @@ bool Contains(const std::vector<int>& list, int value) {
     return std::ranges::find(list, value) != list.end();
 }
 
-/// The tiers paid: in the ledger's period, or marked so before there was a ledger.
-std::vector<int> Paid(Call& call, const TaskRules& rules, const QuobTask& task, const Stored& stored) {
-    std::vector<int> paid = PaidTiers(call, LedgerOf(call, rules), task.ID);
+/// The tiers paid: those of the ledger's period, `paid`, and those marked so before there was a ledger.
+std::vector<int> WithStoredPaid(std::vector<int> paid, const QuobTask& task, const Stored& stored) {
     for (const int tier : stored.granted)
         if (!Contains(paid, tier)) paid.push_back(tier);
     if (stored.rewarded && task.Type != TaskType::TIERED && !Contains(paid, kWholeTask)) paid.push_back(kWholeTask);
     std::ranges::sort(paid);
     return paid;
+}
+
+std::vector<int> Paid(Call& call, const TaskRules& rules, const QuobTask& task, const Stored& stored) {
+    return WithStoredPaid(PaidTiers(call, LedgerOf(call, rules), task.ID), task, stored);
 }
 
 /// Whether everything reached is paid: a tiered task is not while a reached tier is unpaid.
@@ -204,13 +207,7 @@ void AttachStates(Call& call, const TaskRules& rules, const std::vector<QuobTask
     for (QuobTask* task : tasks) {
         const auto found = stored.find(task->ID);
         const Stored each = found == stored.end() ? Stored{} : found->second;
-        std::vector<int> tiers = paid[task->ID];
-        for (const int tier : each.granted)
-            if (!Contains(tiers, tier)) tiers.push_back(tier);
-        if (each.rewarded && task->Type != TaskType::TIERED && !Contains(tiers, kWholeTask))
-            tiers.push_back(kWholeTask);
-        std::ranges::sort(tiers);
-        Show(*task, each.progress, !task->IsLevelLocking(level), std::move(tiers));
+        Show(*task, each.progress, !task->IsLevelLocking(level), WithStoredPaid(paid[task->ID], *task, each));
     }
 }
 
